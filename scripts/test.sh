@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# make test: installs what is missing, builds, runs every test (end-to-end included), builds the
+# sanitizer configuration and runs the unit tests in it, then prints how long each phase took.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+jobs=${JOBS:-$(nproc)}
+names=(); times=(); failed=0
+
+phase() {
+  local name=$1; shift
+  local start=$SECONDS
+  echo "=== phase: $name"
+  if "$@"; then status=ok; else status=FAILED; failed=1; fi
+  names+=("$name ($status)"); times+=($((SECONDS - start)))
+}
+
+run_ctest() {  # folder, ctest arguments...
+  local dir=$1; shift
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600 "$@")
+}
+
+phase "install packages" bash scripts/install-deps.sh
+phase "build" bash scripts/build.sh build
+if [ $failed -eq 0 ]; then
+  phase "tests" run_ctest build
+  phase "sanitizer build" bash scripts/build.sh build-asan unit-tests
+  phase "sanitizer unit tests" run_ctest build-asan -L unit
+  if [ -x scripts/fuzz-smoke.sh ]; then
+    phase "fuzz smoke" bash scripts/fuzz-smoke.sh
+  fi
+fi
+
+echo "=== phase times"
+for i in "${!names[@]}"; do
+  printf '%-28s %5ss\n' "${names[$i]}" "${times[$i]}"
+done
+exit $failed
