@@ -64,6 +64,7 @@ class Engine {
   void step(float frameSeconds);
 
   Time& time() noexcept { return time_; }
+  const Time& time() const noexcept { return time_; }
   Input& input() noexcept { return input_; }
   Log& log() noexcept { return log_; }
   Random& random() noexcept { return random_; }
