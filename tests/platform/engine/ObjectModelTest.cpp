@@ -38,8 +38,8 @@ struct Recorder : Behaviour {
 struct Marker : Behaviour {};
 
 TEST(ObjectModel, DestroyedObjectReadsAbsentAtOnceAndCallsRunInOrder) {
+  Journal journal;  // outlives the engine, whose end still records calls
   Engine engine;
-  Journal journal;
   GameObject& car = engine.createObject("Car");
   Recorder& recorder = car.addComponent<Recorder>(&journal);
   Ref<GameObject> carRef = car.ref();
@@ -63,8 +63,8 @@ TEST(ObjectModel, DestroyedObjectReadsAbsentAtOnceAndCallsRunInOrder) {
 }
 
 TEST(ObjectModel, ObjectsDestroyedDuringTheFrameCallsAreSafeAndSkipped) {
+  Journal journal;  // outlives the engine, whose end still records calls
   Engine engine;
-  Journal journal;
   // The first behaviour destroys both objects (itself included) from its update.
   struct Destroyer : Behaviour {
     Ref<GameObject> victim;
@@ -85,8 +85,8 @@ TEST(ObjectModel, ObjectsDestroyedDuringTheFrameCallsAreSafeAndSkipped) {
 }
 
 TEST(ObjectModel, BehaviourAddedDuringAFrameStartsInTheNextFrame) {
+  Journal journal;  // outlives the engine, whose end still records calls
   Engine engine;
-  Journal journal;
   struct Spawner : Behaviour {
     Journal* journal = nullptr;
     void update() override {
@@ -104,8 +104,8 @@ TEST(ObjectModel, BehaviourAddedDuringAFrameStartsInTheNextFrame) {
 }
 
 TEST(ObjectModel, HierarchyActivationFiresEnableAndDisableDownTheTree) {
+  Journal journal;  // outlives the engine, whose end still records calls
   Engine engine;
-  Journal journal;
   GameObject& root = engine.createObject("Root");
   GameObject& child = engine.createObject("Child", &root.transform());
   child.addComponent<Recorder>(&journal);
@@ -134,8 +134,8 @@ TEST(ObjectModel, HierarchyActivationFiresEnableAndDisableDownTheTree) {
 }
 
 TEST(ObjectModel, AwakeWaitsForTheFirstActivationAndDisabledBehavioursStartWhenEnabled) {
+  Journal journal;  // outlives the engine, whose end still records calls
   Engine engine;
-  Journal journal;
   GameObject& object = engine.createObject("Obj");
   object.setActive(false);
   Recorder& recorder = object.addComponent<Recorder>(&journal);
