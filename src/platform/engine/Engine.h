@@ -44,8 +44,8 @@ class RoutineScheduler;
 }
 
 struct EngineOptions {
-  std::optional<std::uint32_t> seed;  // none: seeded from the clock
-  std::filesystem::path dataDir;      // the preference store's folder; empty keeps it in memory
+  std::optional<std::uint32_t> seed{};  // none: seeded from the clock
+  std::filesystem::path dataDir{};      // the preference store's folder; empty keeps it in memory
   std::string version = "1.0";
   bool mobilePlatform = false;
 };
