@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace racing::server {
 namespace {
@@ -14,14 +15,33 @@ namespace {
 using json = nlohmann::json;
 using Setter = std::function<void(ServerSettings&, const json&)>;
 
+// nlohmann converts between number kinds silently (-1.5 into an unsigned count); settings do not.
+template <class T>
+T strictly(const json& value) {
+    bool fits = false;
+    if constexpr (std::is_same_v<T, bool>) {
+        fits = value.is_boolean();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        fits = value.is_string();
+    } else if constexpr (std::is_unsigned_v<T>) {
+        fits = value.is_number_unsigned();
+    } else {
+        fits = value.is_number_integer();
+    }
+    if (!fits) {
+        throw std::runtime_error("wrong type");
+    }
+    return value.get<T>();
+}
+
 template <class T>
 Setter field(T ServerSettings::*member) {
-    return [member](ServerSettings& settings, const json& value) { settings.*member = value.get<T>(); };
+    return [member](ServerSettings& settings, const json& value) { settings.*member = strictly<T>(value); };
 }
 
 template <class Outer, class T>
 Setter nested(Outer ServerSettings::*outer, T Outer::*inner) {
-    return [outer, inner](ServerSettings& settings, const json& value) { settings.*outer.*inner = value.get<T>(); };
+    return [outer, inner](ServerSettings& settings, const json& value) { settings.*outer.*inner = strictly<T>(value); };
 }
 
 const std::map<std::string, Setter>& setters() {
@@ -43,13 +63,13 @@ const std::map<std::string, Setter>& setters() {
         {"failedLoginsPerAddress", nested(&ServerSettings::failedLoginsPerAddress, &RateLimit::maxEvents)},
         {"failedLoginWindowSeconds",
          [](ServerSettings& s, const json& v) {
-             s.failedLoginsPerAccount.windowSeconds = s.failedLoginsPerAddress.windowSeconds = v.get<std::int64_t>();
+             s.failedLoginsPerAccount.windowSeconds = s.failedLoginsPerAddress.windowSeconds = strictly<std::int64_t>(v);
          }},
         {"recoveryMailsPerAccount", nested(&ServerSettings::recoveryMailsPerAccount, &RateLimit::maxEvents)},
         {"recoveryMailsPerAddress", nested(&ServerSettings::recoveryMailsPerAddress, &RateLimit::maxEvents)},
         {"recoveryMailWindowSeconds",
          [](ServerSettings& s, const json& v) {
-             s.recoveryMailsPerAccount.windowSeconds = s.recoveryMailsPerAddress.windowSeconds = v.get<std::int64_t>();
+             s.recoveryMailsPerAccount.windowSeconds = s.recoveryMailsPerAddress.windowSeconds = strictly<std::int64_t>(v);
          }},
         {"recoveryLinkBase", field(&ServerSettings::recoveryLinkBase)},
         {"recoveryTokenLifetimeSeconds", field(&ServerSettings::recoveryTokenLifetimeSeconds)},
@@ -82,7 +102,7 @@ ServerSettings parseSettings(const std::string& jsonText, ServerSettings base) {
         }
         try {
             found->second(base, value);
-        } catch (const json::exception&) {
+        } catch (const std::exception&) {
             throw std::runtime_error("setting '" + key + "' has the wrong type");
         }
     }
