@@ -13,10 +13,8 @@ Properties mergeProperties(Properties& target, const Properties& changes) {
       target.erase(it);
     } else if (it == target.end()) {
       target.emplace(key, value);
-    } else if (it->second != value) {
-      it->second = value;
     } else {
-      continue;
+      it->second = value;
     }
     changed.emplace(key, value);
   }

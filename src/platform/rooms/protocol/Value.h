@@ -14,8 +14,8 @@ using Value = std::variant<std::monostate, bool, std::int64_t, double, std::stri
 using Properties = std::map<std::string, Value, std::less<>>;
 using Arguments = std::vector<Value>;
 
-// Merges `changes` into `target` (null removes a key) and returns the entries that really changed,
-// removed keys as null. Writing a value equal to the stored one is no change.
+// Merges `changes` into `target` (null removes a key) and returns the entries written, removed keys as null.
+// A value equal to the stored one still counts as written (every write is echoed); removing an absent key does not.
 Properties mergeProperties(Properties& target, const Properties& changes);
 
 // True when every entry of `expected` is present in `properties` with an equal value.
