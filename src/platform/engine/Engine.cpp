@@ -32,6 +32,13 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+  shutdown();
+  currentEngine = previous_;
+}
+
+void Engine::shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
   scenes_.pending_.clear();
   scenes_.unloadAll();
   for (Scene* store : {survivors_.get(), templates_.get()}) {
@@ -39,7 +46,7 @@ Engine::~Engine() {
   }
   collectGarbage();
   preferences_.save();
-  currentEngine = previous_;
+  physics_ = nullptr;
 }
 
 Engine* Engine::current() noexcept { return currentEngine; }

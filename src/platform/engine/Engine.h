@@ -55,8 +55,12 @@ class Engine {
   explicit Engine(EngineOptions options = {});
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-  // Destroys every object (onDisable/onDestroy run) and saves the preference store.
+  // Runs shutdown() if it has not run.
   ~Engine();
+
+  // Destroys every object (their onDisable/onDestroy run) and saves the preference store. Call it
+  // before destroying what those calls reach (a physics world, audio output); later calls do nothing.
+  void shutdown();
 
   static Engine* current() noexcept;
 
@@ -169,6 +173,7 @@ class Engine {
   int lifecycleHold_ = 0;
   bool garbage_ = false;
   bool quitSent_ = false;
+  bool shutDown_ = false;
 };
 
 template <class T>
