@@ -70,11 +70,11 @@ TEST(ContactDelivery, StopsWhenACallDestroysTheObject) {
     bool destroys = false;
     void onTriggerEnter(engine::Collider&) override {
       ++*hits;
-      if (destroys) engine().destroy(gameObject());
+      if (destroys) engine().destroy(sceneObject());
     }
   };
   int hits = 0;
-  engine::GameObject& coin = engine.createObject("Coin");
+  engine::SceneObject& coin = engine.createObject("Coin");
   auto& first = coin.addComponent<Pickup>();
   first.hits = &hits;
   first.destroys = true;
