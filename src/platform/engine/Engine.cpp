@@ -184,7 +184,7 @@ void Engine::moveSubtree(GameObject& root, Scene& to) {
   }
 }
 
-std::vector<GameObject*> Engine::liveObjects(bool includeInactive) const {
+std::vector<GameObject*> Engine::objects(bool includeInactive) const {
   std::vector<GameObject*> found;
   const auto take = [&](const Scene& scene) {
     for (const auto& object : scene.objects_) {
@@ -197,14 +197,14 @@ std::vector<GameObject*> Engine::liveObjects(bool includeInactive) const {
 }
 
 GameObject* Engine::find(std::string_view name) const {
-  for (GameObject* object : liveObjects(false)) {
+  for (GameObject* object : objects(false)) {
     if (object->name_ == name) return object;
   }
   return nullptr;
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-  for (GameObject* object : liveObjects(false)) {
+  for (GameObject* object : objects(false)) {
     if (object->tag_ == tag) return object;
   }
   return nullptr;
@@ -212,7 +212,7 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::findObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
-  for (GameObject* object : liveObjects(false)) {
+  for (GameObject* object : objects(false)) {
     if (object->tag_ == tag) found.push_back(object);
   }
   return found;
