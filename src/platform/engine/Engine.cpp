@@ -25,7 +25,7 @@ Engine::Engine(EngineOptions options)
       application_(std::move(options.version), options.mobilePlatform),
       preferences_(log_, storeFile(options.dataDir)),
       routines_(std::make_unique<detail::RoutineScheduler>(time_, log_)),
-      survivors_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1, Scene::Kind::Survivors)),
+      survivors_(std::make_unique<Scene>(*this, "Survivors", -1, Scene::Kind::Survivors)),
       templates_(std::make_unique<Scene>(*this, "Templates", -1, Scene::Kind::Templates)),
       scenes_(*this) {
   currentEngine = this;
