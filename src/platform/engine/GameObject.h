@@ -165,17 +165,5 @@ template <class T>
 T* Component::getComponent() const {
   return gameObject_->getComponent<T>();
 }
-template <class T>
-std::vector<T*> Component::getComponents() const {
-  return gameObject_->getComponents<T>();
-}
-template <class T>
-T* Component::getComponentInChildren(bool includeInactive) const {
-  return gameObject_->getComponentInChildren<T>(includeInactive);
-}
-template <class T>
-T* Component::getComponentInParent() const {
-  return gameObject_->getComponentInParent<T>();
-}
 
 }  // namespace engine
