@@ -25,7 +25,7 @@ Engine::Engine(EngineOptions options)
       application_(std::move(options.version), options.mobilePlatform),
       preferences_(log_, storeFile(options.dataDir)),
       routines_(std::make_unique<detail::RoutineScheduler>(time_, log_)),
-      survivors_(std::make_unique<Scene>(*this, "KeepAcrossScenes", -1, Scene::Kind::Survivors)),
+      survivors_(std::make_unique<Scene>(*this, "Survivors", -1, Scene::Kind::Survivors)),
       templates_(std::make_unique<Scene>(*this, "Templates", -1, Scene::Kind::Templates)),
       scenes_(*this) {
   currentEngine = this;
@@ -184,8 +184,8 @@ void Engine::moveSubtree(SceneObject& root, Scene& to) {
   }
 }
 
-std::vector<SceneObject*> Engine::liveObjects(bool includeInactive) const {
-  std::vector<SceneObject*> found;
+std::vector<GameObject*> Engine::objects(bool includeInactive) const {
+  std::vector<GameObject*> found;
   const auto take = [&](const Scene& scene) {
     for (const auto& object : scene.objects_) {
       if (!object->isDestroyed() && (includeInactive || object->activeInHierarchy_)) found.push_back(object.get());
@@ -196,23 +196,23 @@ std::vector<SceneObject*> Engine::liveObjects(bool includeInactive) const {
   return found;
 }
 
-SceneObject* Engine::find(std::string_view name) const {
-  for (SceneObject* object : liveObjects(false)) {
+GameObject* Engine::find(std::string_view name) const {
+  for (GameObject* object : objects(false)) {
     if (object->name_ == name) return object;
   }
   return nullptr;
 }
 
-SceneObject* Engine::findWithTag(std::string_view tag) const {
-  for (SceneObject* object : liveObjects(false)) {
+GameObject* Engine::findWithTag(std::string_view tag) const {
+  for (GameObject* object : objects(false)) {
     if (object->tag_ == tag) return object;
   }
   return nullptr;
 }
 
-std::vector<SceneObject*> Engine::findObjectsWithTag(std::string_view tag) const {
-  std::vector<SceneObject*> found;
-  for (SceneObject* object : liveObjects(false)) {
+std::vector<GameObject*> Engine::findObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (GameObject* object : objects(false)) {
     if (object->tag_ == tag) found.push_back(object);
   }
   return found;

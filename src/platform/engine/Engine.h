@@ -99,10 +99,12 @@ class Engine {
   // Moves the object's root to the survivors, which outlive scene changes.
   void keepAcrossScenes(SceneObject& object);
 
-  // Lookups over the loaded scenes and the survivors (never templates).
-  SceneObject* find(std::string_view name) const;
-  SceneObject* findWithTag(std::string_view tag) const;
-  std::vector<SceneObject*> findObjectsWithTag(std::string_view tag) const;
+  // Lookups over the loaded scenes and the survivors (never templates). objects() lists every live
+  // object there (front ends draw from it), in scene load order, then creation order.
+  std::vector<GameObject*> objects(bool includeInactive = false) const;
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
   template <class T>
@@ -125,8 +127,7 @@ class Engine {
 
   SceneObject& newObject(Scene& scene, std::string name, Transform* parent, bool activeSelf);
   Scene& targetScene() noexcept;
-  std::vector<SceneObject*> liveObjects(bool includeInactive) const;
-  SceneObject& cloneTree(const SceneObject& original, Scene& scene, Transform* parent,
+  GameObject& cloneTree(const GameObject& original, Scene& scene, Transform* parent,
                         detail::CloneContext& context);
   struct Placement {
     glm::vec3 position;
@@ -184,7 +185,7 @@ T& Engine::instantiate(const T& original, glm::vec3 position, glm::quat rotation
 template <class T>
 std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
   std::vector<T*> found;
-  for (SceneObject* object : liveObjects(includeInactive)) {
+  for (GameObject* object : objects(includeInactive)) {
     for (T* c : object->getComponents<T>()) found.push_back(c);
   }
   return found;
@@ -192,7 +193,7 @@ std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
-  for (SceneObject* object : liveObjects(includeInactive)) {
+  for (GameObject* object : objects(includeInactive)) {
     if (T* c = object->getComponent<T>()) return c;
   }
   return nullptr;
