@@ -44,7 +44,7 @@ class Component : public Object {
   // True while the object is active in the hierarchy and the component enabled (and not destroyed).
   bool isActiveAndEnabled() const noexcept { return enableCalled_; }
 
-  // The same as gameObject().getComponent<T>(); the other lookups are on the object.
+  // The same as sceneObject().getComponent<T>(); the other lookups are on the object.
   template <class T>
   T* getComponent() const;
 

@@ -184,8 +184,8 @@ void Engine::moveSubtree(SceneObject& root, Scene& to) {
   }
 }
 
-std::vector<GameObject*> Engine::objects(bool includeInactive) const {
-  std::vector<GameObject*> found;
+std::vector<SceneObject*> Engine::objects(bool includeInactive) const {
+  std::vector<SceneObject*> found;
   const auto take = [&](const Scene& scene) {
     for (const auto& object : scene.objects_) {
       if (!object->isDestroyed() && (includeInactive || object->activeInHierarchy_)) found.push_back(object.get());
@@ -196,23 +196,23 @@ std::vector<GameObject*> Engine::objects(bool includeInactive) const {
   return found;
 }
 
-GameObject* Engine::find(std::string_view name) const {
-  for (GameObject* object : objects(false)) {
+SceneObject* Engine::find(std::string_view name) const {
+  for (SceneObject* object : objects(false)) {
     if (object->name_ == name) return object;
   }
   return nullptr;
 }
 
-GameObject* Engine::findWithTag(std::string_view tag) const {
-  for (GameObject* object : objects(false)) {
+SceneObject* Engine::findWithTag(std::string_view tag) const {
+  for (SceneObject* object : objects(false)) {
     if (object->tag_ == tag) return object;
   }
   return nullptr;
 }
 
-std::vector<GameObject*> Engine::findObjectsWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
-  for (GameObject* object : objects(false)) {
+std::vector<SceneObject*> Engine::findObjectsWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> found;
+  for (SceneObject* object : objects(false)) {
     if (object->tag_ == tag) found.push_back(object);
   }
   return found;

@@ -101,10 +101,10 @@ class Engine {
 
   // Lookups over the loaded scenes and the survivors (never templates). objects() lists every live
   // object there (front ends draw from it), in scene load order, then creation order.
-  std::vector<GameObject*> objects(bool includeInactive = false) const;
-  GameObject* find(std::string_view name) const;
-  GameObject* findWithTag(std::string_view tag) const;
-  std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> objects(bool includeInactive = false) const;
+  SceneObject* find(std::string_view name) const;
+  SceneObject* findWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> findObjectsWithTag(std::string_view tag) const;
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
   template <class T>
@@ -127,7 +127,7 @@ class Engine {
 
   SceneObject& newObject(Scene& scene, std::string name, Transform* parent, bool activeSelf);
   Scene& targetScene() noexcept;
-  GameObject& cloneTree(const GameObject& original, Scene& scene, Transform* parent,
+  SceneObject& cloneTree(const SceneObject& original, Scene& scene, Transform* parent,
                         detail::CloneContext& context);
   struct Placement {
     glm::vec3 position;
@@ -185,7 +185,7 @@ T& Engine::instantiate(const T& original, glm::vec3 position, glm::quat rotation
 template <class T>
 std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
   std::vector<T*> found;
-  for (GameObject* object : objects(includeInactive)) {
+  for (SceneObject* object : objects(includeInactive)) {
     for (T* c : object->getComponents<T>()) found.push_back(c);
   }
   return found;
@@ -193,7 +193,7 @@ std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
-  for (GameObject* object : objects(includeInactive)) {
+  for (SceneObject* object : objects(includeInactive)) {
     if (T* c = object->getComponent<T>()) return c;
   }
   return nullptr;

@@ -122,10 +122,10 @@ TEST_F(Cloning, ALiveObjectsRunningRoutinesStayItsOwn) {
       }
     }
   };
-  GameObject& lamp = engine.createObject("Lamp");
+  SceneObject& lamp = engine.createObject("Lamp");
   lamp.addComponent<Blinker>();
   engine.step(1.0f / 60);
-  GameObject& copy = engine.instantiate(lamp);
+  SceneObject& copy = engine.instantiate(lamp);
   Blinker* copied = copy.getComponent<Blinker>();
   ASSERT_NE(copied, nullptr);
   EXPECT_FALSE(copied->blinking.isRunning());
