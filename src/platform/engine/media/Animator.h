@@ -9,10 +9,11 @@
 // tell the front end how to blend.
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/media/AnimatorController.h"
+#include "platform/engine/media/StateMachineBehaviour.h"
 
 namespace engine {
 
@@ -64,8 +65,8 @@ class Animator final : public Behaviour {
     float value;
   };
 
-  Value* findValue(std::string_view name, AnimatorParameterType type, const char* action);
-  const Value* findValue(std::string_view name, AnimatorParameterType type) const;
+  // The parameter's value when it exists with that type; else logs why not and returns nullptr.
+  const Value* lookup(std::string_view name, AnimatorParameterType type) const;
   bool holds(const AnimatorCondition& condition) const;
   const AnimatorTransition* firstReadyTransition() const;
   void take(const AnimatorTransition& transition);
@@ -73,11 +74,11 @@ class Animator final : public Behaviour {
   void advance(float seconds);
   void runEvents(const AnimatorState& state, float from, float to);
   void pose();
-  void resetMachine();
+  void restart();
   AnimatorStateInfo info(const AnimatorState& state) const;
 
   AnimatorControllerPtr controller_;
-  std::unordered_map<std::string, Value> values_;
+  std::map<std::string, Value, std::less<>> values_;
   const AnimatorState* current_ = nullptr;
   const AnimatorState* previous_ = nullptr;
   float normalizedTime_ = 0.0f;

@@ -44,7 +44,9 @@ struct AnimatorTransition {
   std::string to;
   std::vector<AnimatorCondition> conditions;  // all must hold; triggers they test are consumed
   float duration = 0.0f;                      // cross-fade, seconds
-  std::optional<float> exitTime;              // when set, fires only once from has played this far (normalized)
+  // When set, fires only once from has played this far (normalized). A transition with neither
+  // conditions nor an exit time fires when from has played once (exit time 1).
+  std::optional<float> exitTime;
 };
 
 struct AnimationEvent {

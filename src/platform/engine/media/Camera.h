@@ -40,8 +40,9 @@ class Camera final : public Component {
   glm::vec4 viewport() const noexcept { return viewport_; }
   void setViewport(glm::vec4 rect) noexcept { viewport_ = rect; }
 
-  // World to eye space (the camera looks along its forward, +Z, with a right-handed eye space).
+  // World to eye space: the camera's own axes (x right, y up, z forward, as in the world).
   glm::mat4 viewMatrix() const;
+  // Eye space to clip space with depth -1..1 (aspect is width / height).
   glm::mat4 projectionMatrix(float aspect) const;
   // Pixels from the bottom left of a screen of the given size; z is the distance in front of the
   // camera (negative behind it).

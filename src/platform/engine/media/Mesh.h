@@ -2,6 +2,9 @@
 // Triangle geometry shared by mesh filters and mesh colliders: vertices with normals and texture
 // coordinates, and triangles as index triples. Editable at run time (dents); revision() grows with
 // every change so the front end and physics know to refresh their copies.
+//
+// A triangle's front is the side from which its corners run clockwise (the world is left-handed:
+// x right, y up, z forward); numerically cross(b - a, c - a) points out of the front.
 #include <cstdint>
 #include <memory>
 #include <string>
