@@ -41,7 +41,8 @@ const Animator::Value* Animator::lookup(std::string_view name, AnimatorParameter
   const auto it = values_.find(name);
   if (it == values_.end()) return complain("parameter '" + std::string(name) + "' does not exist");
   if (it->second.type != type) {
-    return complain("parameter '" + std::string(name) + "' is a " + typeName(it->second.type) + ", not a " + typeName(type));
+    return complain("parameter '" + std::string(name) + "' is of type " + typeName(it->second.type) + ", not " +
+                    typeName(type));
   }
   return &it->second;
 }

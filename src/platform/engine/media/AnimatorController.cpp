@@ -45,16 +45,37 @@ void AnimatorController::setDefaultState(std::string_view name) {
   throw std::invalid_argument("animator controller '" + name_ + "' has no state '" + std::string(name) + "'");
 }
 
-AnimatorController& AnimatorController::addTransition(AnimatorTransition transition) {
-  const auto require = [&](bool ok, const std::string& what) {
-    if (!ok) throw std::invalid_argument("animator controller '" + name_ + "': transition names unknown " + what);
-  };
-  require(transition.from.empty() || findState(transition.from) != nullptr, "state '" + transition.from + "'");
-  require(findState(transition.to) != nullptr, "state '" + transition.to + "'");
-  for (const AnimatorCondition& condition : transition.conditions) {
-    require(findParameter(condition.parameter) != nullptr, "parameter '" + condition.parameter + "'");
+TransitionBuilder AnimatorController::addTransition(std::string from, std::string to) {
+  for (const std::string* state : {&from, &to}) {
+    if ((state == &to || !state->empty()) && findState(*state) == nullptr) {
+      throw std::invalid_argument("animator controller '" + name_ + "': transition names unknown state '" + *state + "'");
+    }
   }
+  AnimatorTransition transition;
+  transition.from = std::move(from);
+  transition.to = std::move(to);
   transitions_.push_back(std::move(transition));
+  return TransitionBuilder(*this, transitions_.size() - 1);
+}
+
+AnimatorTransition& TransitionBuilder::transition() const { return controller_.transitions_[index_]; }
+
+TransitionBuilder& TransitionBuilder::when(ConditionMode mode, std::string parameter, float threshold) {
+  if (controller_.findParameter(parameter) == nullptr) {
+    throw std::invalid_argument("animator controller '" + controller_.name() + "': transition names unknown parameter '" +
+                                parameter + "'");
+  }
+  transition().conditions.push_back({mode, std::move(parameter), threshold});
+  return *this;
+}
+
+TransitionBuilder& TransitionBuilder::exitTime(float normalized) {
+  transition().exitTime = normalized;
+  return *this;
+}
+
+TransitionBuilder& TransitionBuilder::fade(float seconds) {
+  transition().duration = seconds;
   return *this;
 }
 

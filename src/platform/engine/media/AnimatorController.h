@@ -7,8 +7,8 @@
 //   window->addTrigger("Show").addTrigger("Hide");
 //   window->addState("Hidden");
 //   window->addState("Shown").length = 0.25f;
-//   window->addTransition({.to = "Shown", .conditions = {{ConditionMode::If, "Show"}}});
-//   window->addTransition({.to = "Hidden", .conditions = {{ConditionMode::If, "Hide"}}});
+//   window->addTransition("", "Shown").when(ConditionMode::If, "Show");
+//   window->addTransition("Shown", "Hidden").when(ConditionMode::If, "Hide").fade(0.1f);
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +65,25 @@ struct AnimatorState {
   std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 };
 
+class AnimatorController;
+
+// Completes a transition just added: conditions, exit time and cross-fade.
+class TransitionBuilder {
+ public:
+  // Throws std::invalid_argument for a parameter the controller does not have.
+  TransitionBuilder& when(ConditionMode mode, std::string parameter, float threshold = 0.0f);
+  TransitionBuilder& exitTime(float normalized);
+  TransitionBuilder& fade(float seconds);
+
+ private:
+  friend class AnimatorController;
+  TransitionBuilder(AnimatorController& controller, std::size_t index) : controller_(controller), index_(index) {}
+  AnimatorTransition& transition() const;
+
+  AnimatorController& controller_;
+  std::size_t index_;
+};
+
 class AnimatorController {
  public:
   explicit AnimatorController(std::string name) : name_(std::move(name)) {}
@@ -80,8 +99,9 @@ class AnimatorController {
   // The first state added is the default one. Throws std::invalid_argument for a name in use.
   AnimatorState& addState(std::string name);
   void setDefaultState(std::string_view name);
-  // Throws std::invalid_argument when a state or a parameter it names does not exist.
-  AnimatorController& addTransition(AnimatorTransition transition);
+  // A transition from a state ("" for any state) to another. Throws std::invalid_argument when a
+  // state it names does not exist.
+  TransitionBuilder addTransition(std::string from, std::string to);
 
   const std::vector<AnimatorParameter>& parameters() const noexcept { return parameters_; }
   const AnimatorParameter* findParameter(std::string_view name) const noexcept;
@@ -96,6 +116,7 @@ class AnimatorController {
   std::string name_;
   std::vector<AnimatorParameter> parameters_;
   std::vector<std::unique_ptr<AnimatorState>> states_;  // stable addresses for addState's reference
+  friend class TransitionBuilder;
   std::vector<AnimatorTransition> transitions_;
   std::size_t defaultState_ = 0;
 };
