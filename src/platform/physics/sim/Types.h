@@ -15,6 +15,7 @@ namespace physics::sim {
 struct Pose {
   glm::vec3 position{0.0f};
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  friend bool operator==(const Pose&, const Pose&) = default;
 };
 
 // Layers are 0..31; a mask holds one bit per layer.
@@ -56,9 +57,11 @@ bool isUsableMesh(const TriangleMesh& mesh);
 
 struct BoxGeometry {
   glm::vec3 halfExtents{0.5f};
+  friend bool operator==(const BoxGeometry&, const BoxGeometry&) = default;
 };
 struct SphereGeometry {
   float radius = 0.5f;
+  friend bool operator==(const SphereGeometry&, const SphereGeometry&) = default;
 };
 // A concave mesh only collides as a static or kinematic shape; on a dynamic body it is
 // replaced by its convex hull. `scale` is applied to every vertex.
@@ -66,6 +69,7 @@ struct MeshGeometry {
   std::shared_ptr<const TriangleMesh> mesh;
   bool convex = false;
   glm::vec3 scale{1.0f};
+  friend bool operator==(const MeshGeometry&, const MeshGeometry&) = default;
 };
 using Geometry = std::variant<BoxGeometry, SphereGeometry, MeshGeometry>;
 
@@ -75,6 +79,7 @@ struct ShapeDesc {
   bool trigger = false;  // triggers report overlaps and never push
   int layer = 0;
   void* userData = nullptr;
+  friend bool operator==(const ShapeDesc&, const ShapeDesc&) = default;
 };
 
 struct ContactPoint {
