@@ -21,15 +21,15 @@ long count(const std::vector<std::string>& journal, const std::string& line) {
 TEST(ContactCalls, TriggerCallsReachBothCollidersAndTheBodysObject) {
   Scene scene;
   std::vector<std::string> journal;
-  engine::GameObject& gate = scene.engine.createObject("Gate");
+  engine::SceneObject& gate = scene.engine.createObject("Gate");
   gate.addComponent<BoxCollider>().isTrigger = true;
   gate.addComponent<ContactRecorder>(&journal);
-  engine::GameObject& car = scene.engine.createObject("Car");
+  engine::SceneObject& car = scene.engine.createObject("Car");
   car.transform().setPosition({0.0f, 0.0f, -3.0f});
   Rigidbody& body = car.addComponent<Rigidbody>();
   body.setUseGravity(false);
   car.addComponent<ContactRecorder>(&journal);
-  engine::GameObject& hull = scene.engine.createObject("Hull", &car.transform());
+  engine::SceneObject& hull = scene.engine.createObject("Hull", &car.transform());
   hull.addComponent<BoxCollider>();
   hull.addComponent<ContactRecorder>(&journal);
   body.setVelocity({0.0f, 0.0f, 5.0f});
@@ -49,16 +49,16 @@ TEST(ContactCalls, TriggerCallsReachBothCollidersAndTheBodysObject) {
 TEST(ContactCalls, CollisionEnterGivesEachSideItsOwnViewOnce) {
   Scene scene;
   std::vector<std::string> journal;
-  engine::GameObject& ground = scene.ground();
+  engine::SceneObject& ground = scene.ground();
   auto& groundCalls = ground.addComponent<ContactRecorder>(&journal);
   Rigidbody& crate = scene.box("Crate", {0.0f, 2.0f, 0.0f}, 4.0f);
-  auto& crateCalls = crate.gameObject().addComponent<ContactRecorder>(&journal);
+  auto& crateCalls = crate.sceneObject().addComponent<ContactRecorder>(&journal);
   scene.run(3.0f);
 
   EXPECT_EQ(journal, (std::vector<std::string>{"Ground:collision:Crate", "Crate:collision:Ground"}));
   ASSERT_EQ(crateCalls.collisions.size(), 1u);
   const engine::Collision& hit = crateCalls.collisions.front();
-  EXPECT_EQ(hit.gameObject, &ground);
+  EXPECT_EQ(hit.sceneObject, &ground);
   // Falling 1.5 m: about 5.4 m/s into the ground, taken out by the ground's push.
   EXPECT_GT(hit.impulse.y, 0.75f * 4.0f * 5.4f);
   EXPECT_LT(hit.impulse.y, 1.25f * 4.0f * 5.4f);
@@ -72,20 +72,20 @@ TEST(ContactCalls, CollisionEnterGivesEachSideItsOwnViewOnce) {
 
 // Picking something up destroys it from inside the call; later calls of the step skip it.
 struct Collect : engine::Behaviour {
-  void onTriggerEnter(engine::Collider& /*other*/) override { engine().destroy(gameObject()); }
+  void onTriggerEnter(engine::Collider& /*other*/) override { engine().destroy(sceneObject()); }
 };
 
 TEST(ContactCalls, ACallMayDestroyWhatTheNextCallsWouldReach) {
   Scene scene;
   std::vector<std::string> journal;
   for (const char* name : {"CoinA", "CoinB"}) {
-    engine::GameObject& coin = scene.engine.createObject(name);
+    engine::SceneObject& coin = scene.engine.createObject(name);
     coin.addComponent<SphereCollider>().isTrigger = true;
     coin.addComponent<Collect>();
   }
   Rigidbody& car = scene.box("Car", {0.0f, 0.0f, 0.0f});
   car.setUseGravity(false);
-  car.gameObject().addComponent<ContactRecorder>(&journal);
+  car.sceneObject().addComponent<ContactRecorder>(&journal);
   scene.run(1.0f);
   EXPECT_EQ(scene.engine.find("CoinA"), nullptr);
   EXPECT_EQ(scene.engine.find("CoinB"), nullptr);
@@ -97,11 +97,11 @@ TEST(ContactCalls, TriggerFlagDisabledCollidersAndIgnoredLayersTakeEffectAtTheNe
   for (const Change change : {Change::MakeTrigger, Change::Disable, Change::IgnoreLayers}) {
     Scene scene;
     std::vector<std::string> journal;
-    engine::GameObject& ground = scene.ground();
+    engine::SceneObject& ground = scene.ground();
     ground.setLayer(5);
     ground.addComponent<ContactRecorder>(&journal);
     Rigidbody& crate = scene.box("Crate", {0.0f, 0.6f, 0.0f});
-    crate.gameObject().setLayer(6);
+    crate.sceneObject().setLayer(6);
     scene.run(1.0f);
     ASSERT_NEAR(crate.transform().position().y, 0.5f, 0.01f);
     journal.clear();

@@ -15,20 +15,20 @@ using testing::Scene;
 // child on layer 1), a static mesh wall "Wall" at 10 (layer 3).
 struct RayScene : Scene {
   RayScene() {
-    engine::GameObject& sensor = engine.createObject("Sensor");
+    engine::SceneObject& sensor = engine.createObject("Sensor");
     sensor.transform().setPosition({0.0f, 0.0f, 3.0f});
     sensor.setLayer(2);
     sensor.addComponent<BoxCollider>().isTrigger = true;
 
-    engine::GameObject& car = engine.createObject("Car");
+    engine::SceneObject& car = engine.createObject("Car");
     car.transform().setPosition({0.0f, 0.0f, 6.0f});
     body = &car.addComponent<Rigidbody>();
     body->setUseGravity(false);
-    engine::GameObject& bumper = engine.createObject("Bumper", &car.transform());
+    engine::SceneObject& bumper = engine.createObject("Bumper", &car.transform());
     bumper.setLayer(1);
     bumper.addComponent<BoxCollider>().center = {0.0f, 0.0f, -1.0f};
 
-    engine::GameObject& wall = engine.createObject("Wall");
+    engine::SceneObject& wall = engine.createObject("Wall");
     wall.transform().setPosition({0.0f, 0.0f, 10.0f});
     wall.transform().setLocalScale({2.0f, 2.0f, 2.0f});
     wall.setLayer(3);

@@ -34,9 +34,9 @@ TEST(Rigidbody, FollowsAnObjectMovedByTheGameAndKeepsItsVelocity) {
 TEST(Rigidbody, CollidersOnChildrenBecomePartOfItWhicheverIsAddedFirst) {
   Scene scene;
   scene.ground();
-  engine::GameObject& early = scene.engine.createObject("Early");  // collider before its body
+  engine::SceneObject& early = scene.engine.createObject("Early");  // collider before its body
   early.transform().setPosition({5.0f, 3.0f, 0.0f});
-  engine::GameObject& part = scene.engine.createObject("Part", &early.transform());
+  engine::SceneObject& part = scene.engine.createObject("Part", &early.transform());
   part.transform().setLocalPosition({0.0f, -1.0f, 0.0f});
   BoxCollider& box = part.addComponent<BoxCollider>();
   scene.engine.step(testing::kFrame);
@@ -67,7 +67,7 @@ TEST(Rigidbody, KinematicMovePositionGlidesAndPushesWhileGravityLeavesItAlone) {
 
 TEST(Rigidbody, SettingsMadeWhileInactiveApplyWhenItWakes) {
   Scene scene;
-  engine::GameObject& object = scene.engine.createObject("Sleeper");
+  engine::SceneObject& object = scene.engine.createObject("Sleeper");
   object.setActive(false);
   Rigidbody& body = object.addComponent<Rigidbody>();
   object.addComponent<SphereCollider>();
@@ -83,12 +83,12 @@ TEST(Rigidbody, SettingsMadeWhileInactiveApplyWhenItWakes) {
 
 TEST(Rigidbody, ACloneGetsItsOwnBody) {
   Scene scene;
-  engine::GameObject& original = scene.engine.createTemplate("Ball");
+  engine::SceneObject& original = scene.engine.createTemplate("Ball");
   Rigidbody& templ = original.addComponent<Rigidbody>();
   templ.setMass(3.0f);
   original.addComponent<SphereCollider>();
-  engine::GameObject& a = scene.engine.instantiate(original, {0.0f, 10.0f, 0.0f}, glm::quat(1, 0, 0, 0));
-  engine::GameObject& b = scene.engine.instantiate(original, {5.0f, 10.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+  engine::SceneObject& a = scene.engine.instantiate(original, {0.0f, 10.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+  engine::SceneObject& b = scene.engine.instantiate(original, {5.0f, 10.0f, 0.0f}, glm::quat(1, 0, 0, 0));
   Rigidbody* bodyA = a.getComponent<Rigidbody>();
   Rigidbody* bodyB = b.getComponent<Rigidbody>();
   EXPECT_EQ(templ.body(), nullptr);

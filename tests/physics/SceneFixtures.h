@@ -25,15 +25,15 @@ struct Scene {
     for (int i = 0, frames = static_cast<int>(seconds / kFrame + 0.5f); i < frames; ++i) engine.step(kFrame);
   }
 
-  engine::GameObject& ground() {
-    engine::GameObject& object = engine.createObject("Ground");
+  engine::SceneObject& ground() {
+    engine::SceneObject& object = engine.createObject("Ground");
     object.transform().setPosition({0.0f, -0.5f, 0.0f});
     object.addComponent<BoxCollider>().size = {200.0f, 1.0f, 200.0f};
     return object;
   }
 
   Rigidbody& box(const std::string& name, glm::vec3 position, float mass = 1.0f) {
-    engine::GameObject& object = engine.createObject(name);
+    engine::SceneObject& object = engine.createObject(name);
     object.transform().setPosition(position);
     Rigidbody& body = object.addComponent<Rigidbody>();
     body.setMass(mass);

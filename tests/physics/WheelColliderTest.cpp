@@ -16,19 +16,19 @@ using testing::Scene;
 struct CarScene : Scene {
   CarScene() {
     ground();
-    engine::GameObject& car = engine.createObject("Car");
+    engine::SceneObject& car = engine.createObject("Car");
     car.transform().setPosition({0.0f, 0.6f, 0.0f});
     body = &car.addComponent<Rigidbody>();
     body->setMass(1200.0f);
     body->setCenterOfMass({0.0f, 0.0f, 0.0f});
-    engine::GameObject& hull = engine.createObject("Hull", &car.transform());
+    engine::SceneObject& hull = engine.createObject("Hull", &car.transform());
     BoxCollider& box = hull.addComponent<BoxCollider>();
     box.size = {1.8f, 0.6f, 4.0f};
     box.center = {0.0f, 0.3f, 0.0f};
     const char* names[4] = {"FL", "FR", "RL", "RR"};
     const glm::vec3 mounts[4] = {{-0.8f, 0.0f, 1.4f}, {0.8f, 0.0f, 1.4f}, {-0.8f, 0.0f, -1.4f}, {0.8f, 0.0f, -1.4f}};
     for (int i = 0; i < 4; ++i) {
-      engine::GameObject& w = engine.createObject(names[i], &car.transform());
+      engine::SceneObject& w = engine.createObject(names[i], &car.transform());
       w.transform().setLocalPosition(mounts[i]);
       wheels[i] = &w.addComponent<WheelCollider>();
       wheels[i]->radius = 0.35f;

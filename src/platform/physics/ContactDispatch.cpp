@@ -1,6 +1,6 @@
 #include "platform/physics/ContactDispatch.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeCollider.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 ShapeCollider* colliderOf(const sim::Shape* shape) { return static_cast<ShapeCollider*>(shape->userData()); }
 
-void deliverOne(sim::ContactKind kind, sim::ContactPhase phase, engine::GameObject& target, ShapeCollider& other,
+void deliverOne(sim::ContactKind kind, sim::ContactPhase phase, engine::SceneObject& target, ShapeCollider& other,
                 const engine::Collision& collision) {
   if (kind == sim::ContactKind::Collision) {
     engine::deliverCollisionEnter(target, collision);
@@ -51,18 +51,18 @@ void ContactDispatch::deliverTo(const Delivery& d, ShapeCollider& self, ShapeCol
   engine::Collision collision;
   if (d.kind == sim::ContactKind::Collision) {
     collision.collider = &other;
-    collision.gameObject = &other.gameObject();
+    collision.sceneObject = &other.sceneObject();
     collision.impulse = d.impulse * towardsSelf;
     collision.relativeVelocity = d.relativeVelocity * towardsSelf;
     collision.contacts = d.contacts;
     for (engine::ContactPoint& p : collision.contacts) p.normal *= towardsSelf;
   }
   engine::Ref<ShapeCollider> otherRef(other);
-  engine::Ref<engine::GameObject> bodyObject;
-  if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject()) {
-    bodyObject = body->gameObject().ref();
+  engine::Ref<engine::SceneObject> bodyObject;
+  if (Rigidbody* body = self.attachedRigidbody(); body && &body->sceneObject() != &self.sceneObject()) {
+    bodyObject = body->sceneObject().ref();
   }
-  deliverOne(d.kind, d.phase, self.gameObject(), other, collision);
+  deliverOne(d.kind, d.phase, self.sceneObject(), other, collision);
   if (bodyObject && otherRef) deliverOne(d.kind, d.phase, *bodyObject, *otherRef, collision);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeCollider.h"
 

@@ -56,7 +56,7 @@ PhysicsWorld* PhysicsWorld::current() {
 
 Rigidbody* PhysicsWorld::ownerOf(const engine::Component& component) const {
   for (const engine::Transform* t = &component.transform(); t != nullptr; t = t->parent()) {
-    if (Rigidbody* body = t->gameObject().getComponent<Rigidbody>(); body && body->body()) return body;
+    if (Rigidbody* body = t->sceneObject().getComponent<Rigidbody>(); body && body->body()) return body;
   }
   return nullptr;
 }
@@ -66,7 +66,7 @@ void PhysicsWorld::attach(Rigidbody& body) {
   if (link.world) return;
   sim::BodyDesc desc = body.settings_;
   desc.pose = objectPose(body.transform());
-  desc.layer = body.gameObject().layer();
+  desc.layer = body.sceneObject().layer();
   desc.userData = &body;
   sim::Body& simBody = world_.createBody(desc);
   if (body.centerOfMass_) simBody.setCenterOfMass(*body.centerOfMass_);
@@ -156,7 +156,7 @@ void PhysicsWorld::resync(ShapeCollider& collider, bool recheckOwner) {
   sim::ShapeDesc desc{collider.geometry(chain.scale),
                       {chain.position + chain.rotation * (chain.scale * collider.center), chain.rotation},
                       collider.isTrigger,
-                      collider.gameObject().layer(),
+                      collider.sceneObject().layer(),
                       &collider};
   if (owner == link.owner && link.built) {
     if (desc == *link.built) return;
@@ -230,7 +230,7 @@ void PhysicsWorld::resync(WheelCollider& wheel, bool recheckOwner) {
 void PhysicsWorld::syncBody(Rigidbody& body) {
   auto& link = body.link_.value;
   sim::Body& simBody = *link.body;
-  if (simBody.layer() != body.gameObject().layer()) simBody.setLayer(body.gameObject().layer());
+  if (simBody.layer() != body.sceneObject().layer()) simBody.setLayer(body.sceneObject().layer());
   const sim::Pose now = objectPose(body.transform());
   if (now != link.synced) {
     simBody.teleport(now);
