@@ -34,7 +34,7 @@ void Animator::setController(AnimatorControllerPtr controller) {
 
 const Animator::Value* Animator::lookup(std::string_view name, AnimatorParameterType type) const {
   const auto complain = [&](const std::string& why) {
-    gameObject().engine().log().warning("animator on '" + this->name() + "': " + why);
+    sceneObject().engine().log().warning("animator on '" + this->name() + "': " + why);
     return nullptr;
   };
   if (!controller_) return complain("no controller to take parameter '" + std::string(name) + "'");
@@ -87,7 +87,7 @@ bool Animator::hasParameter(std::string_view name) const { return values_.find(n
 void Animator::play(std::string_view state, float normalizedTime) {
   const AnimatorState* found = controller_ ? controller_->findState(state) : nullptr;
   if (found == nullptr) {
-    gameObject().engine().log().warning("animator on '" + name() + "' has no state '" + std::string(state) + "'");
+    sceneObject().engine().log().warning("animator on '" + name() + "' has no state '" + std::string(state) + "'");
     return;
   }
   enter(*found, normalizedTime, 0.0f);
@@ -96,7 +96,7 @@ void Animator::play(std::string_view state, float normalizedTime) {
 void Animator::crossFade(std::string_view state, float durationSeconds) {
   const AnimatorState* found = controller_ ? controller_->findState(state) : nullptr;
   if (found == nullptr) {
-    gameObject().engine().log().warning("animator on '" + name() + "' has no state '" + std::string(state) + "'");
+    sceneObject().engine().log().warning("animator on '" + name() + "' has no state '" + std::string(state) + "'");
     return;
   }
   enter(*found, 0.0f, durationSeconds);
@@ -150,7 +150,7 @@ void Animator::onDisable() {
 }
 
 void Animator::update() {
-  const Time& time = gameObject().engine().time();
+  const Time& time = sceneObject().engine().time();
   advance((updateMode_ == UpdateMode::Normal ? time.deltaTime() : time.unscaledDeltaTime()) * speed_);
 }
 

@@ -31,8 +31,8 @@ class InputField;
 
 // What one routed action reached.
 struct PointerRoute {
-  GameObject* hit = nullptr;     // the top-most graphic under the point (nullptr when none)
-  GameObject* target = nullptr;  // the object that got the action (nullptr when none)
+  SceneObject* hit = nullptr;     // the top-most graphic under the point (nullptr when none)
+  SceneObject* target = nullptr;  // the object that got the action (nullptr when none)
 };
 
 class EventSystem final : public Component {
@@ -40,23 +40,23 @@ class EventSystem final : public Component {
   // The first active, enabled event system (nullptr when the scenes hold none).
   static EventSystem* current(const Engine& engine);
 
-  GameObject* selectedGameObject() const noexcept { return selected_.get(); }
+  SceneObject* selectedSceneObject() const noexcept { return selected_.get(); }
   // Deselects the previous object's widgets (ending an edit) and selects the new one's.
-  void setSelectedGameObject(GameObject* object);
+  void setSelectedSceneObject(SceneObject* object);
   // The focused input field (selected and taking text), or nullptr.
   InputField* focusedInputField() const;
 
   // Raycast-target graphics under the point, top-most first.
-  std::vector<GameObject*> raycastAll(glm::vec2 screenPoint) const;
+  std::vector<SceneObject*> raycastAll(glm::vec2 screenPoint) const;
   PointerRoute route(PointerAction action, glm::vec2 screenPoint, int pointerId = -1, int button = 0);
 
   void onDisable() override;
 
  private:
   struct Press {
-    Ref<GameObject> pressed;    // got Down; gets Up
-    Ref<GameObject> clickable;  // the click target at Down
-    Ref<GameObject> draggable;  // the drag target at Down
+    Ref<SceneObject> pressed;    // got Down; gets Up
+    Ref<SceneObject> clickable;  // the click target at Down
+    Ref<SceneObject> draggable;  // the drag target at Down
     Ref<Dropdown> openList;     // the open dropdown pressed on (entry index below)
     int listEntry = -1;
     glm::vec2 last{0.0f};
@@ -67,14 +67,14 @@ class EventSystem final : public Component {
   PointerRoute drag(glm::vec2 point, PointerEvent event);
   bool pressOpenList(glm::vec2 point, Press& press);
   bool releaseOpenList(glm::vec2 point, Press& press);
-  void deliver(PointerAction action, GameObject& target, const PointerEvent& event);
+  void deliver(PointerAction action, SceneObject& target, const PointerEvent& event);
 
-  Ref<GameObject> selected_;
+  Ref<SceneObject> selected_;
   std::map<int, Press> presses_;  // by pointer id
 };
 
 // The object, from hit upwards (up to its canvas), that takes the action: the first with a widget
 // that handles it or with an active behaviour; nullptr when none does.
-GameObject* pointerTarget(GameObject& hit, PointerAction action);
+SceneObject* pointerTarget(SceneObject& hit, PointerAction action);
 
 }  // namespace engine::ui

@@ -66,7 +66,7 @@ class RectTransform final : public Component {
 
 // Local-to-screen matrix of an object laid out in a canvas, and its rectangle in its own space
 // (empty for objects without a RectTransform). Throw-free: objects under no canvas get identity.
-glm::mat4 localToScreen(const GameObject& object);
-Rect localRect(const GameObject& object);
+glm::mat4 localToScreen(const SceneObject& object);
+Rect localRect(const SceneObject& object);
 
 }  // namespace engine::ui
