@@ -7,7 +7,7 @@
 
 namespace kit {
 
-Powertrain::Powertrain(const CarConfig& config) : config_(config), rpm_(config.MinRPM) {}
+Powertrain::Powertrain(CarConfig config) : config_(std::move(config)), rpm_(config_.MinRPM) {}
 
 void Powertrain::reset() {
   gear_ = 1;
@@ -63,11 +63,13 @@ Powertrain::Output Powertrain::step(const Step& input, engine::Random& random) {
   const float throttle = braking ? 0.0f : std::fabs(input.pedal);
   if (braking) out.brake = std::fabs(input.pedal);
 
+  // With the clutch open the engine revs freely with the pedal; during a cut-off it gets no fuel.
+  const float fuel = cutOffLeft_ > 0.0f ? 0.0f : throttle;
   float target;
   if (input.driveAllowed) {
     target = std::max(wheelDrivenRpm(input.drivenWheelRpm), config_.MinRPM);
   } else {
-    target = config_.MinRPM + throttle * (config_.MaxRPM - config_.MinRPM);
+    target = config_.MinRPM + fuel * (config_.MaxRPM - config_.MinRPM);
   }
   const float follow = std::clamp(config_.RpmEngineToRpmWheelsLerpSpeed * input.dt, 0.0f, 1.0f);
   rpm_ = std::clamp(rpm_ + (target - rpm_) * follow, config_.MinRPM, config_.MaxRPM);
@@ -80,7 +82,9 @@ Powertrain::Output Powertrain::step(const Step& input, engine::Random& random) {
     out.backfire = random.value() < config_.ProbabilityBackfire;
   }
 
-  if (input.driveAllowed && cutOffLeft_ <= 0.0f && throttle > 0.0f) {
+  // Wheels that turn the engine past the limiter get no more drive.
+  const bool overLimit = wheelDrivenRpm(input.drivenWheelRpm) >= config_.CutOffRPM;
+  if (input.driveAllowed && cutOffLeft_ <= 0.0f && !overLimit && throttle > 0.0f) {
     const float engineTorque = config_.MaxMotorTorque * config_.MotorTorqueFromRpmCurve.evaluate(rpm_) * throttle;
     out.wheelTorque = engineTorque * totalRatio(gear_) * (reversing ? -1.0f : 1.0f);
   }

@@ -31,7 +31,8 @@ class Powertrain {
     bool backfire = false;     // a cut-off backfired in this step
   };
 
-  explicit Powertrain(const CarConfig& config);
+  explicit Powertrain(CarConfig config);
+  const CarConfig& config() const noexcept { return config_; }
 
   Output step(const Step& input, engine::Random& random);
   // Manual gearbox; ignored with the automatic one.
@@ -50,7 +51,7 @@ class Powertrain {
   void selectDirection(const Step& input);
   void automaticShift(const Step& input);
 
-  const CarConfig& config_;
+  CarConfig config_;
   int gear_ = 1;
   float rpm_;
   float cutOffLeft_ = 0.0f;
