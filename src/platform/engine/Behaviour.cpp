@@ -32,7 +32,7 @@ Behaviour::~Behaviour() = default;
 RoutineHandle Behaviour::startRoutine(Routine routine) { return startTagged(std::move(routine), {}); }
 
 RoutineHandle Behaviour::startTagged(Routine routine, std::string tag) {
-  if (isDestroyed() || !gameObject().activeInHierarchy()) {
+  if (isDestroyed() || !sceneObject().activeInHierarchy()) {
     engine().log().error("a timed routine cannot start on '" + name() + "': the object is not active");
     return {};
   }
