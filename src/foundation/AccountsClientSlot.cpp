@@ -3,11 +3,11 @@
 namespace foundation {
 
 namespace {
-AccountsClient* current = nullptr;
+racing::backend::BackendClient* current = nullptr;
 }
 
-AccountsClient* accountsClient() noexcept { return current; }
+racing::backend::BackendClient* accountsClient() noexcept { return current; }
 
-void setAccountsClient(AccountsClient* client) noexcept { current = client; }
+void setAccountsClient(racing::backend::BackendClient* client) noexcept { current = client; }
 
 }  // namespace foundation

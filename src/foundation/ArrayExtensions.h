@@ -11,8 +11,10 @@ namespace foundation::ArrayExtensions {
 // The element at index when 0 <= index < size, else the element type's default (empty, zero).
 template <std::ranges::random_access_range Range>
 std::ranges::range_value_t<Range> GetSafe(const Range& array, int index) {
-  if (index < 0 || index >= static_cast<int>(std::ranges::size(array))) return {};
-  return std::ranges::begin(array)[index];
+  if (index >= 0 && static_cast<std::size_t>(index) < std::ranges::size(array)) {
+    return std::ranges::begin(array)[index];
+  }
+  return {};
 }
 
 // A missing array (null) gives the default too.

@@ -21,7 +21,7 @@ class Singleton : public engine::Behaviour {
       return;
     }
     instance = static_cast<T*>(this);
-    if (dontDestroyOnLoad) engine().dontDestroyOnLoad(gameObject());
+    if (dontDestroyOnLoad) engine().keepAcrossScenes(sceneObject());
     AwakeSingleton();
   }
 

@@ -25,7 +25,7 @@ class SingletonAsComponent : public engine::Behaviour {
   }
 
   void awake() final {
-    if (ShouldBeSetToDontDestroyOnLoadDuringAwake()) engine().dontDestroyOnLoad(gameObject());
+    if (ShouldBeSetToDontDestroyOnLoadDuringAwake()) engine().keepAcrossScenes(sceneObject());
     onSingletonAwake();
   }
   void onDestroy() final {
@@ -65,12 +65,12 @@ SingletonAsComponent<T>* SingletonAsComponent<T>::Instance_() {
   const std::string name = shortTypeName<T>();
   if (found.size() > 1) {
     engine.log().error("You have more than one " + name + " in the scene. You only need 1, it's a singleton!");
-    for (T* duplicate : found) engine.destroy(duplicate->gameObject());
+    for (T* duplicate : found) engine.destroy(duplicate->sceneObject());
   }
-  engine::GameObject& holder = engine.createObject(name);
+  engine::SceneObject& holder = engine.createObject(name);
   T& created = holder.addComponent<T>();
   instanceSlot_ = created;
-  engine.dontDestroyOnLoad(holder);
+  engine.keepAcrossScenes(holder);
   return &created;
 }
 

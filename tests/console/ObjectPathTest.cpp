@@ -7,14 +7,14 @@ namespace {
 
 using console::findByPath;
 using engine::Engine;
-using engine::GameObject;
+using engine::SceneObject;
 
 TEST(ObjectPath, FindsByNamesAndChildIndices) {
   Engine engine;
-  GameObject& canvas = engine.createObject("Canvas");
-  GameObject& panel = engine.createObject("Panel", &canvas.transform());
-  GameObject& first = engine.createObject("Label", &panel.transform());
-  GameObject& second = engine.createObject("Button", &panel.transform());
+  SceneObject& canvas = engine.createObject("Canvas");
+  SceneObject& panel = engine.createObject("Panel", &canvas.transform());
+  SceneObject& first = engine.createObject("Label", &panel.transform());
+  SceneObject& second = engine.createObject("Button", &panel.transform());
   panel.setActive(false);
 
   EXPECT_EQ(findByPath(engine, "Canvas"), &canvas);
@@ -28,9 +28,9 @@ TEST(ObjectPath, FindsByNamesAndChildIndices) {
 
 TEST(ObjectPath, FirstObjectMatchingTheWholePathWins) {
   Engine engine;
-  GameObject& bare = engine.createObject("Canvas");
-  GameObject& full = engine.createObject("Canvas");
-  GameObject& title = engine.createObject("Title", &full.transform());
+  SceneObject& bare = engine.createObject("Canvas");
+  SceneObject& full = engine.createObject("Canvas");
+  SceneObject& title = engine.createObject("Title", &full.transform());
   EXPECT_EQ(findByPath(engine, "Canvas"), &bare);
   EXPECT_EQ(findByPath(engine, "Canvas/Title"), &title);
 }
@@ -38,14 +38,14 @@ TEST(ObjectPath, FirstObjectMatchingTheWholePathWins) {
 TEST(ObjectPath, LoadedScenesComeBeforeSurvivors) {
   Engine engine;
   engine.scenes().registerScene(0, "Menu", [](engine::Scene& scene) { scene.createObject("Music"); });
-  GameObject& kept = engine.createObject("Music");
+  SceneObject& kept = engine.createObject("Music");
   engine.createObject("Bus");
-  engine.dontDestroyOnLoad(kept);
-  engine.dontDestroyOnLoad(*engine.find("Bus"));
+  engine.keepAcrossScenes(kept);
+  engine.keepAcrossScenes(*engine.find("Bus"));
   engine.scenes().loadScene(0);
   engine.step(1.0f / 60);
 
-  GameObject* music = findByPath(engine, "Music");
+  SceneObject* music = findByPath(engine, "Music");
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(music->scene().name(), "Menu");
   ASSERT_NE(findByPath(engine, "Bus"), nullptr);

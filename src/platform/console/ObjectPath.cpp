@@ -31,33 +31,33 @@ std::optional<int> childIndex(std::string_view segment) {
   return index;
 }
 
-engine::GameObject* descend(engine::GameObject& object, const std::vector<std::string_view>& segments,
+engine::SceneObject* descend(engine::SceneObject& object, const std::vector<std::string_view>& segments,
                             std::size_t next) {
   if (next == segments.size()) return &object;
   const engine::Transform& transform = object.transform();
   if (const std::optional<int> index = childIndex(segments[next])) {
     const engine::Transform* child = transform.child(*index);
     if (child == nullptr || child->isDestroyed()) return nullptr;
-    return descend(child->gameObject(), segments, next + 1);
+    return descend(child->sceneObject(), segments, next + 1);
   }
   for (const engine::Transform* child : transform.children()) {
-    if (child->isDestroyed() || child->gameObject().name() != segments[next]) continue;
-    if (engine::GameObject* found = descend(child->gameObject(), segments, next + 1)) return found;
+    if (child->isDestroyed() || child->sceneObject().name() != segments[next]) continue;
+    if (engine::SceneObject* found = descend(child->sceneObject(), segments, next + 1)) return found;
   }
   return nullptr;
 }
 
 // Roots of the loaded scenes in load order, then the roots that survive scene changes.
-std::vector<engine::GameObject*> searchRoots(engine::Engine& engine) {
+std::vector<engine::SceneObject*> searchRoots(engine::Engine& engine) {
   auto& scenes = engine.scenes();
-  std::vector<engine::GameObject*> roots;
+  std::vector<engine::SceneObject*> roots;
   for (const engine::Scene* scene : scenes.loadedScenes()) {
-    for (engine::GameObject* root : scene->rootObjects()) roots.push_back(root);
+    for (engine::SceneObject* root : scene->rootObjects()) roots.push_back(root);
   }
   // The engine lists survivors only among all live objects; their transforms are the roots there.
   for (engine::Transform* t : engine.findObjectsOfType<engine::Transform>(true)) {
-    if (t->parent() == nullptr && t->gameObject().scene().kind() == engine::Scene::Kind::Survivors) {
-      roots.push_back(&t->gameObject());
+    if (t->parent() == nullptr && t->sceneObject().scene().kind() == engine::Scene::Kind::Survivors) {
+      roots.push_back(&t->sceneObject());
     }
   }
   return roots;
@@ -65,12 +65,12 @@ std::vector<engine::GameObject*> searchRoots(engine::Engine& engine) {
 
 }  // namespace
 
-engine::GameObject* findByPath(engine::Engine& engine, std::string_view path) {
+engine::SceneObject* findByPath(engine::Engine& engine, std::string_view path) {
   if (path.empty()) return nullptr;
   const std::vector<std::string_view> segments = splitPath(path);
-  for (engine::GameObject* root : searchRoots(engine)) {
+  for (engine::SceneObject* root : searchRoots(engine)) {
     if (root->name() != segments.front()) continue;
-    if (engine::GameObject* found = descend(*root, segments, 1)) return found;
+    if (engine::SceneObject* found = descend(*root, segments, 1)) return found;
   }
   return nullptr;
 }

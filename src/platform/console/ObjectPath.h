@@ -7,11 +7,11 @@
 
 namespace engine {
 class Engine;
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 namespace console {
 
-engine::GameObject* findByPath(engine::Engine& engine, std::string_view path);
+engine::SceneObject* findByPath(engine::Engine& engine, std::string_view path);
 
 }  // namespace console

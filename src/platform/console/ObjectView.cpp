@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace console {
 
@@ -13,7 +13,7 @@ std::string formatNumber(float value) {
   return std::string(buffer.data(), result.ptr);
 }
 
-std::string describe(const engine::GameObject& object) {
+std::string describe(const engine::SceneObject& object) {
   return std::string("object active=") + (object.activeInHierarchy() ? "1" : "0");
 }
 

@@ -6,12 +6,12 @@
 #include <string>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace console {
 
-std::string describe(const engine::GameObject& object);
+std::string describe(const engine::SceneObject& object);
 
 // The shortest text that reads back as the same float ("0.5", "1", "55.55556").
 std::string formatNumber(float value);

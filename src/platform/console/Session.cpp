@@ -107,8 +107,8 @@ double Session::waitSeconds(Arguments arguments, std::size_t index) {
   return seconds;
 }
 
-engine::GameObject& Session::object(const std::string& path) {
-  engine::GameObject* found = findByPath(engine_, path);
+engine::SceneObject& Session::object(const std::string& path) {
+  engine::SceneObject* found = findByPath(engine_, path);
   if (found == nullptr) throw CommandError{Outcome::misuse("no scene object at path '" + path + "'")};
   return *found;
 }

@@ -13,7 +13,7 @@
 
 namespace engine {
 class Engine;
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 namespace console {
@@ -52,7 +52,7 @@ class Session {
   static float number(const std::string& word, const char* what);
   // The optional time-out argument of the wait commands (default 30 s).
   static double waitSeconds(Arguments arguments, std::size_t index);
-  engine::GameObject& object(const std::string& path);
+  engine::SceneObject& object(const std::string& path);
 
  private:
   Outcome execute(const Command& command, Arguments arguments);

@@ -43,7 +43,7 @@ Outcome waitText(Session& session, Arguments arguments) {
   std::string seen;
   bool found = false;
   const auto matches = [&] {
-    const engine::GameObject* object = findByPath(session.engine(), path);
+    const engine::SceneObject* object = findByPath(session.engine(), path);
     if (object == nullptr) return false;
     found = true;
     seen = describe(*object);
