@@ -32,7 +32,7 @@ void parseStore(const std::string& text, Values& values) {
   }
   for (const auto& [key, entry] : doc["entries"].items()) {
     if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry for key '" + key + "'");
-    const auto only = entry.begin();  // items() would hand out a proxy of a dead temporary
+    const auto only = entry.begin();
     const std::string& type = only.key();
     const nlohmann::json& value = only.value();
     if (type == "int" && value.is_number_integer()) {
