@@ -122,6 +122,10 @@ bool RoomClient::setRoomVisible(bool visible) {
 
 bool RoomClient::closeConnection(int actorNumber) {
   if (!impl_->requireMaster("close connection")) return false;
+  if (actorNumber == impl_->localActor) {
+    impl_->log(LogLevel::Warning, "close connection ignored: the master cannot close its own connection");
+    return false;
+  }
   return impl_->send(CloseConnection{actorNumber});
 }
 
