@@ -23,6 +23,8 @@ void RoomClient::setLogSink(LogSink sink) { impl_->logSink = std::move(sink); }
 const ClientSettings& RoomClient::settings() const { return impl_->settings; }
 const std::vector<RegionPing>& RoomClient::regionPings() const { return impl_->pings; }
 
+std::uint64_t RoomClient::droppedDatagrams() const { return impl_->transport.droppedDatagrams(); }
+
 void RoomClient::service() { impl_->service(); }
 
 void RoomClient::setFixedRegion(std::string token) { impl_->settings.fixedRegion = std::move(token); }
