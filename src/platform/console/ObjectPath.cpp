@@ -54,10 +54,9 @@ std::vector<engine::SceneObject*> searchRoots(engine::Engine& engine) {
   for (const engine::Scene* scene : scenes.loadedScenes()) {
     for (engine::SceneObject* root : scene->rootObjects()) roots.push_back(root);
   }
-  // The engine lists survivors only among all live objects; their transforms are the roots there.
-  for (engine::Transform* t : engine.findObjectsOfType<engine::Transform>(true)) {
-    if (t->parent() == nullptr && t->sceneObject().scene().kind() == engine::Scene::Kind::Survivors) {
-      roots.push_back(&t->sceneObject());
+  for (engine::SceneObject* object : engine.objects(true)) {
+    if (object->transform().parent() == nullptr && object->scene().kind() == engine::Scene::Kind::Survivors) {
+      roots.push_back(object);
     }
   }
   return roots;
