@@ -44,8 +44,8 @@ class RoutineScheduler;
 }
 
 struct EngineOptions {
-  std::optional<std::uint32_t> seed;  // none: seeded from the clock
-  std::filesystem::path dataDir;      // the preference store's folder; empty keeps it in memory
+  std::optional<std::uint32_t> seed{};  // none: seeded from the clock
+  std::filesystem::path dataDir{};      // the preference store's folder; empty keeps it in memory
   std::string version = "1.0";
   bool mobilePlatform = false;
 };
@@ -64,6 +64,7 @@ class Engine {
   void step(float frameSeconds);
 
   Time& time() noexcept { return time_; }
+  const Time& time() const noexcept { return time_; }
   Input& input() noexcept { return input_; }
   Log& log() noexcept { return log_; }
   Random& random() noexcept { return random_; }

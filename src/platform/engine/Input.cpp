@@ -19,14 +19,15 @@ void Input::press(SwitchMap& map, std::string_view name, bool pressed) {
   auto it = map.find(name);
   if (it == map.end()) it = map.emplace(std::string(name), Switch{}).first;
   Switch& s = it->second;
-  if (pressed == s.held) return;
-  s.held = pressed;
+  if (pressed == s.pressed) return;
+  s.pressed = pressed;
   (pressed ? s.pendingDown : s.pendingUp) = true;
 }
 
 void Input::beginFrame() {
   for (SwitchMap* map : {&keys_, &buttons_}) {
     for (auto& [name, s] : *map) {
+      s.held = s.pressed;
       s.down = s.pendingDown;
       s.up = s.pendingUp;
       s.pendingDown = s.pendingUp = false;

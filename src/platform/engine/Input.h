@@ -64,6 +64,7 @@ class Input {
   void beginFrame();
 
   struct Switch {
+    bool pressed = false;  // as written; shows as held from the next frame
     bool held = false;
     bool down = false;
     bool up = false;
