@@ -11,7 +11,7 @@
 namespace engine {
 
 class Engine;
-class GameObject;
+class SceneObject;
 class Transform;
 
 namespace detail {
@@ -29,11 +29,11 @@ class Component : public Object {
 
  protected:
   // For parts that belong to their object from birth (the transform).
-  explicit Component(GameObject& owner) noexcept : gameObject_(&owner) {}
+  explicit Component(SceneObject& owner) noexcept : sceneObject_(&owner) {}
 
  public:
 
-  GameObject& gameObject() const noexcept { return *gameObject_; }
+  SceneObject& sceneObject() const noexcept { return *sceneObject_; }
   Transform& transform() const noexcept;
   Engine& engine() const noexcept;
   const std::string& name() const noexcept;
@@ -69,11 +69,11 @@ class Component : public Object {
 
  private:
   friend class Engine;
-  friend class GameObject;
+  friend class SceneObject;
   friend struct detail::Lifecycle;
   friend class detail::CloneContext;
 
-  GameObject* gameObject_ = nullptr;
+  SceneObject* sceneObject_ = nullptr;
   CloneFunction cloneFunction_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -134,7 +134,7 @@ void SceneManager::processPending() {
 void SceneManager::unloadAll() {
   for (auto& scene : loaded_) {
     if (engine_.physics_ != nullptr) engine_.physics_->sceneUnloading(*scene);
-    for (GameObject* root : scene->rootObjects()) detail::Lifecycle::destroyObject(*root);
+    for (SceneObject* root : scene->rootObjects()) detail::Lifecycle::destroyObject(*root);
   }
   engine_.collectGarbage();
   loaded_.clear();

@@ -11,16 +11,16 @@ namespace {
 
 using engine::Behaviour;
 using engine::Engine;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Ref;
 using engine::Transform;
 
 // A behaviour wired to other parts, the way templates wire children to each other.
 struct Wiring : Behaviour {
-  Ref<GameObject> wheel;       // a child of the same template
+  Ref<SceneObject> wheel;       // a child of the same template
   Ref<Transform> self;         // the template's own root
-  Ref<GameObject> world;       // something outside the template
-  std::vector<Ref<GameObject>> spares;
+  Ref<SceneObject> world;       // something outside the template
+  std::vector<Ref<SceneObject>> spares;
   int speed = 0;
   int wakes = 0;
   bool wheelReadyOnWake = false;
@@ -32,9 +32,9 @@ struct Wiring : Behaviour {
 
 struct Fixture : ::testing::Test {
   Engine engine;
-  GameObject& world = engine.createObject("Track");
-  GameObject& car = engine.createTemplate("Car");
-  GameObject& wheel = engine.createObject("Wheel", &car.transform());
+  SceneObject& world = engine.createObject("Track");
+  SceneObject& car = engine.createTemplate("Car");
+  SceneObject& wheel = engine.createObject("Wheel", &car.transform());
   Wiring& wiring = car.addComponent<Wiring>();
   Fixture() {
     wheel.addComponent<Wiring>();
@@ -60,12 +60,12 @@ TEST_F(Cloning, TemplatesStayAsleepAndOutOfLookups) {
 }
 
 TEST_F(Cloning, CloneCopiesTheTreeAndRemapsHandlesIntoTheCopy) {
-  GameObject& copy = engine.instantiate(car, {10.0f, 0.0f, 0.0f}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  SceneObject& copy = engine.instantiate(car, {10.0f, 0.0f, 0.0f}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
   EXPECT_EQ(copy.name(), "Car(Clone)");
   EXPECT_EQ(copy.tag(), "Player");
   EXPECT_TRUE(copy.activeInHierarchy());
   ASSERT_EQ(copy.transform().childCount(), 1);
-  GameObject& copiedWheel = copy.transform().child(0)->gameObject();
+  SceneObject& copiedWheel = copy.transform().child(0)->sceneObject();
   EXPECT_EQ(copiedWheel.name(), "Wheel");
 
   const Wiring* w = copy.getComponent<Wiring>();
@@ -90,8 +90,8 @@ TEST_F(Cloning, CloneCopiesTheTreeAndRemapsHandlesIntoTheCopy) {
 }
 
 TEST_F(Cloning, DestroyingACloneLeavesTheTemplateAndClonesOfClonesAreNamedOnce) {
-  GameObject& first = engine.instantiate(car);
-  GameObject& second = engine.instantiate(first);
+  SceneObject& first = engine.instantiate(car);
+  SceneObject& second = engine.instantiate(first);
   EXPECT_EQ(second.name(), "Car(Clone)(Clone)");
   engine.destroy(first);
   engine.step(1.0f / 60);
@@ -101,18 +101,18 @@ TEST_F(Cloning, DestroyingACloneLeavesTheTemplateAndClonesOfClonesAreNamedOnce) 
 }
 
 TEST_F(Cloning, ComponentCloneReturnsTheCopyUnderTheParent) {
-  GameObject& holder = engine.createObject("Holder");
+  SceneObject& holder = engine.createObject("Holder");
   Wiring& copy = engine.instantiate(wiring, {0.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0), &holder.transform());
-  EXPECT_EQ(copy.gameObject().name(), "Car(Clone)");
+  EXPECT_EQ(copy.sceneObject().name(), "Car(Clone)");
   EXPECT_EQ(copy.transform().parent(), &holder.transform());
-  const GameObject* copiedWheel = copy.wheel.get();
+  const SceneObject* copiedWheel = copy.wheel.get();
   ASSERT_NE(copiedWheel, nullptr);
   EXPECT_EQ(copiedWheel->transform().parent(), &copy.transform());
 }
 
 TEST_F(Cloning, AnInactiveTemplateRootGivesAnInactiveClone) {
   car.setActive(false);
-  GameObject& copy = engine.instantiate(car);
+  SceneObject& copy = engine.instantiate(car);
   EXPECT_FALSE(copy.activeSelf());
   const Wiring* w = copy.getComponent<Wiring>();
   ASSERT_NE(w, nullptr);

@@ -112,7 +112,7 @@ TEST(FrameLoop, DestroyedBehavioursAreDroppedFromDispatchWithoutDisturbingOthers
   Engine engine;
   std::vector<Steps*> all;
   for (int i = 0; i < 100; ++i) all.push_back(&engine.createObject("S" + std::to_string(i)).addComponent<Steps>());
-  for (int i = 0; i < 100; i += 2) engine.destroy(all[static_cast<std::size_t>(i)]->gameObject());
+  for (int i = 0; i < 100; i += 2) engine.destroy(all[static_cast<std::size_t>(i)]->sceneObject());
   std::vector<engine::Ref<Steps>> survivors;
   for (int i = 1; i < 100; i += 2) survivors.emplace_back(all[static_cast<std::size_t>(i)]);
   for (int i = 0; i < 5; ++i) engine.step(0.02f);

@@ -12,7 +12,7 @@ namespace {
 
 using engine::Behaviour;
 using engine::Engine;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Ref;
 using Journal = std::vector<std::string>;
 
@@ -40,9 +40,9 @@ struct Marker : Behaviour {};
 TEST(ObjectModel, DestroyedObjectReadsAbsentAtOnceAndCallsRunInOrder) {
   Journal journal;  // outlives the engine, whose end still records calls
   Engine engine;
-  GameObject& car = engine.createObject("Car");
+  SceneObject& car = engine.createObject("Car");
   Recorder& recorder = car.addComponent<Recorder>(&journal);
-  Ref<GameObject> carRef = car.ref();
+  Ref<SceneObject> carRef = car.ref();
   Ref<Recorder> recorderRef = recorder;
   Ref<Behaviour> asBase = recorderRef;
   EXPECT_EQ(journal, (Journal{"Car:awake", "Car:enable"}));
@@ -67,17 +67,17 @@ TEST(ObjectModel, ObjectsDestroyedDuringTheFrameCallsAreSafeAndSkipped) {
   Engine engine;
   // The first behaviour destroys both objects (itself included) from its update.
   struct Destroyer : Behaviour {
-    Ref<GameObject> victim;
+    Ref<SceneObject> victim;
     void update() override {
       engine().destroy(*victim);
-      engine().destroy(gameObject());
+      engine().destroy(sceneObject());
     }
   };
-  GameObject& a = engine.createObject("A");
-  GameObject& b = engine.createObject("B");
+  SceneObject& a = engine.createObject("A");
+  SceneObject& b = engine.createObject("B");
   a.addComponent<Destroyer>().victim = b.ref();
   b.addComponent<Recorder>(&journal);
-  const Ref<GameObject> aRef = a.ref();
+  const Ref<SceneObject> aRef = a.ref();
   engine.step(kFrame);  // starts both; A's update destroys B before B's update
   EXPECT_EQ(journal, (Journal{"B:awake", "B:enable", "B:start", "B:disable", "B:destroy"}));
   EXPECT_FALSE(aRef);
@@ -106,14 +106,14 @@ TEST(ObjectModel, BehaviourAddedDuringAFrameStartsInTheNextFrame) {
 TEST(ObjectModel, HierarchyActivationFiresEnableAndDisableDownTheTree) {
   Journal journal;  // outlives the engine, whose end still records calls
   Engine engine;
-  GameObject& root = engine.createObject("Root");
-  GameObject& child = engine.createObject("Child", &root.transform());
+  SceneObject& root = engine.createObject("Root");
+  SceneObject& child = engine.createObject("Child", &root.transform());
   child.addComponent<Recorder>(&journal);
   journal.clear();
 
   struct Case {
     const char* what;
-    GameObject* target;
+    SceneObject* target;
     bool active;
     bool childActiveInHierarchy;
     Journal calls;
@@ -136,7 +136,7 @@ TEST(ObjectModel, HierarchyActivationFiresEnableAndDisableDownTheTree) {
 TEST(ObjectModel, AwakeWaitsForTheFirstActivationAndDisabledBehavioursStartWhenEnabled) {
   Journal journal;  // outlives the engine, whose end still records calls
   Engine engine;
-  GameObject& object = engine.createObject("Obj");
+  SceneObject& object = engine.createObject("Obj");
   object.setActive(false);
   Recorder& recorder = object.addComponent<Recorder>(&journal);
   EXPECT_TRUE(journal.empty());
@@ -152,9 +152,9 @@ TEST(ObjectModel, AwakeWaitsForTheFirstActivationAndDisabledBehavioursStartWhenE
 
 TEST(ObjectModel, DestroyingAParentDestroysTheSubtreeButChildrenCountUntilTheFrameEnds) {
   Engine engine;
-  GameObject& root = engine.createObject("Root");
-  GameObject& child = engine.createObject("Child", &root.transform());
-  Ref<GameObject> childRef = child.ref();
+  SceneObject& root = engine.createObject("Root");
+  SceneObject& child = engine.createObject("Child", &root.transform());
+  Ref<SceneObject> childRef = child.ref();
   engine.destroy(root);
   EXPECT_FALSE(childRef);
   EXPECT_EQ(root.transform().childCount(), 1);  // still there for loops over the children
@@ -164,8 +164,8 @@ TEST(ObjectModel, DestroyingAParentDestroysTheSubtreeButChildrenCountUntilTheFra
 
 TEST(ObjectModel, DelayedDestroyHappensAfterTheGivenGameTime) {
   Engine engine;
-  GameObject& object = engine.createObject("Shell");
-  Ref<GameObject> ref = object.ref();
+  SceneObject& object = engine.createObject("Shell");
+  Ref<SceneObject> ref = object.ref();
   engine.destroy(object, 0.1f);
   for (int frame = 1; frame <= 5; ++frame) {
     engine.step(kFrame);
@@ -177,9 +177,9 @@ TEST(ObjectModel, DelayedDestroyHappensAfterTheGivenGameTime) {
 
 TEST(ObjectModel, ComponentsAreFoundOnTheObjectItsChildrenAndParentsAndRemovedAtOnce) {
   Engine engine;
-  GameObject& root = engine.createObject("Root");
-  GameObject& child = engine.createObject("Child", &root.transform());
-  GameObject& hidden = engine.createObject("Hidden", &child.transform());
+  SceneObject& root = engine.createObject("Root");
+  SceneObject& child = engine.createObject("Child", &root.transform());
+  SceneObject& hidden = engine.createObject("Hidden", &child.transform());
   hidden.setActive(false);
   Marker& onHidden = hidden.addComponent<Marker>();
   Marker& onChild = child.addComponent<Marker>();
@@ -202,12 +202,12 @@ TEST(ObjectModel, ComponentsAreFoundOnTheObjectItsChildrenAndParentsAndRemovedAt
 
 TEST(ObjectModel, FindsByNameTagAndTypeOnlyAmongActiveSceneObjects) {
   Engine engine;
-  GameObject& first = engine.createObject("Car");
+  SceneObject& first = engine.createObject("Car");
   first.setTag("Player");
   first.addComponent<Marker>();
-  GameObject& second = engine.createObject("Car");
+  SceneObject& second = engine.createObject("Car");
   second.addComponent<Marker>();
-  GameObject& off = engine.createObject("Parked");
+  SceneObject& off = engine.createObject("Parked");
   off.setTag("Player");
   off.addComponent<Marker>();
   off.setActive(false);
@@ -230,7 +230,7 @@ TEST(ObjectModel, PointerAndContactCallsReachOnlyActiveEnabledBehaviours) {
     int downs = 0;
     void onPointerDown(const engine::PointerEvent&) override { ++downs; }
   };
-  GameObject& button = engine.createObject("Button");
+  SceneObject& button = engine.createObject("Button");
   Clicks& on = button.addComponent<Clicks>();
   Clicks& off = button.addComponent<Clicks>();
   off.setEnabled(false);

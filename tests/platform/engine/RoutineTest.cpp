@@ -12,7 +12,7 @@ namespace {
 
 using engine::Behaviour;
 using engine::Engine;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Routine;
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -42,7 +42,7 @@ Routine forever(int& live) {
 // An engine with one behaviour to own routines.
 struct World {
   Engine engine;
-  GameObject& object = engine.createObject("Owner");
+  SceneObject& object = engine.createObject("Owner");
   Owner& owner = object.addComponent<Owner>();
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.step(kFrame);
@@ -112,7 +112,7 @@ TEST_F(Routines, ARoutineEndsWithItsOwnerAndItsFrameIsFreed) {
       {"owner object destroyed", [](World& f) { f.engine.destroy(f.object); }, false},
       {"owner behaviour destroyed", [](World& f) { f.engine.destroy(f.owner); }, false},
       {"owner object deactivated", [](World& f) { f.object.setActive(false); }, false},
-      {"parent deactivated", [](World& f) { f.object.transform().parent()->gameObject().setActive(false); }, false},
+      {"parent deactivated", [](World& f) { f.object.transform().parent()->sceneObject().setActive(false); }, false},
       {"owner merely disabled", [](World& f) { f.owner.setEnabled(false); }, true},
   };
   for (const auto& c : cases) {
@@ -132,7 +132,7 @@ TEST_F(Routines, ARoutineEndsWithItsOwnerAndItsFrameIsFreed) {
 TEST_F(Routines, RoutineThatDestroysItsOwnObjectStopsSafely) {
   int live = 0;
   int after = 0;
-  auto selfDestruct = [](Engine& e, GameObject& o, int& liveCount, int& reachedAfter) -> Routine {
+  auto selfDestruct = [](Engine& e, SceneObject& o, int& liveCount, int& reachedAfter) -> Routine {
     FrameGuard guard(liveCount);
     co_await engine::NextFrame{};
     e.destroy(o);

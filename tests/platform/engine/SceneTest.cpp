@@ -13,7 +13,7 @@ namespace {
 using engine::AsyncOperation;
 using engine::Behaviour;
 using engine::Engine;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::LoadSceneMode;
 using engine::Ref;
 using engine::Scene;
@@ -51,14 +51,14 @@ struct SceneLoading : ::testing::Test {
 };
 
 TEST_F(SceneLoading, LoadHappensAtTheStartOfTheNextFrameAndWakesTheSceneAsAWhole) {
-  GameObject& old = engine.createObject("Old");
-  Ref<GameObject> oldRef = old.ref();
+  SceneObject& old = engine.createObject("Old");
+  Ref<SceneObject> oldRef = old.ref();
   ASSERT_TRUE(engine.scenes().loadScene("LoginScreen"));
   EXPECT_TRUE(oldRef);
   EXPECT_EQ(engine.find("First"), nullptr);
   frames(1);
   EXPECT_FALSE(oldRef);
-  GameObject* first = engine.find("First");
+  SceneObject* first = engine.find("First");
   ASSERT_NE(first, nullptr);
   const Seeker* seeker = first->getComponent<Seeker>();
   ASSERT_NE(seeker, nullptr);
@@ -119,8 +119,8 @@ TEST_F(SceneLoading, HeldActivationWaitsAtPointNine) {
 }
 
 TEST_F(SceneLoading, UnknownScenesAreRefusedAndNothingChanges) {
-  GameObject& current = engine.createObject("Current");
-  Ref<GameObject> currentRef = current.ref();
+  SceneObject& current = engine.createObject("Current");
+  Ref<SceneObject> currentRef = current.ref();
   EXPECT_FALSE(engine.scenes().loadScene(42));
   EXPECT_FALSE(engine.scenes().loadScene("Nowhere"));
   AsyncOperation byIndex = engine.scenes().loadSceneAsync(42);
@@ -138,11 +138,11 @@ TEST_F(SceneLoading, UnknownScenesAreRefusedAndNothingChanges) {
 }
 
 TEST_F(SceneLoading, MarkedObjectsSurviveSceneChangesWithTheirChildren) {
-  GameObject& bus = engine.createObject("MessagingSystem");
-  GameObject& child = engine.createObject("Queue", &bus.transform());
-  engine.dontDestroyOnLoad(child);  // marks the root
-  Ref<GameObject> busRef = bus.ref();
-  Ref<GameObject> childRef = child.ref();
+  SceneObject& bus = engine.createObject("MessagingSystem");
+  SceneObject& child = engine.createObject("Queue", &bus.transform());
+  engine.keepAcrossScenes(child);  // marks the root
+  Ref<SceneObject> busRef = bus.ref();
+  Ref<SceneObject> childRef = child.ref();
   engine.scenes().loadScene(0);
   frames(1);
   engine.scenes().loadScene(1);

@@ -6,7 +6,7 @@
 namespace {
 
 using engine::Engine;
-using engine::GameObject;
+using engine::SceneObject;
 
 void expectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4) << what;
@@ -38,8 +38,8 @@ TEST(Transform, EulerAnglesRoundTripAndTurnForwardTheExpectedWay) {
 
 TEST(Transform, WorldPlacementComposesThroughParentsAndReparentingKeepsOrResetsIt) {
   Engine engine;
-  GameObject& parent = engine.createObject("Parent");
-  GameObject& child = engine.createObject("Child", &parent.transform());
+  SceneObject& parent = engine.createObject("Parent");
+  SceneObject& child = engine.createObject("Child", &parent.transform());
   parent.transform().setPosition({10, 0, 0});
   parent.transform().setEulerAngles({0, 90, 0});
   parent.transform().setLocalScale({2, 2, 2});
@@ -67,28 +67,28 @@ TEST(Transform, WorldPlacementComposesThroughParentsAndReparentingKeepsOrResetsI
 
 TEST(Transform, ChildrenByIndexPathAndRefusedCycles) {
   Engine engine;
-  GameObject& car = engine.createObject("Car");
-  GameObject& colliders = engine.createObject("Colliders", &car.transform());
-  GameObject& body = engine.createObject("Body", &colliders.transform());
+  SceneObject& car = engine.createObject("Car");
+  SceneObject& colliders = engine.createObject("Colliders", &car.transform());
+  SceneObject& body = engine.createObject("Body", &colliders.transform());
   engine.createObject("Wheel", &car.transform());
 
   EXPECT_EQ(car.transform().childCount(), 2);
-  EXPECT_EQ(car.transform().child(1)->gameObject().name(), "Wheel");
+  EXPECT_EQ(car.transform().child(1)->sceneObject().name(), "Wheel");
   EXPECT_EQ(car.transform().child(2), nullptr);
   EXPECT_EQ(car.transform().find("Colliders/Body"), &body.transform());
   EXPECT_EQ(car.transform().find("Body"), nullptr);
   EXPECT_FALSE(car.transform().setParent(&body.transform()));
   EXPECT_EQ(car.transform().parent(), nullptr);
   colliders.transform().setSiblingIndex(1);
-  EXPECT_EQ(car.transform().child(0)->gameObject().name(), "Wheel");
+  EXPECT_EQ(car.transform().child(0)->sceneObject().name(), "Wheel");
   EXPECT_EQ(&body.transform().root(), &car.transform());
 }
 
 TEST(Transform, ParentingUnderAnInactiveObjectDeactivates) {
   Engine engine;
-  GameObject& off = engine.createObject("Off");
+  SceneObject& off = engine.createObject("Off");
   off.setActive(false);
-  GameObject& object = engine.createObject("Object");
+  SceneObject& object = engine.createObject("Object");
   object.transform().setParent(&off.transform());
   EXPECT_TRUE(object.activeSelf());
   EXPECT_FALSE(object.activeInHierarchy());

@@ -16,11 +16,11 @@ namespace engine {
 
 class Scene;
 
-class GameObject final : public Object {
+class SceneObject final : public Object {
  public:
-  GameObject(Engine& engine, Scene& scene, std::string name);
-  GameObject(const GameObject&) = delete;
-  ~GameObject() override;
+  SceneObject(Engine& engine, Scene& scene, std::string name);
+  SceneObject(const SceneObject&) = delete;
+  ~SceneObject() override;
 
   Engine& engine() const noexcept { return *engine_; }
   Scene& scene() const noexcept { return *scene_; }
@@ -57,7 +57,7 @@ class GameObject final : public Object {
   // Live components in the order they were added (the transform is not among them).
   std::vector<Component*> components() const;
 
-  Ref<GameObject> ref() { return Ref<GameObject>(*this); }
+  Ref<SceneObject> ref() { return Ref<SceneObject>(*this); }
 
  private:
   friend class Engine;
@@ -89,7 +89,7 @@ std::unique_ptr<Component> copyComponent(const Component& original) {
 }  // namespace detail
 
 template <class T, class... Args>
-T& GameObject::addComponent(Args&&... args) {
+T& SceneObject::addComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>,
                 "addComponent takes a component type other than Transform");
   Component::CloneFunction cloner = nullptr;
@@ -98,7 +98,7 @@ T& GameObject::addComponent(Args&&... args) {
 }
 
 template <class T>
-T* GameObject::getComponent() const {
+T* SceneObject::getComponent() const {
   if constexpr (std::is_base_of_v<T, Transform>) {
     return const_cast<Transform*>(&transform_);
   } else {
@@ -111,7 +111,7 @@ T* GameObject::getComponent() const {
 }
 
 template <class T>
-std::vector<T*> GameObject::getComponents() const {
+std::vector<T*> SceneObject::getComponents() const {
   std::vector<T*> found;
   if constexpr (std::is_base_of_v<T, Transform>) found.push_back(const_cast<Transform*>(&transform_));
   for (const auto& c : components_) {
@@ -124,19 +124,19 @@ std::vector<T*> GameObject::getComponents() const {
 // Depth first, this object first; stops when visit returns true. Inactive subtrees are skipped
 // unless includeInactive.
 template <class T, class Visit>
-bool GameObject::visitTree(bool includeInactive, Visit&& visit) const {
+bool SceneObject::visitTree(bool includeInactive, Visit&& visit) const {
   if (isDestroyed() || (!includeInactive && !activeInHierarchy_)) return false;
   if (visit(*this)) return true;
   for (const Transform* child : transform_.children()) {
-    if (child->gameObject().visitTree<T>(includeInactive, visit)) return true;
+    if (child->sceneObject().visitTree<T>(includeInactive, visit)) return true;
   }
   return false;
 }
 
 template <class T>
-T* GameObject::getComponentInChildren(bool includeInactive) const {
+T* SceneObject::getComponentInChildren(bool includeInactive) const {
   T* found = nullptr;
-  visitTree<T>(includeInactive, [&](const GameObject& object) {
+  visitTree<T>(includeInactive, [&](const SceneObject& object) {
     found = object.getComponent<T>();
     return found != nullptr;
   });
@@ -144,9 +144,9 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
-  visitTree<T>(includeInactive, [&](const GameObject& object) {
+  visitTree<T>(includeInactive, [&](const SceneObject& object) {
     for (T* c : object.getComponents<T>()) found.push_back(c);
     return false;
   });
@@ -154,28 +154,28 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
 }
 
 template <class T>
-T* GameObject::getComponentInParent() const {
+T* SceneObject::getComponentInParent() const {
   for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
-    if (T* found = t->gameObject().getComponent<T>()) return found;
+    if (T* found = t->sceneObject().getComponent<T>()) return found;
   }
   return nullptr;
 }
 
 template <class T>
 T* Component::getComponent() const {
-  return gameObject_->getComponent<T>();
+  return sceneObject_->getComponent<T>();
 }
 template <class T>
 std::vector<T*> Component::getComponents() const {
-  return gameObject_->getComponents<T>();
+  return sceneObject_->getComponents<T>();
 }
 template <class T>
 T* Component::getComponentInChildren(bool includeInactive) const {
-  return gameObject_->getComponentInChildren<T>(includeInactive);
+  return sceneObject_->getComponentInChildren<T>(includeInactive);
 }
 template <class T>
 T* Component::getComponentInParent() const {
-  return gameObject_->getComponentInParent<T>();
+  return sceneObject_->getComponentInParent<T>();
 }
 
 }  // namespace engine
