@@ -56,11 +56,19 @@ class KitSettings {
   // Counts loads, so that readers that keep derived data can tell a reload.
   static int generation() noexcept;
 
+  // The sections of the loaded settings.
   static const GameSettings& game() { return get().game_; }
   static const GraphicsSettings& graphics() { return get().graphics_; }
   static const LayerSettings& layers() { return get().layers_; }
   static const SoundSettings& sounds() { return get().sounds_; }
   static const ResourcesSettings& resources() { return get().resources_; }
+
+  // The sections of this load.
+  const GameSettings& gameSettings() const noexcept { return game_; }
+  const GraphicsSettings& graphicsSettings() const noexcept { return graphics_; }
+  const LayerSettings& layerSettings() const noexcept { return layers_; }
+  const SoundSettings& soundSettings() const noexcept { return sounds_; }
+  const ResourcesSettings& resourcesSettings() const noexcept { return resources_; }
 
   const std::vector<std::unique_ptr<CarPreset>>& cars() const noexcept { return cars_; }
   const std::vector<std::unique_ptr<RegimeSettings>>& regimes() const noexcept { return regimes_; }
