@@ -13,7 +13,7 @@ class Singleton : public engine::Behaviour {
   static T* Instance() noexcept { return instance.get(); }
 
   // Set while the scene is assembled: the claiming instance's object then survives scene changes.
-  void setDontDestroyOnLoad(bool value) noexcept { dontDestroyOnLoad = value; }
+  void setKeepAcrossScenes(bool value) noexcept { keepAcrossScenes = value; }
 
   void awake() final {
     if (instance) {
@@ -21,7 +21,7 @@ class Singleton : public engine::Behaviour {
       return;
     }
     instance = static_cast<T*>(this);
-    if (dontDestroyOnLoad) engine().keepAcrossScenes(sceneObject());
+    if (keepAcrossScenes) engine().keepAcrossScenes(sceneObject());
     AwakeSingleton();
   }
 
@@ -30,7 +30,7 @@ class Singleton : public engine::Behaviour {
 
  private:
   inline static engine::Ref<T> instance;
-  bool dontDestroyOnLoad = false;
+  bool keepAcrossScenes = false;
 };
 
 }  // namespace foundation

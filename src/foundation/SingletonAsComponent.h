@@ -25,7 +25,7 @@ class SingletonAsComponent : public engine::Behaviour {
   }
 
   void awake() final {
-    if (ShouldBeSetToDontDestroyOnLoadDuringAwake()) engine().keepAcrossScenes(sceneObject());
+    if (ShouldBeSetToKeepAcrossScenesDuringAwake()) engine().keepAcrossScenes(sceneObject());
     onSingletonAwake();
   }
   void onDestroy() final {
@@ -43,7 +43,7 @@ class SingletonAsComponent : public engine::Behaviour {
   static SingletonAsComponent* Instance_();
   static void Instance_(T* instance) noexcept { instanceSlot_ = instance; }
 
-  virtual bool ShouldBeSetToDontDestroyOnLoadDuringAwake() { return false; }
+  virtual bool ShouldBeSetToKeepAcrossScenesDuringAwake() { return false; }
   virtual void onSingletonAwake() {}
   virtual void onSingletonDestroy() {}
   virtual void onSingletonApplicationQuit() {}

@@ -107,7 +107,7 @@ TEST_F(SingletonTest, FirstPlacedInstanceClaimsTheSlotAndLaterOnesRemoveThemselv
 TEST_F(SingletonTest, ClaimingInstanceSurvivesSceneChangesWhenAskedTo) {
   // Set up in a template and cloned, as a scene sets a field before the object comes alive.
   SceneObject& stored = engine.createTemplate("Windows");
-  stored.addComponent<WindowsController>().setDontDestroyOnLoad(true);
+  stored.addComponent<WindowsController>().setKeepAcrossScenes(true);
   WindowsController* kept = engine.instantiate(stored).getComponent<WindowsController>();
   ASSERT_EQ(WindowsController::Instance(), kept);
   changeScene(1);
