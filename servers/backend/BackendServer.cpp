@@ -9,7 +9,9 @@
 #include "servers/backend/Sessions.h"
 
 #include <httplib.h>
+#include <sched.h>
 #include <sodium.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -22,11 +24,17 @@ std::unique_ptr<IdentityVerifier> verifierFor(const std::string& url, const std:
     return url.empty() ? nullptr : makeHttpIdentityVerifier(url, caFile);
 }
 
-std::size_t hashSlots(const ServerSettings& settings) {
-    if (settings.maxConcurrentHashes != 0) {
-        return settings.maxConcurrentHashes;
+// The CPUs this process may run on (taskset and container limits count, unlike hardware_concurrency).
+std::size_t usableCpus() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return std::max(1, CPU_COUNT(&set));
     }
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+std::size_t hashSlots(const ServerSettings& settings) {
+    return settings.maxConcurrentHashes != 0 ? settings.maxConcurrentHashes : usableCpus();
 }
 
 HttpRequest toRequest(const httplib::Request& request) {
@@ -57,6 +65,7 @@ struct BackendServer::Impl {
     std::unique_ptr<httplib::Server> http;
     std::thread listener;
     int boundPort = 0;
+    int listeningSocket = -1;
 
     Impl(ServerSettings s, ServerParts parts)
         : settings(std::move(s)),
@@ -89,11 +98,22 @@ struct BackendServer::Impl {
     void configure() {
         const std::size_t threads = std::max<std::size_t>(1, settings.httpThreads);
         http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+        // Headers and body go out in separate writes; without this, small answers wait for the
+        // peer's delayed acknowledgement (tens of milliseconds each).
+        http->set_tcp_nodelay(true);
         http->set_keep_alive_max_count(100000);
         http->set_keep_alive_timeout(5);
         http->set_read_timeout(10);
         http->set_write_timeout(10);
         http->set_payload_max_length(settings.maxBodyBytes);
+        // The library listens with a backlog of 5; a burst of new connections would overflow it and
+        // the kernel would drop some after the client thinks it is connected. The socket is kept to
+        // listen again with a deep backlog once bound.
+        http->set_socket_options([this](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            listeningSocket = socket;
+        });
         http->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
             requestStart = std::chrono::steady_clock::now();
             return httplib::Server::HandlerResponse::Unhandled;
@@ -164,6 +184,7 @@ void BackendServer::start() {
     if (impl_->boundPort <= 0) {
         throw std::runtime_error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
     }
+    ::listen(impl_->listeningSocket, SOMAXCONN);
     impl_->listener = std::thread([&http] { http.listen_after_bind(); });
     while (!http.is_running()) {
         std::this_thread::yield();

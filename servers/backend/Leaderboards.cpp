@@ -19,10 +19,12 @@ void Leaderboards::update(const std::string& playerId, const std::vector<store::
 std::string Leaderboards::page(const std::string& name, std::int64_t start, std::int64_t count) {
     const std::string key = name + '\n' + std::to_string(start) + '\n' + std::to_string(count);
     const std::uint64_t version = version_.load();
+    const std::int64_t now = clock_.nowMicros();
     {
         std::shared_lock lock(mutex_);
         const auto found = pages_.find(key);
-        if (found != pages_.end() && found->second.version == version) {
+        if (found != pages_.end() && found->second.version == version &&
+            now - found->second.madeMicros < kMaxPageAgeMicros) {
             return found->second.json;
         }
     }
@@ -41,7 +43,7 @@ std::string Leaderboards::page(const std::string& name, std::int64_t start, std:
     if (pages_.size() >= kMaxCachedPages) {
         pages_.clear();
     }
-    pages_[key] = Cached{version, json};
+    pages_[key] = Cached{version, now, json};
     return json;
 }
 

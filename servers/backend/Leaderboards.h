@@ -16,6 +16,7 @@ namespace racing::server {
 // Statistic updates and leaderboard pages. Pages are answered from memory until a statistic
 // changes: every committed update moves a version on, and a page made before it is not served
 // again. The version moves before the update is acknowledged, so a player reads their own write.
+// A page is also remade after a second, for updates made by other server instances.
 class Leaderboards {
 public:
     Leaderboards(Database& database, const Clock& clock) : database_(database), clock_(clock) {}
@@ -27,9 +28,11 @@ public:
 private:
     struct Cached {
         std::uint64_t version = 0;
+        std::int64_t madeMicros = 0;
         std::string json;
     };
     static constexpr std::size_t kMaxCachedPages = 1000;
+    static constexpr std::int64_t kMaxPageAgeMicros = kMicrosPerSecond;
 
     Database& database_;
     const Clock& clock_;

@@ -73,6 +73,7 @@ struct HttpBackendClient::Impl {
         client->set_read_timeout(static_cast<time_t>(seconds), 0);
         client->set_write_timeout(static_cast<time_t>(seconds), 0);
         client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);  // a request's header and body must not wait for an acknowledgement
         client->enable_server_certificate_verification(true);
         if (!settings.caFile.empty()) {
             client->set_ca_cert_path(settings.caFile.c_str());

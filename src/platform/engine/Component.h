@@ -44,14 +44,9 @@ class Component : public Object {
   // True while the object is active in the hierarchy and the component enabled (and not destroyed).
   bool isActiveAndEnabled() const noexcept { return enableCalled_; }
 
+  // The same as sceneObject().getComponent<T>(); the other lookups are on the object.
   template <class T>
   T* getComponent() const;
-  template <class T>
-  std::vector<T*> getComponents() const;
-  template <class T>
-  T* getComponentInChildren(bool includeInactive = false) const;
-  template <class T>
-  T* getComponentInParent() const;
 
   // Lifecycle hooks. awake(): once, when the object is first active. onEnable()/onDisable(): each
   // time the component becomes active-and-enabled or stops being so. onDestroy(): once, when

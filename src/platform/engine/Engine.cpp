@@ -25,7 +25,7 @@ Engine::Engine(EngineOptions options)
       application_(std::move(options.version), options.mobilePlatform),
       preferences_(log_, storeFile(options.dataDir)),
       routines_(std::make_unique<detail::RoutineScheduler>(time_, log_)),
-      survivors_(std::make_unique<Scene>(*this, "KeepAcrossScenes", -1, Scene::Kind::Survivors)),
+      survivors_(std::make_unique<Scene>(*this, "Survivors", -1, Scene::Kind::Survivors)),
       templates_(std::make_unique<Scene>(*this, "Templates", -1, Scene::Kind::Templates)),
       scenes_(*this) {
   currentEngine = this;
@@ -184,7 +184,7 @@ void Engine::moveSubtree(SceneObject& root, Scene& to) {
   }
 }
 
-std::vector<SceneObject*> Engine::liveObjects(bool includeInactive) const {
+std::vector<SceneObject*> Engine::objects(bool includeInactive) const {
   std::vector<SceneObject*> found;
   const auto take = [&](const Scene& scene) {
     for (const auto& object : scene.objects_) {
@@ -197,14 +197,14 @@ std::vector<SceneObject*> Engine::liveObjects(bool includeInactive) const {
 }
 
 SceneObject* Engine::find(std::string_view name) const {
-  for (SceneObject* object : liveObjects(false)) {
+  for (SceneObject* object : objects(false)) {
     if (object->name_ == name) return object;
   }
   return nullptr;
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
-  for (SceneObject* object : liveObjects(false)) {
+  for (SceneObject* object : objects(false)) {
     if (object->tag_ == tag) return object;
   }
   return nullptr;
@@ -212,7 +212,7 @@ SceneObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Engine::findObjectsWithTag(std::string_view tag) const {
   std::vector<SceneObject*> found;
-  for (SceneObject* object : liveObjects(false)) {
+  for (SceneObject* object : objects(false)) {
     if (object->tag_ == tag) found.push_back(object);
   }
   return found;

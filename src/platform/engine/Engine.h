@@ -99,7 +99,9 @@ class Engine {
   // Moves the object's root to the survivors, which outlive scene changes.
   void keepAcrossScenes(SceneObject& object);
 
-  // Lookups over the loaded scenes and the survivors (never templates).
+  // Lookups over the loaded scenes and the survivors (never templates). objects() lists every live
+  // object there (front ends draw from it), in scene load order, then creation order.
+  std::vector<SceneObject*> objects(bool includeInactive = false) const;
   SceneObject* find(std::string_view name) const;
   SceneObject* findWithTag(std::string_view tag) const;
   std::vector<SceneObject*> findObjectsWithTag(std::string_view tag) const;
@@ -125,7 +127,6 @@ class Engine {
 
   SceneObject& newObject(Scene& scene, std::string name, Transform* parent, bool activeSelf);
   Scene& targetScene() noexcept;
-  std::vector<SceneObject*> liveObjects(bool includeInactive) const;
   SceneObject& cloneTree(const SceneObject& original, Scene& scene, Transform* parent,
                         detail::CloneContext& context);
   struct Placement {
@@ -184,7 +185,7 @@ T& Engine::instantiate(const T& original, glm::vec3 position, glm::quat rotation
 template <class T>
 std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
   std::vector<T*> found;
-  for (SceneObject* object : liveObjects(includeInactive)) {
+  for (SceneObject* object : objects(includeInactive)) {
     for (T* c : object->getComponents<T>()) found.push_back(c);
   }
   return found;
@@ -192,7 +193,7 @@ std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
-  for (SceneObject* object : liveObjects(includeInactive)) {
+  for (SceneObject* object : objects(includeInactive)) {
     if (T* c = object->getComponent<T>()) return c;
   }
   return nullptr;

@@ -165,17 +165,5 @@ template <class T>
 T* Component::getComponent() const {
   return sceneObject_->getComponent<T>();
 }
-template <class T>
-std::vector<T*> Component::getComponents() const {
-  return sceneObject_->getComponents<T>();
-}
-template <class T>
-T* Component::getComponentInChildren(bool includeInactive) const {
-  return sceneObject_->getComponentInChildren<T>(includeInactive);
-}
-template <class T>
-T* Component::getComponentInParent() const {
-  return sceneObject_->getComponentInParent<T>();
-}
 
 }  // namespace engine

@@ -22,10 +22,12 @@ class FieldReader {
   void read(const char* key, int& value);
   void read(const char* key, bool& value);
   void read(const char* key, std::string& value);
-  // Any other record: calls readRecord(const json&, const std::string& path, T&) found by lookup.
+  // Any other record, through its reader.
   template <class T>
-  void read(const char* key, T& value) {
-    if (const nlohmann::json* field = take(key)) readRecord(*field, fieldPath(key), value);
+  using Reader = void (*)(const nlohmann::json& json, const std::string& path, T& value);
+  template <class T>
+  void read(const char* key, T& value, Reader<T> reader) {
+    if (const nlohmann::json* field = take(key)) reader(*field, fieldPath(key), value);
   }
 
   const std::string& path() const noexcept { return path_; }

@@ -7,10 +7,10 @@ namespace kit {
 void readRecord(const nlohmann::json& json, const std::string& path, CarConfig& c) {
   FieldReader r(json, path);
   r.read("MaxSteerAngle", c.MaxSteerAngle);
-  r.read("DriveType", c.DriveType);
+  r.read("DriveType", c.DriveType, readRecord);
   r.read("AutomaticGearBox", c.AutomaticGearBox);
   r.read("MaxMotorTorque", c.MaxMotorTorque);
-  r.read("MotorTorqueFromRpmCurve", c.MotorTorqueFromRpmCurve);
+  r.read("MotorTorqueFromRpmCurve", c.MotorTorqueFromRpmCurve, readRecord);
   r.read("MaxRPM", c.MaxRPM);
   r.read("MinRPM", c.MinRPM);
   r.read("CutOffRPM", c.CutOffRPM);
@@ -21,7 +21,7 @@ void readRecord(const nlohmann::json& json, const std::string& path, CarConfig& 
   r.read("RpmToPrevGear", c.RpmToPrevGear);
   r.read("MaxForwardSlipToBlockChangeGear", c.MaxForwardSlipToBlockChangeGear);
   r.read("RpmEngineToRpmWheelsLerpSpeed", c.RpmEngineToRpmWheelsLerpSpeed);
-  r.read("GearsRatio", c.GearsRatio);
+  r.read("GearsRatio", c.GearsRatio, readRecord);
   r.read("MainRatio", c.MainRatio);
   r.read("ReversGearRatio", c.ReversGearRatio);
   r.read("MaxBrakeTorque", c.MaxBrakeTorque);
@@ -72,8 +72,8 @@ void readRecord(const nlohmann::json& json, const std::string& path, WheelConfig
   r.read("Spring", c.Spring);
   r.read("Damper", c.Damper);
   r.read("TargetPosition", c.TargetPosition);
-  r.read("ForwardFriction", c.ForwardFriction);
-  r.read("SidewaysFriction", c.SidewaysFriction);
+  r.read("ForwardFriction", c.ForwardFriction, readRecord);
+  r.read("SidewaysFriction", c.SidewaysFriction, readRecord);
   r.finish();
 }
 
@@ -81,7 +81,7 @@ void readRecord(const nlohmann::json& json, const std::string& path, CarColorPre
   FieldReader r(json, path);
   std::vector<float> rgba{1.0f, 1.0f, 1.0f, 1.0f};
   float smoothness = color.Smoothness();
-  r.read("Color", rgba);
+  r.read("Color", rgba, readRecord);
   r.read("Smoothness", smoothness);
   r.finish();
   if (rgba.size() != 4) failData(r.fieldPath("Color"), "expected four numbers (r, g, b, a)");

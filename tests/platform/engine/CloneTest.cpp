@@ -110,6 +110,34 @@ TEST_F(Cloning, ComponentCloneReturnsTheCopyUnderTheParent) {
   EXPECT_EQ(copiedWheel->transform().parent(), &copy.transform());
 }
 
+TEST_F(Cloning, ALiveObjectsRunningRoutinesStayItsOwn) {
+  struct Blinker : Behaviour {
+    engine::RoutineHandle blinking;
+    int blinks = 0;
+    void start() override { blinking = startRoutine(blink()); }
+    engine::Routine blink() {
+      while (true) {
+        ++blinks;
+        co_await engine::NextFrame{};
+      }
+    }
+  };
+  SceneObject& lamp = engine.createObject("Lamp");
+  lamp.addComponent<Blinker>();
+  engine.step(1.0f / 60);
+  SceneObject& copy = engine.instantiate(lamp);
+  Blinker* copied = copy.getComponent<Blinker>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FALSE(copied->blinking.isRunning());
+  copied->blinking.stop();  // must not reach the original's routine
+  engine.step(1.0f / 60);
+  const Blinker* original = lamp.getComponent<Blinker>();
+  ASSERT_NE(original, nullptr);
+  EXPECT_TRUE(original->blinking.isRunning());
+  EXPECT_EQ(original->blinks, 2);
+  EXPECT_TRUE(copied->blinking.isRunning());  // the copy started its own
+}
+
 TEST_F(Cloning, AnInactiveTemplateRootGivesAnInactiveClone) {
   car.setActive(false);
   SceneObject& copy = engine.instantiate(car);

@@ -88,6 +88,25 @@ TEST_F(Routines, EachWaitResumesInTheExpectedFrame) {
   for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(resumed[i], cases[i].expectedFrame) << cases[i].what;
 }
 
+TEST_F(Routines, AnAwaitedResultGivesItsValueAndCallbacksRunOnCompletion) {
+  engine::AsyncResult<std::string> reply;
+  std::string received;
+  std::string calledBack;
+  auto waitForReply = [](engine::AsyncResult<std::string> r, std::string& out) -> Routine { out = co_await r; };
+  owner.startRoutine(waitForReply(reply, received));
+  reply.onCompleted([&](const std::string& v) { calledBack = v; });
+  frames(2);
+  EXPECT_EQ(received, "");
+  reply.complete("leaderboard");
+  reply.complete("ignored");  // only the first completion counts
+  EXPECT_EQ(calledBack, "leaderboard");
+  frames(1);
+  EXPECT_EQ(received, "leaderboard");
+  std::string late;
+  reply.onCompleted([&](const std::string& v) { late = v; });  // already done: at once
+  EXPECT_EQ(late, "leaderboard");
+}
+
 TEST_F(Routines, TimeScaleZeroHoldsGameWaitsButNotRealTimeWaits) {
   int game = 0;
   int real = 0;
