@@ -16,7 +16,7 @@ struct PresetNames {
   std::vector<std::optional<std::string>> names;
 };
 
-void readRecord(const nlohmann::json& json, const std::string& path, PresetNames& list) {
+void readPresetNames(const nlohmann::json& json, const std::string& path, PresetNames& list) {
   if (!json.is_array()) kit::failData(path, "expected a list of names");
   for (std::size_t i = 0; i < json.size(); ++i) {
     if (json[i].is_null()) {
@@ -33,7 +33,7 @@ struct ServerList {
   std::vector<ServerName> servers;
 };
 
-void readRecord(const nlohmann::json& json, const std::string& path, ServerList& list) {
+void readServers(const nlohmann::json& json, const std::string& path, ServerList& list) {
   if (!json.is_array()) kit::failData(path, "expected a list of servers");
   for (std::size_t i = 0; i < json.size(); ++i) {
     kit::FieldReader reader(json[i], path + "/" + std::to_string(i));
@@ -50,7 +50,7 @@ struct ColorList {
   std::vector<glm::vec4> colors;
 };
 
-void readRecord(const nlohmann::json& json, const std::string& path, ColorList& list) {
+void readColors(const nlohmann::json& json, const std::string& path, ColorList& list) {
   if (!json.is_array() || json.empty()) kit::failData(path, "expected a list of at least one colour");
   for (std::size_t i = 0; i < json.size(); ++i) {
     const std::string at = path + "/" + std::to_string(i);
@@ -94,7 +94,7 @@ MultiplayerSettings MultiplayerSettings::fromJson(const nlohmann::json* section,
   PresetNames cars;
   ColorList colors;
   int maxPlayers = s.m_MaxPlayersInRoom;
-  r.read("Servers", servers);
+  r.read("Servers", servers, readServers);
   r.read("PingUpdateSettings", s.m_PingUpdateSettings);
   r.read("BadPingSprite", s.m_BadPingSprite);
   r.read("MediumPingSprite", s.m_MediumPingSprite);
@@ -103,8 +103,8 @@ MultiplayerSettings MultiplayerSettings::fromJson(const nlohmann::json* section,
   r.read("MediumPing", s.m_MediumPing);
   r.read("GoodPing", s.m_GoodPing);
   r.read("VeryGoodPing", s.m_VeryGoodPing);
-  r.read("AvailableTracksForMultiplayer", tracks);
-  r.read("AvailableCarsForMultiplayer", cars);
+  r.read("AvailableTracksForMultiplayer", tracks, readPresetNames);
+  r.read("AvailableCarsForMultiplayer", cars, readPresetNames);
   r.read("MaxPlayersInRoom", maxPlayers);
   r.read("WaitOtherPlayersTime", s.m_WaitOtherPlayersTime);
   r.read("SecondsToEndGame", s.m_SecondsToEndGame);
@@ -117,7 +117,7 @@ MultiplayerSettings MultiplayerSettings::fromJson(const nlohmann::json* section,
   r.read("ShowNickNameCode", s.m_ShowNickNameCode);
   r.read("NickNameInWorld", s.m_NickNameInWorld);
   r.read("NickNameY", s.m_NickNameY);
-  r.read("NickNameColors", colors);
+  r.read("NickNameColors", colors, readColors);
   r.read("EnableAiForDebug", s.m_EnableAiForDebug);
   r.finish();
   if (maxPlayers < 1 || maxPlayers > 255) kit::failData(r.fieldPath("MaxPlayersInRoom"), "expected 1 .. 255");

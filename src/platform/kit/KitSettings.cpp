@@ -19,7 +19,7 @@ struct NameList {
   std::vector<std::string> names;
 };
 
-void readRecord(const nlohmann::json& json, const std::string& path, NameList& list) {
+void readNames(const nlohmann::json& json, const std::string& path, NameList& list) {
   if (!json.is_array()) failData(path, "expected a list of names");
   for (std::size_t i = 0; i < json.size(); ++i) {
     if (!json[i].is_string()) failData(path + "/" + std::to_string(i), "expected a name");
@@ -34,7 +34,7 @@ struct LockSpec {
   std::string track;
 };
 
-void readRecord(const nlohmann::json& json, const std::string& path, LockSpec& spec) {
+void readLockSpec(const nlohmann::json& json, const std::string& path, LockSpec& spec) {
   FieldReader reader(json, path);
   reader.read("UnlockType", spec.type);
   reader.read("Price", spec.price);
@@ -42,12 +42,9 @@ void readRecord(const nlohmann::json& json, const std::string& path, LockSpec& s
   reader.finish();
 }
 
-}  // namespace
-
-// Lists of records (the colours of a car); found by argument lookup from FieldReader.
-
+// A list of records (the colours of a car).
 template <class T>
-static void readRecord(const nlohmann::json& json, const std::string& path, std::vector<T>& list) {
+void readList(const nlohmann::json& json, const std::string& path, std::vector<T>& list) {
   if (!json.is_array()) failData(path, "expected a list");
   for (std::size_t i = 0; i < json.size(); ++i) {
     T entry;
@@ -55,6 +52,8 @@ static void readRecord(const nlohmann::json& json, const std::string& path, std:
     list.push_back(entry);
   }
 }
+
+}  // namespace
 
 struct SettingsLoader {
   KitSettings& settings;
@@ -83,7 +82,7 @@ struct SettingsLoader {
 
   void readLocked(FieldReader& owner, LockedContent& locked, std::string id) {
     LockSpec spec;
-    owner.read("Locked", spec);
+    owner.read("Locked", spec, readLockSpec);
     locked.id = std::move(id);
     locked.price = spec.price;
     const std::string path = owner.fieldPath("Locked");
@@ -108,7 +107,7 @@ struct SettingsLoader {
       reader.read("Caption", car->caption);
       reader.read("DisplayTemplate", car->displayTemplate);
       reader.read("RaceTemplate", car->raceTemplate);
-      reader.read("AvailableColors", car->availableColors);
+      reader.read("AvailableColors", car->availableColors, readList<CarColorPreset>);
       readLocked(reader, car->locked, "car:" + car->caption);
       reader.finish();
       if (car->caption.empty()) failData(reader.path(), "a car needs a Caption");
@@ -130,10 +129,10 @@ struct SettingsLoader {
       reader.read("Caption", regime->caption);
       reader.read("SceneName", regime->sceneName);
       reader.read("Icon", regime->icon);
-      reader.read("DriftConfig", regime->driftConfig);
-      reader.read("FrontWheels", regime->frontWheels);
-      reader.read("RearWheels", regime->rearWheels);
-      reader.read("AvailableCars", cars);
+      reader.read<CarDriftConfig>("DriftConfig", regime->driftConfig, readRecord);
+      reader.read<WheelConfig>("FrontWheels", regime->frontWheels, readRecord);
+      reader.read<WheelConfig>("RearWheels", regime->rearWheels, readRecord);
+      reader.read("AvailableCars", cars, readNames);
       reader.finish();
       if (regime->name.empty()) failData(reader.path(), "a regime needs a Name");
       if (kind == "Race") {
@@ -201,8 +200,8 @@ struct SettingsLoader {
     reader.read("DefaultRegime", defaultRegime);
     reader.read("RaceRegime", raceRegime);
     reader.read("DriftRegime", driftRegime);
-    reader.read("Tracks", tracks);
-    reader.read("BotNames", bots);
+    reader.read("Tracks", tracks, readNames);
+    reader.read("BotNames", bots, readNames);
     reader.finish();
     game.DefaultRegime = regimeNamed(defaultRegime, reader.fieldPath("DefaultRegime"));
     game.RaceRegime = regimeNamed(raceRegime, reader.fieldPath("RaceRegime"));
