@@ -11,16 +11,16 @@ TEST(GameOptions, NotifiesOnlyRealChanges) {
   engine::Engine engine;
   std::vector<kit::ControlType> controls;
   std::vector<int> qualities;
-  const int c = kit::GameOptions::controlChanged().subscribe([&](kit::ControlType t) { controls.push_back(t); });
-  const int q = kit::GameOptions::qualityChanged().subscribe([&](int level) { qualities.push_back(level); });
+  const auto c = kit::GameOptions::controlChanged().addListener([&](kit::ControlType t) { controls.push_back(t); });
+  const auto q = kit::GameOptions::qualityChanged().addListener([&](int level) { qualities.push_back(level); });
   kit::GameOptions::setControlType(kit::ControlType::Arrows);  // the default
   kit::GameOptions::setControlType(kit::ControlType::SteerWheel);
   kit::GameOptions::setControlType(kit::ControlType::SteerWheel);
   kit::GameOptions::setQuality(0);
   kit::GameOptions::setQuality(-4);  // clamped to 0: no change
   kit::GameOptions::setQuality(7);   // clamped to the highest
-  kit::GameOptions::controlChanged().unsubscribe(c);
-  kit::GameOptions::qualityChanged().unsubscribe(q);
+  kit::GameOptions::controlChanged().removeListener(c);
+  kit::GameOptions::qualityChanged().removeListener(q);
   EXPECT_EQ(controls, std::vector<kit::ControlType>{kit::ControlType::SteerWheel});
   EXPECT_EQ(qualities, (std::vector<int>{0, kit::GameOptions::qualityLevels - 1}));
 }

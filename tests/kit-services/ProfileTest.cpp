@@ -51,12 +51,12 @@ TEST_F(ProfileTest, MoneyChangesAreAnnouncedAndPersisted) {
   {
     engine::Engine engine(options());
     std::vector<int> told;
-    const int id = kit::PlayerProfile::moneyChanged().subscribe([&](int money) { told.push_back(money); });
+    const auto id = kit::PlayerProfile::moneyChanged().addListener([&](int money) { told.push_back(money); });
     kit::PlayerProfile::addMoney(300);
     EXPECT_FALSE(kit::PlayerProfile::trySpend(500));
     EXPECT_TRUE(kit::PlayerProfile::trySpend(120));
     EXPECT_FALSE(kit::PlayerProfile::trySpend(-5)) << "a negative price would add money";
-    kit::PlayerProfile::moneyChanged().unsubscribe(id);
+    kit::PlayerProfile::moneyChanged().removeListener(id);
     EXPECT_EQ(told, (std::vector<int>{300, 180}));
   }
   engine::Engine restarted(options());

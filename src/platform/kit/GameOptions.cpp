@@ -48,12 +48,12 @@ ControlType GameOptions::controlType() {
 void GameOptions::setControlType(ControlType type) {
   const bool changed = type != controlType();
   store().setInt(controlTypeKey, static_cast<int>(type));
-  if (changed) controlChanged().raise(type);
+  if (changed) controlChanged().invoke(type);
 }
 
-Signal<ControlType>& GameOptions::controlChanged() {
-  static Signal<ControlType> signal;
-  return signal;
+engine::ui::Event<ControlType>& GameOptions::controlChanged() {
+  static engine::ui::Event<ControlType> event;
+  return event;
 }
 
 bool GameOptions::aiEnabled() { return store().getInt(aiKey, 1) != 0; }
@@ -68,12 +68,12 @@ void GameOptions::setQuality(int level) {
   store().setInt(qualityKey, level);
   engine::Engine& engine = currentEngine();
   engine.time().setTargetFrameRate(KitSettings::graphics().TargetFPS(engine.application().isMobilePlatform()));
-  if (changed) qualityChanged().raise(level);
+  if (changed) qualityChanged().invoke(level);
 }
 
-Signal<int>& GameOptions::qualityChanged() {
-  static Signal<int> signal;
-  return signal;
+engine::ui::Event<int>& GameOptions::qualityChanged() {
+  static engine::ui::Event<int> event;
+  return event;
 }
 
 bool GameOptions::shadowsEnabled() { return quality() >= 1; }

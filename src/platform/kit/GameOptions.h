@@ -1,7 +1,7 @@
 #pragma once
 // The player's game options: the on-screen control type, AI rivals on or off, the quality level,
 // sound volumes and the audio mixer levels that follow them. Stored in the preference store.
-#include "platform/kit/Signal.h"
+#include "platform/engine/ui/Event.h"
 
 namespace kit {
 
@@ -17,9 +17,9 @@ struct AudioMixerLevels {
 class GameOptions {
  public:
   static ControlType controlType();
-  // Raises controlChanged when the type really changes.
+  // Notifies controlChanged when the type really changes.
   static void setControlType(ControlType type);
-  static Signal<ControlType>& controlChanged();
+  static engine::ui::Event<ControlType>& controlChanged();
 
   // With AI off a race from the menus has no rivals.
   static bool aiEnabled();
@@ -28,9 +28,9 @@ class GameOptions {
   static constexpr int qualityLevels = 3;  // 0 low .. 2 high
   static int quality();
   // Clamps the level, stores it, sets the engine's target frame rate to the graphics settings'
-  // TargetFPS and raises qualityChanged when the level really changes.
+  // TargetFPS and notifies qualityChanged when the level really changes.
   static void setQuality(int level);
-  static Signal<int>& qualityChanged();
+  static engine::ui::Event<int>& qualityChanged();
   // Shadows are drawn from the middle level up.
   static bool shadowsEnabled();
 

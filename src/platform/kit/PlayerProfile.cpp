@@ -44,7 +44,7 @@ int PlayerProfile::money() { return store().getInt(moneyKey); }
 
 void PlayerProfile::setMoney(int money) {
   store().setInt(moneyKey, money);
-  moneyChanged().raise(money);
+  moneyChanged().invoke(money);
 }
 
 void PlayerProfile::addMoney(int amount) { setMoney(money() + amount); }
@@ -55,9 +55,9 @@ bool PlayerProfile::trySpend(int price) {
   return true;
 }
 
-Signal<int>& PlayerProfile::moneyChanged() {
-  static Signal<int> signal;
-  return signal;
+engine::ui::Event<int>& PlayerProfile::moneyChanged() {
+  static engine::ui::Event<int> event;
+  return event;
 }
 
 int PlayerProfile::colorIndex(const std::string& carCaption, int colorCount) {

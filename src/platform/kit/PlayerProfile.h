@@ -4,7 +4,7 @@
 // survives restarts; reads and writes go to the current engine's store.
 #include <string>
 
-#include "platform/kit/Signal.h"
+#include "platform/engine/ui/Event.h"
 
 namespace kit {
 
@@ -17,12 +17,12 @@ class PlayerProfile {
   static void setNickname(const std::string& nickname);
 
   static int money();
-  // Every change of the money raises moneyChanged with the new value.
+  // Every change of the money notifies moneyChanged with the new value.
   static void setMoney(int money);
   static void addMoney(int amount);
   // Takes the price when the money covers it; false (and nothing changes) otherwise.
   static bool trySpend(int price);
-  static Signal<int>& moneyChanged();
+  static engine::ui::Event<int>& moneyChanged();
 
   // The stored colour of a car, always within 0 .. colorCount - 1 (0 when never stored or when
   // the stored one no longer exists).
