@@ -40,9 +40,9 @@ engine::SceneObject* TemplateLibrary::find(const std::string& name) {
   }
   Entry& entry = found->second;
   if (!entry.built) {
-    engine::SceneObject& root = engine->createTemplate(name);
+    engine::SceneObject& root = entry.builder(*engine);
+    root.setName(name);
     entry.built = root.ref();
-    if (entry.builder) entry.builder(root);
   }
   return entry.built.get();
 }
