@@ -34,11 +34,11 @@ struct LockSpec {
   std::string track;
 };
 
-void readLockSpec(const nlohmann::json& json, const std::string& path, LockSpec& spec) {
+void readLockSpec(const nlohmann::json& json, const std::string& path, LockSpec& rule) {
   FieldReader reader(json, path);
-  reader.read("UnlockType", spec.type);
-  reader.read("Price", spec.price);
-  reader.read("Track", spec.track);
+  reader.read("UnlockType", rule.type);
+  reader.read("Price", rule.price);
+  reader.read("Track", rule.track);
   reader.finish();
 }
 
@@ -81,21 +81,21 @@ struct SettingsLoader {
   }
 
   void readLocked(FieldReader& owner, LockedContent& locked, std::string id) {
-    LockSpec spec;
-    owner.read("Locked", spec, readLockSpec);
+    LockSpec rule;
+    owner.read("Locked", rule, readLockSpec);
     locked.id = std::move(id);
-    locked.price = spec.price;
+    locked.price = rule.price;
     const std::string path = owner.fieldPath("Locked");
-    if (spec.type == "Unlocked") {
+    if (rule.type == "Unlocked") {
       locked.unlockType = LockedContent::UnlockType::Unlocked;
-    } else if (spec.type == "Money") {
+    } else if (rule.type == "Money") {
       locked.unlockType = LockedContent::UnlockType::Money;
-      if (spec.price < 0) failData(path + ".Price", "a price cannot be negative");
-    } else if (spec.type == "CompleteTrack") {
+      if (rule.price < 0) failData(path + ".Price", "a price cannot be negative");
+    } else if (rule.type == "CompleteTrack") {
       locked.unlockType = LockedContent::UnlockType::CompleteTrack;
-      lockedByTrack.push_back({&locked, spec.track, path + ".Track"});
+      lockedByTrack.push_back({&locked, rule.track, path + ".Track"});
     } else {
-      failData(path + ".UnlockType", "expected Unlocked, Money or CompleteTrack, not \"" + spec.type + "\"");
+      failData(path + ".UnlockType", "expected Unlocked, Money or CompleteTrack, not \"" + rule.type + "\"");
     }
   }
 
