@@ -72,8 +72,7 @@ Car buildCar(engine::Engine& engine, const bench::OvalTrack& track, int index, i
   engine::SceneObject& sensor = engine.createObject("Collider", &root.transform());
   auto& trigger = sensor.addComponent<physics::BoxCollider>();
   trigger.isTrigger = true;
-  trigger.size = {2.0f, 0.6f, 4.2f};
-  trigger.center = {0.0f, 0.4f, 0.0f};
+  trigger.size = {2.0f, 1.0f, 4.2f};  // reaches down to the road, as a car-sized trigger does
   Car car{&body, {}, lane, 38.0f - 1.5f * static_cast<float>(index)};
   const glm::vec3 mounts[4] = {{-0.8f, 0.0f, 1.4f}, {0.8f, 0.0f, 1.4f}, {-0.8f, 0.0f, -1.4f}, {0.8f, 0.0f, -1.4f}};
   for (int w = 0; w < 4; ++w) {

@@ -143,8 +143,9 @@ void World::step(float dt) {
   for (const auto& body : impl.bodies) {
     if (!body->isKinematic() && !body->wheels().empty()) impl.wheels.update(*body, *this, dt);
   }
+  impl.dispatcher.clearTriggerOverlaps();
   impl.dynamics.stepSimulation(dt, 0, dt);
-  impl.contacts.collect(impl.dispatcher);
+  impl.contacts.collect(impl.dispatcher, impl.dispatcher.triggerOverlaps());
   // Queries between steps see the bodies where they ended up.
   for (const auto& body : impl.bodies) body->syncTriggers();
   impl.dynamics.updateAabbs();
