@@ -16,8 +16,7 @@ const char* providerName(Provider provider) { return provider == Provider::Faceb
 Accounts::Accounts(const ServerSettings& settings, Database& database, const Clock& clock, Sessions& sessions,
                    PasswordHasher& hasher, std::unique_ptr<IdentityVerifier> facebook,
                    std::unique_ptr<IdentityVerifier> google)
-    : settings_(settings),
-      database_(database),
+    : database_(database),
       clock_(clock),
       sessions_(sessions),
       hasher_(hasher),

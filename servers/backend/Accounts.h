@@ -51,7 +51,6 @@ private:
                            const std::string& password, const std::string& address);
     SignedIn loginWithExternalId(const std::string& provider, const std::string& externalId, bool createAccount);
 
-    const ServerSettings& settings_;
     Database& database_;
     const Clock& clock_;
     Sessions& sessions_;

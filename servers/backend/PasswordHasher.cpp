@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace racing::server {
@@ -15,19 +16,30 @@ PasswordHasher::PasswordHasher(HashCost cost, std::size_t maxConcurrent, std::ch
 
 bool PasswordHasher::acquire() {
     std::unique_lock lock(mutex_);
-    if (!freed_.wait_for(lock, maxWait_, [&] { return running_ < maxConcurrent_; })) {
+    if (running_ < maxConcurrent_ && waiting_.empty()) {
+        ++running_;
+        return true;
+    }
+    Waiter self;
+    waiting_.push_back(&self);
+    if (!self.wake.wait_for(lock, maxWait_, [&] { return self.granted; })) {
+        waiting_.erase(std::find(waiting_.begin(), waiting_.end(), &self));
         return false;
     }
-    ++running_;
     return true;
 }
 
+// A freed slot passes straight to the longest waiter; the count of running hashes stays.
 void PasswordHasher::release() {
-    {
-        std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex_);
+    if (waiting_.empty()) {
         --running_;
+        return;
     }
-    freed_.notify_one();
+    Waiter* next = waiting_.front();
+    waiting_.pop_front();
+    next->granted = true;
+    next->wake.notify_one();
 }
 
 std::optional<std::string> PasswordHasher::hash(const std::string& password) {

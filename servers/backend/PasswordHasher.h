@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ struct HashCost {
 };
 
 // argon2id through libsodium, with a cap on hashes running at once: each hash holds its memory
-// for its whole run, so a burst of log-ins waits here instead of exhausting memory.
+// for its whole run, so a burst of log-ins waits here instead of exhausting memory. Waiters are
+// served first come, first served, so the longest wait stays near (waiting / cap) hash times.
 class PasswordHasher {
 public:
     PasswordHasher(HashCost cost, std::size_t maxConcurrent, std::chrono::milliseconds maxWait);
@@ -35,8 +37,12 @@ private:
     HashCost cost_;
     std::size_t maxConcurrent_;
     std::chrono::milliseconds maxWait_;
+    struct Waiter {
+        bool granted = false;
+        std::condition_variable wake;
+    };
     std::mutex mutex_;
-    std::condition_variable freed_;
+    std::deque<Waiter*> waiting_;
     std::size_t running_ = 0;
 };
 

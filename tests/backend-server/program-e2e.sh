@@ -21,8 +21,12 @@ line=$(head -n 1 "$work/out")
 port=${BASH_REMATCH[1]}
 [ "$port" -gt 0 ] || { echo "FAIL: port 0 was printed"; exit 1; }
 
-health=$(curl -fsS "http://127.0.0.1:$port/health")
-[[ $health == *'"status":"ok"'* ]] || { echo "FAIL: /health said '$health'"; exit 1; }
+# Plain bash, so the check needs no HTTP client program.
+exec 3<>"/dev/tcp/127.0.0.1/$port"
+printf 'GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >&3
+health=$(cat <&3)
+exec 3<&-
+[[ $health == 'HTTP/1.1 200 OK'* && $health == *'"status":"ok"'* ]] || { echo "FAIL: /health said '$health'"; exit 1; }
 
 kill -TERM "$pid"
 status=0

@@ -4,14 +4,16 @@
 // top-most raycast-target graphic: canvases by sort order (higher first; equal ones, the later
 // found first), inside a canvas the later in hierarchy order (children above their parent, later
 // siblings above earlier ones). Inactive objects, disabled graphics and points refused by a
-// raycast filter are never hit. From the hit it goes up to the first object that handles the
-// action (a widget that does, or any behaviour) and there
-//   - calls the engine's pointer calls on that object's behaviours, and
-//   - lets the widget respond (button click, toggle flip, input focus, slider drag, dropdown list,
-//     scroll), only while the widget is interactable.
+// raycast filter are never hit. From the hit it goes up to the nearest widget that handles the
+// action (up to the canvas when none does):
+//   - the engine's pointer calls reach the behaviours of every object on that way, the hit first
+//     (animators aside), and
+//   - that widget responds (button click, toggle flip, input focus, slider drag, dropdown list,
+//     scroll), only while it is interactable.
 // Down also selects the pressed widget (or clears the selection on anything else); Up goes to the
 // object pressed by that pointer and, when released over the same click target, clicks it; Drag
-// goes to the drag target found at Down; Click is a whole tap (Down then Up at the point).
+// goes to the way found at Down; Click is a whole tap (Down then Up at the point). Without a widget
+// for the click, a release over the object pressed clicks it.
 // An open dropdown list lies above everything: a click on an entry chooses it, anywhere else
 // closes the list.
 #include <map>
@@ -32,8 +34,15 @@ class InputField;
 // What one routed action reached.
 struct PointerRoute {
   SceneObject* hit = nullptr;     // the top-most graphic under the point (nullptr when none)
-  SceneObject* target = nullptr;  // the object that got the action (nullptr when none)
+  SceneObject* widget = nullptr;  // the widget that took the action (nullptr when none)
 };
+
+// The objects an action on hit reaches, from hit upwards, and the widget that handles it.
+struct PointerWay {
+  std::vector<SceneObject*> objects;
+  SceneObject* widget = nullptr;
+};
+PointerWay pointerWay(SceneObject& hit, PointerAction action);
 
 class EventSystem final : public Component {
  public:
@@ -54,10 +63,9 @@ class EventSystem final : public Component {
 
  private:
   struct Press {
-    Ref<SceneObject> pressed;    // got Down; gets Up
-    Ref<SceneObject> clickable;  // the click target at Down
-    Ref<SceneObject> draggable;  // the drag target at Down
-    Ref<Dropdown> openList;     // the open dropdown pressed on (entry index below)
+    Ref<SceneObject> hit;       // hit at Down: Up and Drag follow its way
+    Ref<SceneObject> clickable; // the click widget at Down (empty when none)
+    Ref<Dropdown> openList;    // the open dropdown pressed on, with the entry under the press
     int listEntry = -1;
     glm::vec2 last{0.0f};
   };
@@ -65,16 +73,13 @@ class EventSystem final : public Component {
   PointerRoute down(glm::vec2 point, const PointerEvent& event);
   PointerRoute up(glm::vec2 point, const PointerEvent& event);
   PointerRoute drag(glm::vec2 point, PointerEvent event);
-  bool pressOpenList(glm::vec2 point, Press& press);
-  bool releaseOpenList(glm::vec2 point, Press& press);
-  void deliver(PointerAction action, SceneObject& target, const PointerEvent& event);
+  // The open dropdown list a press or release falls to (nullptr when no list is open).
+  Dropdown* pressOpenList(glm::vec2 point, Press& press);
+  Dropdown* releaseOpenList(glm::vec2 point, Press& press);
+  void deliver(PointerAction action, const PointerWay& way, const PointerEvent& event);
 
   Ref<SceneObject> selected_;
   std::map<int, Press> presses_;  // by pointer id
 };
-
-// The object, from hit upwards (up to its canvas), that takes the action: the first with a widget
-// that handles it or with an active behaviour; nullptr when none does.
-SceneObject* pointerTarget(SceneObject& hit, PointerAction action);
 
 }  // namespace engine::ui

@@ -15,8 +15,8 @@ enum class PointerAction { Down, Up, Drag, Click };
 class PointerInput {
  public:
   virtual ~PointerInput() = default;
-  // Whether this widget handles the action; the routing looks for the nearest object, from the hit
-  // upwards, with a handler for the action (or with a behaviour).
+  // Whether this widget handles the action; the routing gives the action to the nearest such
+  // widget from the hit upwards.
   virtual bool handles(PointerAction action) const = 0;
   virtual void handlePointer(PointerAction action, const PointerEvent& event, EventSystem& events) = 0;
 };

@@ -7,9 +7,10 @@
 // tweening the transform moves the widget, and anchoredPosition() reads back the same place.
 //
 // An object under a canvas without a RectTransform counts as an empty rectangle at its origin.
+// Hit tests follow scale and turns about the screen's axis; tilting a widget out of the screen's
+// plane is not taken into account.
 #include <array>
 
-#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include "platform/engine/Component.h"
@@ -53,20 +54,12 @@ class RectTransform final : public Component {
   friend class Canvas;
   // The parent's rectangle in the parent's space.
   Rect parentRect() const;
-  void setAnchoredPositionIn(Rect parent, glm::vec2 position);
   glm::vec2 anchorReference(Rect parent) const;
-  template <class Change>
-  void keepAnchoredPositions(Change&& change);
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
   glm::vec2 pivot_{0.5f};
   glm::vec2 sizeDelta_{100.0f};
 };
-
-// Local-to-screen matrix of an object laid out in a canvas, and its rectangle in its own space
-// (empty for objects without a RectTransform). Throw-free: objects under no canvas get identity.
-glm::mat4 localToScreen(const SceneObject& object);
-Rect localRect(const SceneObject& object);
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #pragma once
-// An on/off switch; a click flips it. Its check mark graphic shows while it is on. A change, by
-// the player or by code, notifies onValueChanged once, and only when the value really changes.
+// An on/off switch; a click flips it. Its check-mark graphic is enabled exactly while it is on. A
+// change, by the player or by code, notifies onValueChanged once, and only when the value really
+// changes.
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Selectable.h"
@@ -19,7 +20,7 @@ class Toggle final : public Selectable {
   // Joining a group while on turns the group's other toggles off.
   void setGroup(ToggleGroup* group);
   Graphic* graphic() const noexcept { return graphic_.get(); }
-  void setGraphic(Graphic* checkMark) { graphic_ = checkMark; }
+  void setGraphic(Graphic* checkMark);
 
   Event<bool>& onValueChanged() noexcept { return onValueChanged_; }
 

@@ -18,8 +18,8 @@ class ToggleGroup final : public Component {
   std::vector<Toggle*> toggles() const;
   std::vector<Toggle*> activeToggles() const;
   bool anyTogglesOn() const;
-  // Turns every toggle of the group off; refused (false) unless switching off is allowed.
-  bool setAllTogglesOff();
+  // Turns every toggle of the group off (also when switching off is not allowed to the player).
+  void setAllTogglesOff();
 
  private:
   friend class Toggle;

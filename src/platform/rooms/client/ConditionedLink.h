@@ -25,6 +25,7 @@ class ConditionedLink {
 
   const ENetAddress& localAddress() const { return innerAddress_; }  // where the client's transport sends
   void setCondition(const NetworkCondition& condition);
+  std::uint64_t droppedCount() const { return toServer_.droppedCount() + fromServer_.droppedCount(); }
   void pumpFromServer(std::int64_t nowMs);  // server -> client transport
   void pumpToServer(std::int64_t nowMs);    // client transport -> server
 

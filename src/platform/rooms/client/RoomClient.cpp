@@ -23,6 +23,8 @@ void RoomClient::setLogSink(LogSink sink) { impl_->logSink = std::move(sink); }
 const ClientSettings& RoomClient::settings() const { return impl_->settings; }
 const std::vector<RegionPing>& RoomClient::regionPings() const { return impl_->pings; }
 
+std::uint64_t RoomClient::droppedDatagrams() const { return impl_->transport.droppedDatagrams(); }
+
 void RoomClient::service() { impl_->service(); }
 
 void RoomClient::setFixedRegion(std::string token) { impl_->settings.fixedRegion = std::move(token); }
@@ -122,6 +124,10 @@ bool RoomClient::setRoomVisible(bool visible) {
 
 bool RoomClient::closeConnection(int actorNumber) {
   if (!impl_->requireMaster("close connection")) return false;
+  if (actorNumber == impl_->localActor) {
+    impl_->log(LogLevel::Warning, "close connection ignored: the master cannot close its own connection");
+    return false;
+  }
   return impl_->send(CloseConnection{actorNumber});
 }
 

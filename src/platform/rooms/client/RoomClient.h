@@ -25,6 +25,7 @@ class RoomClient final : public RoomService {
   void setLogSink(LogSink sink);
   const ClientSettings& settings() const;
   const std::vector<RegionPing>& regionPings() const;
+  std::uint64_t droppedDatagrams() const;  // by the network condition, both directions
 
   void service() override;
 

@@ -24,7 +24,7 @@ struct ClientSettings {
   std::string fixedRegion;    // empty: ping every region and take the best
   int serializationRate = 15; // state-stream writes per second, kept within 10..30
   int timeSyncIntervalMs = 2000;
-  int connectTimeoutMs = 5000;
+  int connectTimeoutMs = 10000;
   int regionPingTimeoutMs = 2000;
 };
 

@@ -16,6 +16,7 @@ void ShapedQueue::setCondition(const NetworkCondition& condition) {
 bool ShapedQueue::push(std::span<const std::uint8_t> datagram, std::int64_t nowMs) {
   if (condition_.lossPercent > 0 &&
       std::uniform_real_distribution<double>(0, 100)(random_) < condition_.lossPercent) {
+    ++dropped_;
     return false;
   }
   std::int64_t due = nowMs + condition_.delayMs;

@@ -28,6 +28,7 @@ class ShapedQueue {
     }
   }
   std::size_t heldCount() const { return held_.size(); }
+  std::uint64_t droppedCount() const { return dropped_; }
 
  private:
   struct Held {
@@ -37,6 +38,7 @@ class ShapedQueue {
   NetworkCondition condition_;
   std::mt19937_64 random_;
   std::deque<Held> held_;  // ordered by due time
+  std::uint64_t dropped_ = 0;
 };
 
 }  // namespace rooms

@@ -139,6 +139,9 @@ void Transport::disconnect() {
 }
 
 void Transport::close() {
+  for (auto& target : targets_) {
+    if (target) dropped_ += target->link->droppedCount();
+  }
   targets_.clear();
   host_.reset();
   chosen_ = -1;
@@ -147,6 +150,14 @@ void Transport::close() {
 int Transport::roundTripMs() const {
   if (!host_ || chosen_ < 0 || !targets_[chosen_] || !targets_[chosen_]->peer) return 0;
   return static_cast<int>(targets_[chosen_]->peer->roundTripTime);
+}
+
+std::uint64_t Transport::droppedDatagrams() const {
+  std::uint64_t total = dropped_;
+  for (const auto& target : targets_) {
+    if (target) total += target->link->droppedCount();
+  }
+  return total;
 }
 
 void Transport::setCondition(const NetworkCondition& condition) {

@@ -37,6 +37,7 @@ class Transport {
   void close();       // at once, without notice
   int roundTripMs() const;
   void setCondition(const NetworkCondition& condition);
+  std::uint64_t droppedDatagrams() const;  // by the network condition
 
  private:
   struct Target;
@@ -44,6 +45,7 @@ class Transport {
   std::unique_ptr<Host> host_;
   std::vector<std::unique_ptr<Target>> targets_;
   int chosen_ = -1;
+  std::uint64_t dropped_ = 0;  // by the network condition, over every target so far
 };
 
 }  // namespace rooms

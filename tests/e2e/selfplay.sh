@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Self-play without a script: the splash scene loads the sign-in scene, each scene change is printed,
+# the run ends with status 0.
+source "$(dirname "$0")/lib.sh"
+
+run_racing --seed 1
+expect_status 0
+expect_out "scene Splash 0"
+expect_out "scene LoginScreen 1"
+expect_out "self-play: done"
+
+finish
