@@ -21,7 +21,7 @@ void Canvas::setReferenceResolution(glm::vec2 resolution) {
 }
 
 void Canvas::setMatchWidthOrHeight(float match) {
-  keepAnchoredPositionsBelow(gameObject(), [&] { match_ = std::clamp(match, 0.0f, 1.0f); });
+  keepAnchoredPositionsBelow(sceneObject(), [&] { match_ = std::clamp(match, 0.0f, 1.0f); });
 }
 
 void Canvas::setScreenSize(glm::vec2 pixels) {
