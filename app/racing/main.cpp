@@ -7,6 +7,7 @@
 #include "ConsoleCommands.h"
 #include "Options.h"
 #include "SelfPlay.h"
+#include "WindowedHost.h"
 #include "content/scenes/SceneRegistration.h"
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
@@ -16,14 +17,10 @@
 
 namespace {
 
-std::unique_ptr<host::Host> pickHost(const app::Options& options) {
-  if (!options.headless) std::cerr << "racing: this build has no window; running headless\n";
-  return std::make_unique<host::HeadlessHost>();
-}
-
-int runScript(const std::string& file, engine::Engine& engine, host::FrameLoop& loop) {
+int runScript(const std::string& file, engine::Engine& engine, host::Host& host, host::FrameLoop& loop) {
   console::CommandRegistry registry;
   app::addConsoleCommands(registry);
+  app::addScreenshotCommand(registry, host);
   console::Session session(engine, registry, [&loop] { loop.stepFixed(); }, std::cout, std::cerr);
   // The script starts where a player does: in the first frame, the splash scene loaded.
   loop.stepFixed();
@@ -50,13 +47,13 @@ int main(int argc, char** argv) {
   engine.log().addSink(logToStderr);
 
   content::registerScenes(engine.scenes());
-  const std::unique_ptr<host::Host> host = pickHost(options);
+  const std::unique_ptr<host::Host> host = app::pickHost(options, engine);
   host::FrameLoop loop(engine, *host);
   engine.scenes().loadScene(0);
 
   int status = 0;
   if (options.script) {
-    status = runScript(*options.script, engine, loop);
+    status = runScript(*options.script, engine, *host, loop);
   } else if (!host->realTime()) {
     status = app::runSelfPlay(loop, engine, app::selfPlaySteps(), std::cout);
   } else {

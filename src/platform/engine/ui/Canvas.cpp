@@ -1,5 +1,6 @@
 #include "platform/engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -17,6 +18,10 @@ void requirePositive(glm::vec2 size, const char* what) {
 void Canvas::setReferenceResolution(glm::vec2 resolution) {
   requirePositive(resolution, "reference resolution");
   keepAnchoredPositionsBelow(sceneObject(), [&] { reference_ = resolution; });
+}
+
+void Canvas::setMatchWidthOrHeight(float match) {
+  keepAnchoredPositionsBelow(sceneObject(), [&] { match_ = std::clamp(match, 0.0f, 1.0f); });
 }
 
 void Canvas::setScreenSize(glm::vec2 pixels) {
