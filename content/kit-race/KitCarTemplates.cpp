@@ -1,8 +1,8 @@
 #include "content/kit-race/KitCarTemplates.h"
 
-#include <algorithm>
 #include <memory>
 
+#include "content/kit-race/DataFiles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Material.h"
 #include "platform/engine/media/MeshFilter.h"
@@ -10,7 +10,6 @@
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/CarBuilder.h"
 #include "platform/kit/CarSpec.h"
-#include "platform/kit/DataError.h"
 #include "platform/kit/TemplateLibrary.h"
 #include "race/SetColorForMaskMaterial.h"
 
@@ -42,15 +41,8 @@ engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec&
 }  // namespace
 
 std::vector<std::string> registerKitCarTemplates(const std::filesystem::path& carsDir) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(carsDir, error)) {
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  }
-  if (error) throw kit::DataError(carsDir.string() + ": " + error.message());
-  std::sort(files.begin(), files.end());
   std::vector<std::string> names;
-  for (const auto& file : files) {
+  for (const auto& file : jsonFiles(carsDir)) {
     const kit::CarSpec spec = kit::loadCarSpec(file);
     kit::TemplateLibrary::add(spec.name, [spec](engine::Engine& engine) -> engine::SceneObject& {
       return buildPaintedCar(engine, spec);
