@@ -1,0 +1,13 @@
+#include "platform/engine/ui/Button.h"
+
+namespace engine::ui {
+
+bool Button::click() {
+  if (!isInteractable()) return false;
+  onClick_.invoke();
+  return true;
+}
+
+void Button::handleOwn(PointerAction /*action*/, const PointerEvent& /*event*/, EventSystem& /*events*/) { onClick_.invoke(); }
+
+}  // namespace engine::ui
