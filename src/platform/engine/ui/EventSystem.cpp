@@ -17,6 +17,9 @@ namespace engine::ui {
 
 namespace {
 
+// The enabled event systems of this thread's engines, so that widgets find theirs cheaply.
+thread_local std::vector<EventSystem*> enabledSystems;
+
 bool filtersAccept(const GameObject& object, const GameObject& canvasObject, glm::vec2 point) {
   for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
     for (Component* component : t->gameObject().components()) {
@@ -85,10 +88,17 @@ PointerWay pointerWay(GameObject& hit, PointerAction action) {
 }
 
 EventSystem* EventSystem::current(const Engine& engine) {
-  for (EventSystem* events : engine.findObjectsOfType<EventSystem>()) {
-    if (events->isActiveAndEnabled()) return events;
+  for (EventSystem* events : enabledSystems) {
+    if (&events->gameObject().engine() == &engine) return events;
   }
   return nullptr;
+}
+
+void EventSystem::onEnable() { enabledSystems.push_back(this); }
+
+void EventSystem::onDisable() {
+  std::erase(enabledSystems, this);
+  presses_.clear();
 }
 
 void EventSystem::setSelectedGameObject(GameObject* object) {
@@ -220,7 +230,7 @@ PointerRoute EventSystem::up(glm::vec2 point, const PointerEvent& event) {
   const PointerWay click = pointerWay(*hit, PointerAction::Click);
   const bool sameWidget = click.widget != nullptr && click.widget == press.clickable.get();
   const bool sameObject = click.widget == nullptr && !press.clickable && hit == pressed;
-  if (sameWidget || sameObject) {
+  if (!press.dragged && (sameWidget || sameObject)) {
     route.widget = click.widget;
     deliver(PointerAction::Click, click, event);
   }
@@ -244,6 +254,7 @@ PointerRoute EventSystem::drag(glm::vec2 point, PointerEvent event) {
   if (from == nullptr) return route;
   const PointerWay way = pointerWay(*from, PointerAction::Drag);
   route.widget = way.widget;
+  if (press != nullptr && way.widget != nullptr) press->dragged = true;
   deliver(PointerAction::Drag, way, event);
   return route;
 }
@@ -266,6 +277,5 @@ PointerRoute EventSystem::route(PointerAction action, glm::vec2 screenPoint, int
   return {};
 }
 
-void EventSystem::onDisable() { presses_.clear(); }
 
 }  // namespace engine::ui
