@@ -31,22 +31,26 @@ bool filtersAccept(const GameObject& object, const GameObject& canvasObject, glm
   return true;
 }
 
-bool isHit(const GameObject& object, const GameObject& canvasObject, glm::vec2 point) {
+bool isHit(const GameObject& object, const glm::mat4& placement, const GameObject& canvasObject, glm::vec2 point) {
   const auto graphics = object.getComponents<Graphic>();
   const bool target = std::any_of(graphics.begin(), graphics.end(),
                                   [](const Graphic* g) { return g->isActiveAndEnabled() && g->raycastTarget(); });
   if (!target) return false;
   const Rect area = localRect(object);
-  const auto local = screenToLocal(object, point);
-  return area.width() > 0.0f && area.height() > 0.0f && local && area.contains(*local) &&
-         filtersAccept(object, canvasObject, point);
+  if (area.width() <= 0.0f || area.height() <= 0.0f) return false;
+  const auto local = screenToLocal(placement, point);
+  return local && area.contains(*local) && filtersAccept(object, canvasObject, point);
 }
 
-// Depth first, parents before children, earlier siblings first: the drawing order.
-void collectHits(const GameObject& object, const GameObject& canvasObject, glm::vec2 point, std::vector<GameObject*>& hits) {
+// Depth first, parents before children, earlier siblings first: the drawing order. Placements
+// are carried down the tree rather than worked out again for every object.
+void collectHits(const GameObject& object, const glm::mat4& placement, const GameObject& canvasObject, glm::vec2 point,
+                 std::vector<GameObject*>& hits) {
   if (object.isDestroyed() || !object.activeInHierarchy()) return;
-  if (isHit(object, canvasObject, point)) hits.push_back(const_cast<GameObject*>(&object));
-  for (const Transform* child : object.transform().children()) collectHits(child->gameObject(), canvasObject, point, hits);
+  if (isHit(object, placement, canvasObject, point)) hits.push_back(const_cast<GameObject*>(&object));
+  for (const Transform* child : object.transform().children()) {
+    collectHits(child->gameObject(), placement * localPlacement(*child), canvasObject, point, hits);
+  }
 }
 
 bool takesPointerCalls(const Component* component) {
@@ -128,7 +132,7 @@ std::vector<GameObject*> EventSystem::raycastAll(glm::vec2 screenPoint) const {
   std::vector<GameObject*> hits;
   for (const Canvas* canvas : canvases) {
     std::vector<GameObject*> inCanvas;
-    collectHits(canvas->gameObject(), canvas->gameObject(), screenPoint, inCanvas);
+    collectHits(canvas->gameObject(), canvasToScreen(*canvas), canvas->gameObject(), screenPoint, inCanvas);
     hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
   }
   return hits;
