@@ -9,6 +9,7 @@ packages=(
   libglm-dev libbullet-dev libsdl2-dev libimgui-dev libstb-dev
   libenet-dev libmsgpack-cxx-dev libcpp-httplib-dev nlohmann-json3-dev
   libsodium-dev libsqlite3-dev libpq-dev libssl-dev zlib1g-dev libbrotli-dev libcli11-dev
+  libcurl4-openssl-dev
   clang libclang-rt-dev
   xvfb xauth libgl1-mesa-dri
   postgresql

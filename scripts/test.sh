@@ -23,6 +23,7 @@ phase "install packages" bash scripts/install-deps.sh
 phase "build" bash scripts/build.sh build
 if [ $failed -eq 0 ]; then
   phase "tests" run_ctest build
+  phase "PostgreSQL tests" bash scripts/with-postgres.sh bash -c 'cd build && ctest --output-on-failure -j 4 -R Postgres'
   phase "sanitizer build" bash scripts/build.sh build-asan unit-tests
   phase "sanitizer unit tests" run_ctest build-asan -L unit
   if [ -x scripts/fuzz-smoke.sh ]; then

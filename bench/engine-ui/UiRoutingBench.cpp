@@ -16,9 +16,9 @@ namespace {
 
 using namespace engine::ui;
 
-engine::GameObject& box(engine::Engine& engine, engine::GameObject& parent, const std::string& name, glm::vec2 corner,
+engine::SceneObject& box(engine::Engine& engine, engine::SceneObject& parent, const std::string& name, glm::vec2 corner,
                         glm::vec2 size) {
-  engine::GameObject& object = engine.createObject(name, &parent.transform());
+  engine::SceneObject& object = engine.createObject(name, &parent.transform());
   auto& rect = object.addComponent<RectTransform>();
   rect.setAnchors({0, 0}, {0, 0});
   rect.setPivot({0, 0});
@@ -38,7 +38,7 @@ struct Screen {
       for (int column = 0; column < side; ++column) {
         const glm::vec2 corner{column * 1280.0f / side, row * 720.0f / side};
         const glm::vec2 size{1280.0f / side - 2, 720.0f / side - 2};
-        engine::GameObject& cell = box(engine, menu.gameObject(), "Cell", corner, size);
+        engine::SceneObject& cell = box(engine, menu.sceneObject(), "Cell", corner, size);
         cell.addComponent<Image>();
         buttons.push_back(&cell.addComponent<Button>());
         box(engine, cell, "Label", {0, 0}, size).addComponent<Text>().setText("Go");
@@ -46,7 +46,7 @@ struct Screen {
     }
     auto& overlay = engine.createObject("Overlay").addComponent<Canvas>();
     overlay.setSortingOrder(5);
-    for (int i = 0; i < 4; ++i) box(engine, overlay.gameObject(), "Panel", {i * 300.0f, 680}, {280, 40}).addComponent<Image>();
+    for (int i = 0; i < 4; ++i) box(engine, overlay.sceneObject(), "Panel", {i * 300.0f, 680}, {280, 40}).addComponent<Image>();
   }
 };
 

@@ -113,7 +113,7 @@ TEST(AudioSource, ChangingTheClipStopsItAndSettingsAreClamped) {
 TEST(AudioSource, ClipAtPointPlaysFromATemporaryObjectThatGoesWhenDone) {
   Engine engine;
   AudioSource::playClipAtPoint(engine, oneSecondClip(), {1, 2, 3}, 0.5f);
-  engine::GameObject* holder = engine.find("One-shot sound");
+  engine::SceneObject* holder = engine.find("One-shot sound");
   ASSERT_NE(holder, nullptr);
   EXPECT_EQ(holder->transform().position(), glm::vec3(1, 2, 3));
   const auto* source = holder->getComponent<AudioSource>();

@@ -39,14 +39,14 @@ TEST(Camera, MainIsTheActiveEnabledTaggedCameraAndAllAreOrderedByDepth) {
   auto& overlay = engine.createObject("Overlay").addComponent<Camera>();
   overlay.setDepth(5);
   auto& disabledMain = engine.createObject("Old main").addComponent<Camera>();
-  disabledMain.gameObject().setTag("MainCamera");
+  disabledMain.sceneObject().setTag("MainCamera");
   disabledMain.setEnabled(false);
   auto& main = engine.createObject("Main").addComponent<Camera>();
-  main.gameObject().setTag("MainCamera");
+  main.sceneObject().setTag("MainCamera");
   main.setDepth(-1);
   EXPECT_EQ(Camera::main(engine), &main);
   EXPECT_EQ(Camera::allCameras(engine), (std::vector<Camera*>{&main, &overlay}));
-  main.gameObject().setActive(false);
+  main.sceneObject().setActive(false);
   EXPECT_EQ(Camera::main(engine), nullptr);
 }
 

@@ -63,7 +63,7 @@ TEST_F(TwoCars, ARenderersOwnMaterialIsACopyAndClonesShareUntilTheyAskForTheirOw
   EXPECT_FALSE(paint->hasInt("Fade"));
   EXPECT_EQ(second->resolvedInt("Fade"), std::nullopt);
 
-  auto& clone = *engine.instantiate(first->gameObject()).getComponent<MeshRenderer>();
+  auto& clone = *engine.instantiate(first->sceneObject()).getComponent<MeshRenderer>();
   EXPECT_EQ(clone.sharedMaterial().get(), own) << "a clone starts with the original's materials";
   clone.material()->setInt("Fade", 1);
   EXPECT_EQ(own->getInt("Fade"), 3) << "its own copy leaves the original alone";

@@ -87,7 +87,7 @@ TEST(MeshFilter, ADentedMeshIsTheObjectsOwnCopy) {
   const MeshPtr shared = engine::meshes::box();
   auto& filter = engine.createObject("Wall").addComponent<engine::MeshFilter>();
   filter.setSharedMesh(shared);
-  auto& other = *engine.instantiate(filter.gameObject()).getComponent<engine::MeshFilter>();
+  auto& other = *engine.instantiate(filter.sceneObject()).getComponent<engine::MeshFilter>();
 
   Mesh* own = filter.mesh();
   ASSERT_NE(own, nullptr);

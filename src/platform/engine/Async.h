@@ -81,7 +81,8 @@ class AsyncResult {
   void await_suspend(std::coroutine_handle<detail::RoutinePromise> routine) const {
     detail::awaitAsync(routine, state_);
   }
-  const T& await_resume() const { return value(); }
+  // A copy: the awaited result may be a temporary.
+  T await_resume() const { return value(); }
 
  private:
   struct State : detail::AsyncState {

@@ -23,6 +23,9 @@ Routine repeatingCall(const Time& time, std::function<void()> call, float delay,
   }
 }
 
+// Delayed calls are tasks with a name; an unnamed one still needs a mark that it is a call.
+std::string callTag(const std::string& name) { return name.empty() ? "(unnamed call)" : name; }
+
 }  // namespace
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other) {}
@@ -32,7 +35,7 @@ Behaviour::~Behaviour() = default;
 RoutineHandle Behaviour::startRoutine(Routine routine) { return startTagged(std::move(routine), {}); }
 
 RoutineHandle Behaviour::startTagged(Routine routine, std::string tag) {
-  if (isDestroyed() || !gameObject().activeInHierarchy()) {
+  if (isDestroyed() || !sceneObject().activeInHierarchy()) {
     engine().log().error("a timed routine cannot start on '" + name() + "': the object is not active");
     return {};
   }
@@ -46,7 +49,7 @@ void Behaviour::stopAllRoutines() noexcept {
 }
 
 void Behaviour::invoke(const std::string& name, std::function<void()> call, float delay) {
-  startTagged(delayedCall(std::move(call), delay), name);
+  startTagged(delayedCall(std::move(call), delay), callTag(name));
 }
 
 void Behaviour::invokeRepeating(const std::string& name, std::function<void()> call, float delay, float rate) {
@@ -54,17 +57,19 @@ void Behaviour::invokeRepeating(const std::string& name, std::function<void()> c
     engine().log().error("a repeating call needs a rate above 0 seconds ('" + name + "' on '" + this->name() + "')");
     return;
   }
-  startTagged(repeatingCall(engine().time(), std::move(call), delay, rate), name);
+  startTagged(repeatingCall(engine().time(), std::move(call), delay, rate), callTag(name));
 }
 
 bool Behaviour::isInvoking(const std::string& name) const noexcept {
-  return engine().routines_->hasTask(*this, detail::TaskFilter::Calls, &name);
+  const std::string tag = callTag(name);
+  return engine().routines_->hasTask(*this, detail::TaskFilter::Calls, &tag);
 }
 
 bool Behaviour::isInvoking() const noexcept { return engine().routines_->hasTask(*this, detail::TaskFilter::Calls); }
 
 void Behaviour::cancelInvoke(const std::string& name) noexcept {
-  engine().routines_->stopOwnedBy(*this, detail::TaskFilter::Calls, &name);
+  const std::string tag = callTag(name);
+  engine().routines_->stopOwnedBy(*this, detail::TaskFilter::Calls, &tag);
 }
 
 void Behaviour::cancelInvoke() noexcept { engine().routines_->stopOwnedBy(*this, detail::TaskFilter::Calls); }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {

@@ -25,7 +25,7 @@ struct ContactPoint {
 // A collision as seen by one side: everything here describes the other side except the contacts.
 struct Collision {
   Collider* collider = nullptr;      // the other collider
-  GameObject* gameObject = nullptr;  // the other collider's object
+  SceneObject* sceneObject = nullptr;  // the other collider's object
   glm::vec3 impulse{0.0f};           // total impulse applied to resolve the contact
   glm::vec3 relativeVelocity{0.0f};
   std::vector<ContactPoint> contacts;
@@ -33,9 +33,9 @@ struct Collision {
 
 // Delivers to every active-and-enabled behaviour on the object; nothing when it is destroyed.
 // Behaviours destroyed by an earlier call of the same delivery are skipped.
-void deliverTriggerEnter(GameObject& target, Collider& other);
-void deliverTriggerStay(GameObject& target, Collider& other);
-void deliverTriggerExit(GameObject& target, Collider& other);
-void deliverCollisionEnter(GameObject& target, const Collision& collision);
+void deliverTriggerEnter(SceneObject& target, Collider& other);
+void deliverTriggerStay(SceneObject& target, Collider& other);
+void deliverTriggerExit(SceneObject& target, Collider& other);
+void deliverCollisionEnter(SceneObject& target, const Collision& collision);
 
 }  // namespace engine

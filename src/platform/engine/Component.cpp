@@ -1,6 +1,6 @@
 #include "platform/engine/Component.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Lifecycle.h"
 
 namespace engine {
@@ -9,18 +9,18 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 
 Component::~Component() = default;
 
-Transform& Component::transform() const noexcept { return gameObject_->transform(); }
+Transform& Component::transform() const noexcept { return sceneObject_->transform(); }
 
-Engine& Component::engine() const noexcept { return gameObject_->engine(); }
+Engine& Component::engine() const noexcept { return sceneObject_->engine(); }
 
-const std::string& Component::name() const noexcept { return gameObject_->name(); }
+const std::string& Component::name() const noexcept { return sceneObject_->name(); }
 
-bool Component::compareTag(const std::string& tag) const noexcept { return gameObject_->compareTag(tag); }
+bool Component::compareTag(const std::string& tag) const noexcept { return sceneObject_->compareTag(tag); }
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (gameObject_ != nullptr) detail::Lifecycle::sync(*this);
+  if (sceneObject_ != nullptr) detail::Lifecycle::sync(*this);
 }
 
 std::unique_ptr<Component> Component::clone() const {

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Engine;
-class GameObject;
+class SceneObject;
 class Transform;
 
 namespace detail {
@@ -29,11 +29,11 @@ class Component : public Object {
 
  protected:
   // For parts that belong to their object from birth (the transform).
-  explicit Component(GameObject& owner) noexcept : gameObject_(&owner) {}
+  explicit Component(SceneObject& owner) noexcept : sceneObject_(&owner) {}
 
  public:
 
-  GameObject& gameObject() const noexcept { return *gameObject_; }
+  SceneObject& sceneObject() const noexcept { return *sceneObject_; }
   Transform& transform() const noexcept;
   Engine& engine() const noexcept;
   const std::string& name() const noexcept;
@@ -44,14 +44,9 @@ class Component : public Object {
   // True while the object is active in the hierarchy and the component enabled (and not destroyed).
   bool isActiveAndEnabled() const noexcept { return enableCalled_; }
 
+  // The same as sceneObject().getComponent<T>(); the other lookups are on the object.
   template <class T>
   T* getComponent() const;
-  template <class T>
-  std::vector<T*> getComponents() const;
-  template <class T>
-  T* getComponentInChildren(bool includeInactive = false) const;
-  template <class T>
-  T* getComponentInParent() const;
 
   // Lifecycle hooks. awake(): once, when the object is first active. onEnable()/onDisable(): each
   // time the component becomes active-and-enabled or stops being so. onDestroy(): once, when
@@ -69,11 +64,11 @@ class Component : public Object {
 
  private:
   friend class Engine;
-  friend class GameObject;
+  friend class SceneObject;
   friend struct detail::Lifecycle;
   friend class detail::CloneContext;
 
-  GameObject* gameObject_ = nullptr;
+  SceneObject* sceneObject_ = nullptr;
   CloneFunction cloneFunction_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -8,35 +8,35 @@ namespace engine {
 
 using detail::Lifecycle;
 
-void deliverTriggerEnter(GameObject& target, Collider& other) {
+void deliverTriggerEnter(SceneObject& target, Collider& other) {
   Lifecycle::forEachActiveBehaviour(target, [&](Behaviour& b) { b.onTriggerEnter(other); });
 }
 
-void deliverTriggerStay(GameObject& target, Collider& other) {
+void deliverTriggerStay(SceneObject& target, Collider& other) {
   Lifecycle::forEachActiveBehaviour(target, [&](Behaviour& b) { b.onTriggerStay(other); });
 }
 
-void deliverTriggerExit(GameObject& target, Collider& other) {
+void deliverTriggerExit(SceneObject& target, Collider& other) {
   Lifecycle::forEachActiveBehaviour(target, [&](Behaviour& b) { b.onTriggerExit(other); });
 }
 
-void deliverCollisionEnter(GameObject& target, const Collision& collision) {
+void deliverCollisionEnter(SceneObject& target, const Collision& collision) {
   Lifecycle::forEachActiveBehaviour(target, [&](Behaviour& b) { b.onCollisionEnter(collision); });
 }
 
-void deliverPointerDown(GameObject& target, const PointerEvent& event) {
+void deliverPointerDown(SceneObject& target, const PointerEvent& event) {
   Lifecycle::forEachActiveBehaviour(target, [&](Behaviour& b) { b.onPointerDown(event); });
 }
 
-void deliverPointerUp(GameObject& target, const PointerEvent& event) {
+void deliverPointerUp(SceneObject& target, const PointerEvent& event) {
   Lifecycle::forEachActiveBehaviour(target, [&](Behaviour& b) { b.onPointerUp(event); });
 }
 
-void deliverDrag(GameObject& target, const PointerEvent& event) {
+void deliverDrag(SceneObject& target, const PointerEvent& event) {
   Lifecycle::forEachActiveBehaviour(target, [&](Behaviour& b) { b.onDrag(event); });
 }
 
-void deliverPointerClick(GameObject& target, const PointerEvent& event) {
+void deliverPointerClick(SceneObject& target, const PointerEvent& event) {
   Lifecycle::forEachActiveBehaviour(target, [&](Behaviour& b) { b.onPointerClick(event); });
 }
 

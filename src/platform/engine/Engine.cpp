@@ -25,37 +25,44 @@ Engine::Engine(EngineOptions options)
       application_(std::move(options.version), options.mobilePlatform),
       preferences_(log_, storeFile(options.dataDir)),
       routines_(std::make_unique<detail::RoutineScheduler>(time_, log_)),
-      survivors_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1, Scene::Kind::Survivors)),
+      survivors_(std::make_unique<Scene>(*this, "Survivors", -1, Scene::Kind::Survivors)),
       templates_(std::make_unique<Scene>(*this, "Templates", -1, Scene::Kind::Templates)),
       scenes_(*this) {
   currentEngine = this;
 }
 
 Engine::~Engine() {
+  shutdown();
+  currentEngine = previous_;
+}
+
+void Engine::shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
   scenes_.pending_.clear();
   scenes_.unloadAll();
   for (Scene* store : {survivors_.get(), templates_.get()}) {
-    for (GameObject* root : store->rootObjects()) detail::Lifecycle::destroyObject(*root);
+    for (SceneObject* root : store->rootObjects()) detail::Lifecycle::destroyObject(*root);
   }
   collectGarbage();
   preferences_.save();
-  currentEngine = previous_;
+  physics_ = nullptr;
 }
 
 Engine* Engine::current() noexcept { return currentEngine; }
 
 Scene& Engine::targetScene() noexcept { return building_ != nullptr ? *building_ : scenes_.activeScene(); }
 
-GameObject& Engine::createObject(std::string name, Transform* parent) {
-  Scene& scene = parent != nullptr ? parent->gameObject().scene() : targetScene();
+SceneObject& Engine::createObject(std::string name, Transform* parent) {
+  Scene& scene = parent != nullptr ? parent->sceneObject().scene() : targetScene();
   return newObject(scene, std::move(name), parent, true);
 }
 
-GameObject& Engine::createTemplate(std::string name) { return newObject(*templates_, std::move(name), nullptr, true); }
+SceneObject& Engine::createTemplate(std::string name) { return newObject(*templates_, std::move(name), nullptr, true); }
 
-GameObject& Engine::newObject(Scene& scene, std::string name, Transform* parent, bool activeSelf) {
-  scene.objects_.push_back(std::make_unique<GameObject>(*this, scene, std::move(name)));
-  GameObject& object = *scene.objects_.back();
+SceneObject& Engine::newObject(Scene& scene, std::string name, Transform* parent, bool activeSelf) {
+  scene.objects_.push_back(std::make_unique<SceneObject>(*this, scene, std::move(name)));
+  SceneObject& object = *scene.objects_.back();
   object.activeSelf_ = activeSelf;
   if (parent != nullptr) {
     object.transform_.parent_ = parent;
@@ -65,9 +72,9 @@ GameObject& Engine::newObject(Scene& scene, std::string name, Transform* parent,
   return object;
 }
 
-GameObject& Engine::cloneTree(const GameObject& original, Scene& scene, Transform* parent,
+SceneObject& Engine::cloneTree(const SceneObject& original, Scene& scene, Transform* parent,
                               detail::CloneContext& context) {
-  GameObject& copy = newObject(scene, original.name_, parent, original.activeSelf_);
+  SceneObject& copy = newObject(scene, original.name_, parent, original.activeSelf_);
   copy.tag_ = original.tag_;
   copy.layer_ = original.layer_;
   copy.transform_.localPosition_ = original.transform_.localPosition_;
@@ -85,14 +92,14 @@ GameObject& Engine::cloneTree(const GameObject& original, Scene& scene, Transfor
     context.map(*component, copy.attach(std::move(duplicate), component->cloneFunction_));
   }
   for (const Transform* child : original.transform_.children_) {
-    if (!child->isDestroyed()) cloneTree(child->gameObject(), scene, &copy.transform_, context);
+    if (!child->isDestroyed()) cloneTree(child->sceneObject(), scene, &copy.transform_, context);
   }
   return copy;
 }
 
-Engine::CloneResult Engine::cloneObject(const GameObject& original, Transform* parent, const Placement* placement,
+Engine::CloneResult Engine::cloneObject(const SceneObject& original, Transform* parent, const Placement* placement,
                                         const Component* wanted) {
-  Scene& scene = parent != nullptr ? parent->gameObject().scene() : targetScene();
+  Scene& scene = parent != nullptr ? parent->sceneObject().scene() : targetScene();
   CloneResult result;
   holdLifecycle();
   {
@@ -107,11 +114,11 @@ Engine::CloneResult Engine::cloneObject(const GameObject& original, Transform* p
   return result;
 }
 
-GameObject& Engine::instantiate(const GameObject& original, Transform* parent) {
+SceneObject& Engine::instantiate(const SceneObject& original, Transform* parent) {
   return *cloneObject(original, parent, nullptr, nullptr).object;
 }
 
-GameObject& Engine::instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
+SceneObject& Engine::instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation,
                                 Transform* parent) {
   const Placement placement{position, rotation};
   return *cloneObject(original, parent, &placement, nullptr).object;
@@ -120,7 +127,7 @@ GameObject& Engine::instantiate(const GameObject& original, glm::vec3 position, 
 Component& Engine::instantiateComponent(const Component& original, glm::vec3 position, glm::quat rotation,
                                         Transform* parent) {
   const Placement placement{position, rotation};
-  const CloneResult result = cloneObject(original.gameObject(), parent, &placement, &original);
+  const CloneResult result = cloneObject(original.sceneObject(), parent, &placement, &original);
   if (result.wanted == nullptr) {
     throw std::logic_error("instantiate: the component asked for on '" + original.name() + "' cannot be copied");
   }
@@ -130,14 +137,14 @@ Component& Engine::instantiateComponent(const Component& original, glm::vec3 pos
 void Engine::releaseLifecycle() {
   if (--lifecycleHold_ > 0) return;
   // Calls fired here may hold again; take the list as it stands.
-  std::vector<Ref<GameObject>> held;
+  std::vector<Ref<SceneObject>> held;
   held.swap(heldObjects_);
-  for (const Ref<GameObject>& object : held) {
+  for (const Ref<SceneObject>& object : held) {
     if (object) detail::Lifecycle::syncObject(*object);
   }
 }
 
-void Engine::destroy(GameObject& object, float delay) {
+void Engine::destroy(SceneObject& object, float delay) {
   if (delay > 0.0f) {
     delayedDestroys_.push_back({time_.time() + delay, object.ref()});
     return;
@@ -153,21 +160,21 @@ void Engine::destroy(Component& component, float delay) {
   detail::Lifecycle::destroyComponent(component);
 }
 
-void Engine::dontDestroyOnLoad(GameObject& object) {
+void Engine::keepAcrossScenes(SceneObject& object) {
   if (object.isDestroyed()) return;
-  GameObject& root = object.transform_.root().gameObject();
+  SceneObject& root = object.transform_.root().sceneObject();
   if (root.scene_->kind() != Scene::Kind::Loaded) return;
   moveSubtree(root, *survivors_);
 }
 
-void Engine::moveSubtree(GameObject& root, Scene& to) {
-  std::vector<GameObject*> subtree;
-  const auto collect = [&](auto& self, GameObject& object) -> void {
+void Engine::moveSubtree(SceneObject& root, Scene& to) {
+  std::vector<SceneObject*> subtree;
+  const auto collect = [&](auto& self, SceneObject& object) -> void {
     subtree.push_back(&object);
-    for (Transform* child : object.transform_.children_) self(self, child->gameObject());
+    for (Transform* child : object.transform_.children_) self(self, child->sceneObject());
   };
   collect(collect, root);
-  for (GameObject* object : subtree) {
+  for (SceneObject* object : subtree) {
     Scene& from = *object->scene_;
     if (&from == &to) continue;
     auto it = std::find_if(from.objects_.begin(), from.objects_.end(), [&](const auto& o) { return o.get() == object; });
@@ -177,8 +184,8 @@ void Engine::moveSubtree(GameObject& root, Scene& to) {
   }
 }
 
-std::vector<GameObject*> Engine::liveObjects(bool includeInactive) const {
-  std::vector<GameObject*> found;
+std::vector<SceneObject*> Engine::objects(bool includeInactive) const {
+  std::vector<SceneObject*> found;
   const auto take = [&](const Scene& scene) {
     for (const auto& object : scene.objects_) {
       if (!object->isDestroyed() && (includeInactive || object->activeInHierarchy_)) found.push_back(object.get());
@@ -189,23 +196,23 @@ std::vector<GameObject*> Engine::liveObjects(bool includeInactive) const {
   return found;
 }
 
-GameObject* Engine::find(std::string_view name) const {
-  for (GameObject* object : liveObjects(false)) {
+SceneObject* Engine::find(std::string_view name) const {
+  for (SceneObject* object : objects(false)) {
     if (object->name_ == name) return object;
   }
   return nullptr;
 }
 
-GameObject* Engine::findWithTag(std::string_view tag) const {
-  for (GameObject* object : liveObjects(false)) {
+SceneObject* Engine::findWithTag(std::string_view tag) const {
+  for (SceneObject* object : objects(false)) {
     if (object->tag_ == tag) return object;
   }
   return nullptr;
 }
 
-std::vector<GameObject*> Engine::findObjectsWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
-  for (GameObject* object : liveObjects(false)) {
+std::vector<SceneObject*> Engine::findObjectsWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> found;
+  for (SceneObject* object : objects(false)) {
     if (object->tag_ == tag) found.push_back(object);
   }
   return found;
@@ -236,7 +243,7 @@ void Engine::runDelayedDestroys() {
   for (DelayedDestroy& d : due) {
     Object* target = d.target.object();
     if (target == nullptr) continue;
-    if (auto* object = dynamic_cast<GameObject*>(target)) {
+    if (auto* object = dynamic_cast<SceneObject*>(target)) {
       detail::Lifecycle::destroyObject(*object);
     } else if (auto* component = dynamic_cast<Component*>(target)) {
       detail::Lifecycle::destroyComponent(*component);

@@ -25,7 +25,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -44,8 +44,8 @@ class RoutineScheduler;
 }
 
 struct EngineOptions {
-  std::optional<std::uint32_t> seed;  // none: seeded from the clock
-  std::filesystem::path dataDir;      // the preference store's folder; empty keeps it in memory
+  std::optional<std::uint32_t> seed{};  // none: seeded from the clock
+  std::filesystem::path dataDir{};      // the preference store's folder; empty keeps it in memory
   std::string version = "1.0";
   bool mobilePlatform = false;
 };
@@ -55,8 +55,12 @@ class Engine {
   explicit Engine(EngineOptions options = {});
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-  // Destroys every object (onDisable/onDestroy run) and saves the preference store.
+  // Runs shutdown() if it has not run.
   ~Engine();
+
+  // Destroys every object (their onDisable/onDestroy run) and saves the preference store. Call it
+  // before destroying what those calls reach (a physics world, audio output); later calls do nothing.
+  void shutdown();
 
   static Engine* current() noexcept;
 
@@ -64,6 +68,7 @@ class Engine {
   void step(float frameSeconds);
 
   Time& time() noexcept { return time_; }
+  const Time& time() const noexcept { return time_; }
   Input& input() noexcept { return input_; }
   Log& log() noexcept { return log_; }
   Random& random() noexcept { return random_; }
@@ -73,15 +78,15 @@ class Engine {
 
   // A new object: under parent (in the parent's scene), else a root of the active scene (of the
   // scene being built while a scene loads).
-  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  SceneObject& createObject(std::string name, Transform* parent = nullptr);
   // A new object in the template store: never active, only cloned.
-  GameObject& createTemplate(std::string name);
+  SceneObject& createTemplate(std::string name);
 
   // Clones an object tree ("(Clone)" appended to the root's name). Refs inside the clone that point
   // into the original tree are pointed at the copies; others keep their targets. The clone's
   // components wake after the whole tree is copied.
-  GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
-  GameObject& instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
+  SceneObject& instantiate(const SceneObject& original, Transform* parent = nullptr);
+  SceneObject& instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation,
                           Transform* parent = nullptr);
   // Clones the component's object and returns the copy of the component.
   template <class T>
@@ -89,15 +94,17 @@ class Engine {
 
   // Destroys now (reads as absent at once; onDisable/onDestroy run; memory is freed at the end of
   // the frame) or after delay game seconds.
-  void destroy(GameObject& object, float delay = 0.0f);
+  void destroy(SceneObject& object, float delay = 0.0f);
   void destroy(Component& component, float delay = 0.0f);
   // Moves the object's root to the survivors, which outlive scene changes.
-  void dontDestroyOnLoad(GameObject& object);
+  void keepAcrossScenes(SceneObject& object);
 
-  // Lookups over the loaded scenes and the survivors (never templates).
-  GameObject* find(std::string_view name) const;
-  GameObject* findWithTag(std::string_view tag) const;
-  std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
+  // Lookups over the loaded scenes and the survivors (never templates). objects() lists every live
+  // object there (front ends draw from it), in scene load order, then creation order.
+  std::vector<SceneObject*> objects(bool includeInactive = false) const;
+  SceneObject* find(std::string_view name) const;
+  SceneObject* findWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> findObjectsWithTag(std::string_view tag) const;
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
   template <class T>
@@ -111,27 +118,26 @@ class Engine {
   void applicationQuit();
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class Scene;
   friend class SceneManager;
   friend class Transform;
   friend class Behaviour;
   friend struct detail::Lifecycle;
 
-  GameObject& newObject(Scene& scene, std::string name, Transform* parent, bool activeSelf);
+  SceneObject& newObject(Scene& scene, std::string name, Transform* parent, bool activeSelf);
   Scene& targetScene() noexcept;
-  std::vector<GameObject*> liveObjects(bool includeInactive) const;
-  GameObject& cloneTree(const GameObject& original, Scene& scene, Transform* parent,
+  SceneObject& cloneTree(const SceneObject& original, Scene& scene, Transform* parent,
                         detail::CloneContext& context);
   struct Placement {
     glm::vec3 position;
     glm::quat rotation;
   };
   struct CloneResult {
-    GameObject* object = nullptr;
+    SceneObject* object = nullptr;
     Component* wanted = nullptr;  // the copy of the component asked for
   };
-  CloneResult cloneObject(const GameObject& original, Transform* parent, const Placement* placement,
+  CloneResult cloneObject(const SceneObject& original, Transform* parent, const Placement* placement,
                           const Component* wanted);
   Component& instantiateComponent(const Component& original, glm::vec3 position, glm::quat rotation,
                                   Transform* parent);
@@ -141,7 +147,7 @@ class Engine {
   void runDelayedDestroys();
   // Frees destroyed objects and components; never called while the frame calls iterate.
   void collectGarbage();
-  void moveSubtree(GameObject& root, Scene& to);
+  void moveSubtree(SceneObject& root, Scene& to);
 
   Engine* previous_;
   Log log_;
@@ -159,7 +165,7 @@ class Engine {
 
   std::vector<Behaviour*> behaviours_;
   std::vector<Behaviour*> pendingStart_;
-  std::vector<Ref<GameObject>> heldObjects_;
+  std::vector<Ref<SceneObject>> heldObjects_;
   struct DelayedDestroy {
     double due;
     RefBase target;
@@ -168,6 +174,7 @@ class Engine {
   int lifecycleHold_ = 0;
   bool garbage_ = false;
   bool quitSent_ = false;
+  bool shutDown_ = false;
 };
 
 template <class T>
@@ -178,7 +185,7 @@ T& Engine::instantiate(const T& original, glm::vec3 position, glm::quat rotation
 template <class T>
 std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
   std::vector<T*> found;
-  for (GameObject* object : liveObjects(includeInactive)) {
+  for (SceneObject* object : objects(includeInactive)) {
     for (T* c : object->getComponents<T>()) found.push_back(c);
   }
   return found;
@@ -186,7 +193,7 @@ std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
-  for (GameObject* object : liveObjects(includeInactive)) {
+  for (SceneObject* object : objects(includeInactive)) {
     if (T* c = object->getComponent<T>()) return c;
   }
   return nullptr;

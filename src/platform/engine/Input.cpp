@@ -10,23 +10,19 @@ std::string mouseName(int index) { return "#mouse" + std::to_string(index); }
 std::string joystickName(int index) { return "#joystick" + std::to_string(index); }
 }  // namespace
 
-const Input::Switch* Input::findSwitch(const SwitchMap& map, std::string_view name) {
-  const auto it = map.find(name);
-  return it == map.end() ? nullptr : &it->second;
-}
-
 void Input::press(SwitchMap& map, std::string_view name, bool pressed) {
   auto it = map.find(name);
   if (it == map.end()) it = map.emplace(std::string(name), Switch{}).first;
   Switch& s = it->second;
-  if (pressed == s.held) return;
-  s.held = pressed;
+  if (pressed == s.pressed) return;
+  s.pressed = pressed;
   (pressed ? s.pendingDown : s.pendingUp) = true;
 }
 
 void Input::beginFrame() {
   for (SwitchMap* map : {&keys_, &buttons_}) {
     for (auto& [name, s] : *map) {
+      s.held = s.pressed;
       s.down = s.pendingDown;
       s.up = s.pendingUp;
       s.pendingDown = s.pendingUp = false;
@@ -34,30 +30,24 @@ void Input::beginFrame() {
   }
 }
 
-bool Input::getKey(std::string_view key) const {
-  const Switch* s = findSwitch(keys_, key);
-  return s != nullptr && (s->held || s->down);
+bool Input::read(const SwitchMap& map, std::string_view name, Edge edge) {
+  const auto it = map.find(name);
+  if (it == map.end()) return false;
+  const Switch& s = it->second;
+  switch (edge) {
+    case Edge::Held: return s.held || s.down;
+    case Edge::Down: return s.down;
+    case Edge::Up: return s.up;
+  }
+  return false;
 }
-bool Input::getKeyDown(std::string_view key) const {
-  const Switch* s = findSwitch(keys_, key);
-  return s != nullptr && s->down;
-}
-bool Input::getKeyUp(std::string_view key) const {
-  const Switch* s = findSwitch(keys_, key);
-  return s != nullptr && s->up;
-}
-bool Input::getButton(std::string_view button) const {
-  const Switch* s = findSwitch(buttons_, button);
-  return s != nullptr && (s->held || s->down);
-}
-bool Input::getButtonDown(std::string_view button) const {
-  const Switch* s = findSwitch(buttons_, button);
-  return s != nullptr && s->down;
-}
-bool Input::getButtonUp(std::string_view button) const {
-  const Switch* s = findSwitch(buttons_, button);
-  return s != nullptr && s->up;
-}
+
+bool Input::getKey(std::string_view key) const { return read(keys_, key, Edge::Held); }
+bool Input::getKeyDown(std::string_view key) const { return read(keys_, key, Edge::Down); }
+bool Input::getKeyUp(std::string_view key) const { return read(keys_, key, Edge::Up); }
+bool Input::getButton(std::string_view button) const { return read(buttons_, button, Edge::Held); }
+bool Input::getButtonDown(std::string_view button) const { return read(buttons_, button, Edge::Down); }
+bool Input::getButtonUp(std::string_view button) const { return read(buttons_, button, Edge::Up); }
 bool Input::getMouseButton(int index) const { return getButton(mouseName(index)); }
 bool Input::getMouseButtonDown(int index) const { return getButtonDown(mouseName(index)); }
 bool Input::getMouseButtonUp(int index) const { return getButtonUp(mouseName(index)); }

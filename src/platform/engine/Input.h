@@ -64,6 +64,7 @@ class Input {
   void beginFrame();
 
   struct Switch {
+    bool pressed = false;  // as written; shows as held from the next frame
     bool held = false;
     bool down = false;
     bool up = false;
@@ -76,7 +77,8 @@ class Input {
   };
   using SwitchMap = std::unordered_map<std::string, Switch, StringHash, std::equal_to<>>;
 
-  static const Switch* findSwitch(const SwitchMap& map, std::string_view name);
+  enum class Edge { Held, Down, Up };
+  static bool read(const SwitchMap& map, std::string_view name, Edge edge);
   static void press(SwitchMap& map, std::string_view name, bool pressed);
 
   SwitchMap keys_;

@@ -5,15 +5,15 @@
 
 namespace engine::detail {
 
-bool Lifecycle::computeActive(const GameObject& object) noexcept {
+bool Lifecycle::computeActive(const SceneObject& object) noexcept {
   if (!object.activeSelf_ || object.isDestroyed()) return false;
   const Transform* parent = object.transform_.parent();
-  if (parent != nullptr) return parent->gameObject().activeInHierarchy_;
+  if (parent != nullptr) return parent->sceneObject().activeInHierarchy_;
   return object.scene_->kind() != Scene::Kind::Templates;
 }
 
 void Lifecycle::sync(Component& c) {
-  GameObject& object = *c.gameObject_;
+  SceneObject& object = *c.sceneObject_;
   Engine& engine = object.engine();
   if (engine.lifecycleHold_ > 0) {
     engine.heldObjects_.push_back(object.ref());
@@ -46,29 +46,29 @@ void Lifecycle::sync(Component& c) {
   if (behaviour != nullptr && !objectActive()) engine.routines_->stopOwnedBy(*behaviour, TaskFilter::Everything);
 }
 
-void Lifecycle::syncObject(GameObject& object) {
+void Lifecycle::syncObject(SceneObject& object) {
   const std::size_t n = object.components_.size();
   for (std::size_t i = 0; i < n; ++i) sync(*object.components_[i]);
 }
 
-void Lifecycle::refreshHierarchy(GameObject& root) {
-  std::vector<GameObject*> changed;
+void Lifecycle::refreshHierarchy(SceneObject& root) {
+  std::vector<SceneObject*> changed;
   // First settle every object's state, so that calls fired below see the final hierarchy.
-  const auto settle = [&](auto& self, GameObject& object) -> void {
+  const auto settle = [&](auto& self, SceneObject& object) -> void {
     const bool active = computeActive(object);
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
     changed.push_back(&object);
-    for (Transform* child : object.transform_.children()) self(self, child->gameObject());
+    for (Transform* child : object.transform_.children()) self(self, child->sceneObject());
   };
   settle(settle, root);
-  for (GameObject* object : changed) syncObject(*object);
+  for (SceneObject* object : changed) syncObject(*object);
 }
 
-void Lifecycle::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+void Lifecycle::collectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
   out.push_back(&root);
   for (Transform* child : root.transform_.children()) {
-    if (!child->gameObject().isDestroyed()) collectSubtree(child->gameObject(), out);
+    if (!child->sceneObject().isDestroyed()) collectSubtree(child->sceneObject(), out);
   }
 }
 
@@ -84,12 +84,12 @@ void Lifecycle::teardown(Component& c) {
   if (c.awoken_) c.onDestroy();
 }
 
-void Lifecycle::destroyObject(GameObject& root) {
+void Lifecycle::destroyObject(SceneObject& root) {
   if (root.isDestroyed() || root.destroying_) return;
-  std::vector<GameObject*> subtree;
+  std::vector<SceneObject*> subtree;
   collectSubtree(root, subtree);
-  for (GameObject* object : subtree) object->destroying_ = true;
-  for (GameObject* object : subtree) {
+  for (SceneObject* object : subtree) object->destroying_ = true;
+  for (SceneObject* object : subtree) {
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
       Component& c = *object->components_[i];
       if (!c.isDestroyed()) teardown(c);
@@ -98,7 +98,7 @@ void Lifecycle::destroyObject(GameObject& root) {
   // Objects made under the dying tree by its own calls go with it.
   subtree.clear();
   collectSubtree(root, subtree);
-  for (GameObject* object : subtree) {
+  for (SceneObject* object : subtree) {
     object->activeInHierarchy_ = false;
     for (auto& c : object->components_) {
       if (auto* behaviour = dynamic_cast<Behaviour*>(c.get())) behaviour->runnable_ = false;
@@ -113,7 +113,7 @@ void Lifecycle::destroyObject(GameObject& root) {
 void Lifecycle::destroyComponent(Component& c) {
   if (c.isDestroyed()) return;
   Engine& engine = c.engine();
-  if (&c == &c.gameObject_->transform_) {
+  if (&c == &c.sceneObject_->transform_) {
     engine.log().error("the transform of '" + c.name() + "' cannot be removed; destroy the object instead");
     return;
   }

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 struct PointerEvent {
   glm::vec2 position{0.0f};   // screen position, pixels
@@ -14,9 +14,9 @@ struct PointerEvent {
 };
 
 // Delivers to every active-and-enabled behaviour on the object (nothing when it is destroyed).
-void deliverPointerDown(GameObject& target, const PointerEvent& event);
-void deliverPointerUp(GameObject& target, const PointerEvent& event);
-void deliverDrag(GameObject& target, const PointerEvent& event);
-void deliverPointerClick(GameObject& target, const PointerEvent& event);
+void deliverPointerDown(SceneObject& target, const PointerEvent& event);
+void deliverPointerUp(SceneObject& target, const PointerEvent& event);
+void deliverDrag(SceneObject& target, const PointerEvent& event);
+void deliverPointerClick(SceneObject& target, const PointerEvent& event);
 
 }  // namespace engine

@@ -32,7 +32,9 @@ void parseStore(const std::string& text, Values& values) {
   }
   for (const auto& [key, entry] : doc["entries"].items()) {
     if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry for key '" + key + "'");
-    const auto& [type, value] = *entry.items().begin();
+    const auto only = entry.begin();
+    const std::string& type = only.key();
+    const nlohmann::json& value = only.value();
     if (type == "int" && value.is_number_integer()) {
       values[key] = value.get<int>();
     } else if (type == "float" && value.is_number()) {

@@ -13,6 +13,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/Ref.h"
+
 namespace engine {
 
 class Routine;
@@ -75,16 +77,28 @@ inline Routine detail::RoutinePromise::get_return_object() noexcept {
   return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
 }
 
-// Handle to a started routine; stop() ends it (its coroutine frame is destroyed).
+// Handle to a started routine; stop() ends it (its coroutine frame is destroyed). A cloned
+// behaviour's handles start empty: the original's routines are not the copy's.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
   explicit RoutineHandle(std::weak_ptr<detail::RoutineTask> task) : task_(std::move(task)) {}
+  RoutineHandle(const RoutineHandle& other) : task_(copyable(other)) {}
+  RoutineHandle(RoutineHandle&&) noexcept = default;
+  RoutineHandle& operator=(const RoutineHandle& other) {
+    task_ = copyable(other);
+    return *this;
+  }
+  RoutineHandle& operator=(RoutineHandle&&) noexcept = default;
+  ~RoutineHandle() = default;
   bool isRunning() const noexcept;
   void stop() noexcept;
   explicit operator bool() const noexcept { return isRunning(); }
 
  private:
+  static std::weak_ptr<detail::RoutineTask> copyable(const RoutineHandle& other) {
+    return detail::activeClone != nullptr ? std::weak_ptr<detail::RoutineTask>() : other.task_;
+  }
   std::weak_ptr<detail::RoutineTask> task_;
 };
 

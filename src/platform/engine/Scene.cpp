@@ -9,21 +9,21 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex, Kind kind)
 
 Scene::~Scene() = default;
 
-GameObject& Scene::createObject(std::string name, Transform* parent) {
-  Scene& scene = parent != nullptr ? parent->gameObject().scene() : *this;
+SceneObject& Scene::createObject(std::string name, Transform* parent) {
+  Scene& scene = parent != nullptr ? parent->sceneObject().scene() : *this;
   return engine_.newObject(scene, std::move(name), parent, true);
 }
 
-std::vector<GameObject*> Scene::rootObjects() const {
-  std::vector<GameObject*> roots;
+std::vector<SceneObject*> Scene::rootObjects() const {
+  std::vector<SceneObject*> roots;
   for (const auto& object : objects_) {
     if (!object->isDestroyed() && object->transform().parent() == nullptr) roots.push_back(object.get());
   }
   return roots;
 }
 
-std::vector<GameObject*> Scene::objects() const {
-  std::vector<GameObject*> live;
+std::vector<SceneObject*> Scene::objects() const {
+  std::vector<SceneObject*> live;
   for (const auto& object : objects_) {
     if (!object->isDestroyed()) live.push_back(object.get());
   }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Engine;
-class GameObject;
+class SceneObject;
 class Transform;
 
 class Scene {
@@ -27,11 +27,11 @@ class Scene {
   Engine& engine() const noexcept { return engine_; }
 
   // A new object in this scene (under parent when given, which then decides the scene).
-  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  SceneObject& createObject(std::string name, Transform* parent = nullptr);
   // Live objects without a parent, in creation order.
-  std::vector<GameObject*> rootObjects() const;
+  std::vector<SceneObject*> rootObjects() const;
   // Live objects at any depth, in creation order.
-  std::vector<GameObject*> objects() const;
+  std::vector<SceneObject*> objects() const;
 
  private:
   friend class Engine;
@@ -41,7 +41,7 @@ class Scene {
   std::string name_;
   int buildIndex_;
   Kind kind_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
 };
 
 }  // namespace engine

@@ -76,7 +76,7 @@ AsyncOperation SceneManager::request(const Entry* entry, const std::string& what
     engine_.log().error("cannot load scene " + what + ": it is not in the scene catalogue");
     return operation;
   }
-  pending_.push_back(PendingLoad{entry, mode, operation, gradual});
+  pending_.push_back(PendingLoad{*entry, mode, operation, gradual});
   return operation;
 }
 
@@ -117,7 +117,7 @@ void SceneManager::processPending() {
   for (PendingLoad& load : work) {
     const bool loaded = !load.gradual || load.framesLoaded >= loadingFrames_;
     if (loaded && (!load.gradual || load.operation.allowSceneActivation())) {
-      activate(*load.entry, load.mode);
+      activate(load.entry, load.mode);
       load.operation.complete();
       continue;
     }
@@ -134,7 +134,7 @@ void SceneManager::processPending() {
 void SceneManager::unloadAll() {
   for (auto& scene : loaded_) {
     if (engine_.physics_ != nullptr) engine_.physics_->sceneUnloading(*scene);
-    for (GameObject* root : scene->rootObjects()) detail::Lifecycle::destroyObject(*root);
+    for (SceneObject* root : scene->rootObjects()) detail::Lifecycle::destroyObject(*root);
   }
   engine_.collectGarbage();
   loaded_.clear();

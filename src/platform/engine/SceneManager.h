@@ -64,7 +64,7 @@ class SceneManager {
     Builder builder;
   };
   struct PendingLoad {
-    const Entry* entry;
+    Entry entry;  // a copy: the catalogue may change while the load waits
     LoadSceneMode mode;
     AsyncOperation operation;
     bool gradual;

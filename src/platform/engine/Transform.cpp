@@ -49,7 +49,7 @@ glm::vec3 eulerFromQuat(glm::quat rotation) {
   return {wrapDegrees(d.x), wrapDegrees(d.y), wrapDegrees(d.z)};
 }
 
-Transform::Transform(GameObject& owner) : Component(owner) {}
+Transform::Transform(SceneObject& owner) : Component(owner) {}
 
 Transform::~Transform() = default;
 
@@ -155,7 +155,7 @@ Transform* Transform::find(std::string_view path) const {
   const std::size_t slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
   for (Transform* c : children_) {
-    if (c->isDestroyed() || c->gameObject().name() != head) continue;
+    if (c->isDestroyed() || c->sceneObject().name() != head) continue;
     if (slash == std::string_view::npos) return c;
     if (Transform* found = c->find(path.substr(slash + 1))) return found;
   }
@@ -201,8 +201,8 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent != nullptr) {
     parent->children_.push_back(this);
-    GameObject& object = gameObject();
-    if (&parent->gameObject().scene() != &object.scene()) engine().moveSubtree(object, parent->gameObject().scene());
+    SceneObject& object = sceneObject();
+    if (&parent->sceneObject().scene() != &object.scene()) engine().moveSubtree(object, parent->sceneObject().scene());
   }
   if (worldPositionStays) {
     setPosition(worldPosition);
@@ -212,7 +212,7 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
                             parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
                             parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z);
   }
-  detail::Lifecycle::refreshHierarchy(gameObject());
+  detail::Lifecycle::refreshHierarchy(sceneObject());
   return true;
 }
 

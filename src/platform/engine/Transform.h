@@ -17,7 +17,7 @@ enum class Space { Self, World };
 
 class Transform final : public Component {
  public:
-  explicit Transform(GameObject& owner);
+  explicit Transform(SceneObject& owner);
   Transform(const Transform&) = delete;
   ~Transform() override;
 
@@ -70,7 +70,7 @@ class Transform final : public Component {
   void setSiblingIndex(int index);
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class Engine;
   void detachFromParent() noexcept;
 

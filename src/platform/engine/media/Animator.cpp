@@ -34,7 +34,7 @@ void Animator::setController(AnimatorControllerPtr controller) {
 
 const Animator::Value* Animator::lookup(std::string_view name, AnimatorParameterType type) const {
   const auto complain = [&](const std::string& why) {
-    gameObject().engine().log().warning("animator on '" + this->name() + "': " + why);
+    sceneObject().engine().log().warning("animator on '" + this->name() + "': " + why);
     return nullptr;
   };
   if (!controller_) return complain("no controller to take parameter '" + std::string(name) + "'");
@@ -86,7 +86,7 @@ bool Animator::hasParameter(std::string_view name) const { return values_.find(n
 
 const AnimatorState* Animator::stateNamed(std::string_view state) const {
   const AnimatorState* found = controller_ ? controller_->findState(state) : nullptr;
-  if (found == nullptr) gameObject().engine().log().warning("animator on '" + name() + "' has no state '" + std::string(state) + "'");
+  if (found == nullptr) sceneObject().engine().log().warning("animator on '" + name() + "' has no state '" + std::string(state) + "'");
   return found;
 }
 
@@ -146,7 +146,7 @@ void Animator::onDisable() {
 }
 
 void Animator::update() {
-  const Time& time = gameObject().engine().time();
+  const Time& time = sceneObject().engine().time();
   advance((updateMode_ == UpdateMode::Normal ? time.deltaTime() : time.unscaledDeltaTime()) * speed_);
 }
 

@@ -42,7 +42,7 @@ void AudioSource::setPitch(float pitch) {
   pitch_ = pitch;
 }
 
-double AudioSource::now() const { return gameObject().engine().time().unscaledTime(); }
+double AudioSource::now() const { return sceneObject().engine().time().unscaledTime(); }
 
 double AudioSource::position(const Voice& voice, double at) const {
   return voice.basePosition + (at - voice.baseTime) * std::fabs(pitch_);
@@ -63,7 +63,7 @@ void AudioSource::prune() const {
 void AudioSource::startVoice(AudioClipPtr clip, float volumeScale, bool oneShot) {
   if (!clip) return;
   if (!isActiveAndEnabled()) {
-    gameObject().engine().log().warning("cannot play a disabled audio source on '" + name() + "'");
+    sceneObject().engine().log().warning("cannot play a disabled audio source on '" + name() + "'");
     return;
   }
   prune();
@@ -106,7 +106,7 @@ void AudioSource::onDisable() { stop(); }
 
 void AudioSource::playClipAtPoint(Engine& engine, AudioClipPtr clip, glm::vec3 position, float volume) {
   if (!clip) return;
-  GameObject& holder = engine.createObject("One-shot sound");
+  SceneObject& holder = engine.createObject("One-shot sound");
   holder.transform().setPosition(position);
   auto& source = holder.addComponent<AudioSource>();
   source.setClip(clip);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Geometry.h"
 
 namespace engine::ui {
@@ -17,17 +17,17 @@ void requirePositive(glm::vec2 size, const char* what) {
 
 void Canvas::setReferenceResolution(glm::vec2 resolution) {
   requirePositive(resolution, "reference resolution");
-  keepAnchoredPositionsBelow(gameObject(), [&] { reference_ = resolution; });
+  keepAnchoredPositionsBelow(sceneObject(), [&] { reference_ = resolution; });
 }
 
 void Canvas::setMatchWidthOrHeight(float match) {
-  keepAnchoredPositionsBelow(gameObject(), [&] { match_ = std::clamp(match, 0.0f, 1.0f); });
+  keepAnchoredPositionsBelow(sceneObject(), [&] { match_ = std::clamp(match, 0.0f, 1.0f); });
 }
 
 void Canvas::setScreenSize(glm::vec2 pixels) {
   requirePositive(pixels, "screen size");
   if (pixels == screen_) return;  // the front end may say it every frame
-  keepAnchoredPositionsBelow(gameObject(), [&] { screen_ = pixels; });
+  keepAnchoredPositionsBelow(sceneObject(), [&] { screen_ = pixels; });
 }
 
 float Canvas::scaleFactor() const noexcept {
@@ -44,7 +44,7 @@ Rect Canvas::rect() const noexcept {
 
 bool Canvas::isRootCanvas() const {
   for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
-    if (t->gameObject().getComponent<Canvas>() != nullptr) return false;
+    if (t->sceneObject().getComponent<Canvas>() != nullptr) return false;
   }
   return true;
 }

@@ -20,18 +20,18 @@ namespace {
 // The enabled event systems of this thread's engines, so that widgets find theirs cheaply.
 thread_local std::vector<EventSystem*> enabledSystems;
 
-bool filtersAccept(const GameObject& object, const GameObject& canvasObject, glm::vec2 point) {
+bool filtersAccept(const SceneObject& object, const SceneObject& canvasObject, glm::vec2 point) {
   for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-    for (Component* component : t->gameObject().components()) {
+    for (Component* component : t->sceneObject().components()) {
       const auto* filter = dynamic_cast<const RaycastFilter*>(component);
       if (filter != nullptr && component->enabled() && !filter->isRaycastLocationValid(point)) return false;
     }
-    if (&t->gameObject() == &canvasObject) break;
+    if (&t->sceneObject() == &canvasObject) break;
   }
   return true;
 }
 
-bool isHit(const GameObject& object, const glm::mat4& placement, const GameObject& canvasObject, glm::vec2 point) {
+bool isHit(const SceneObject& object, const glm::mat4& placement, const SceneObject& canvasObject, glm::vec2 point) {
   const auto graphics = object.getComponents<Graphic>();
   const bool target = std::any_of(graphics.begin(), graphics.end(),
                                   [](const Graphic* g) { return g->isActiveAndEnabled() && g->raycastTarget(); });
@@ -44,12 +44,12 @@ bool isHit(const GameObject& object, const glm::mat4& placement, const GameObjec
 
 // Depth first, parents before children, earlier siblings first: the drawing order. Placements
 // are carried down the tree rather than worked out again for every object.
-void collectHits(const GameObject& object, const glm::mat4& placement, const GameObject& canvasObject, glm::vec2 point,
-                 std::vector<GameObject*>& hits) {
+void collectHits(const SceneObject& object, const glm::mat4& placement, const SceneObject& canvasObject, glm::vec2 point,
+                 std::vector<SceneObject*>& hits) {
   if (object.isDestroyed() || !object.activeInHierarchy()) return;
-  if (isHit(object, placement, canvasObject, point)) hits.push_back(const_cast<GameObject*>(&object));
+  if (isHit(object, placement, canvasObject, point)) hits.push_back(const_cast<SceneObject*>(&object));
   for (const Transform* child : object.transform().children()) {
-    collectHits(child->gameObject(), placement * localPlacement(*child), canvasObject, point, hits);
+    collectHits(child->sceneObject(), placement * localPlacement(*child), canvasObject, point, hits);
   }
 }
 
@@ -73,11 +73,11 @@ int entryAt(const Dropdown& list, glm::vec2 point) {
 
 }  // namespace
 
-PointerWay pointerWay(GameObject& hit, PointerAction action) {
+PointerWay pointerWay(SceneObject& hit, PointerAction action) {
   PointerWay way;
   const Canvas* canvas = rootCanvas(hit);
   for (Transform* t = &hit.transform(); t != nullptr; t = t->parent()) {
-    GameObject& object = t->gameObject();
+    SceneObject& object = t->sceneObject();
     way.objects.push_back(&object);
     for (Component* component : object.components()) {
       const auto* input = dynamic_cast<const PointerInput*>(component);
@@ -86,14 +86,14 @@ PointerWay pointerWay(GameObject& hit, PointerAction action) {
         return way;
       }
     }
-    if (canvas != nullptr && &object == &canvas->gameObject()) break;
+    if (canvas != nullptr && &object == &canvas->sceneObject()) break;
   }
   return way;
 }
 
 EventSystem* EventSystem::current(const Engine& engine) {
   for (EventSystem* events : enabledSystems) {
-    if (&events->gameObject().engine() == &engine) return events;
+    if (&events->sceneObject().engine() == &engine) return events;
   }
   return nullptr;
 }
@@ -105,8 +105,8 @@ void EventSystem::onDisable() {
   presses_.clear();
 }
 
-void EventSystem::setSelectedGameObject(GameObject* object) {
-  GameObject* previous = selected_.get();
+void EventSystem::setSelectedSceneObject(SceneObject* object) {
+  SceneObject* previous = selected_.get();
   if (previous == object) return;
   selected_ = object;
   if (previous != nullptr) {
@@ -118,21 +118,21 @@ void EventSystem::setSelectedGameObject(GameObject* object) {
 }
 
 InputField* EventSystem::focusedInputField() const {
-  GameObject* selected = selected_.get();
+  SceneObject* selected = selected_.get();
   InputField* field = selected != nullptr ? selected->getComponent<InputField>() : nullptr;
   return field != nullptr && field->isFocused() ? field : nullptr;
 }
 
-std::vector<GameObject*> EventSystem::raycastAll(glm::vec2 screenPoint) const {
-  std::vector<Canvas*> canvases = gameObject().engine().findObjectsOfType<Canvas>();
+std::vector<SceneObject*> EventSystem::raycastAll(glm::vec2 screenPoint) const {
+  std::vector<Canvas*> canvases = sceneObject().engine().findObjectsOfType<Canvas>();
   std::erase_if(canvases, [](const Canvas* c) { return !c->isActiveAndEnabled() || !c->isRootCanvas(); });
   std::reverse(canvases.begin(), canvases.end());  // among equal sort orders the later found is on top
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
-  std::vector<GameObject*> hits;
+  std::vector<SceneObject*> hits;
   for (const Canvas* canvas : canvases) {
-    std::vector<GameObject*> inCanvas;
-    collectHits(canvas->gameObject(), canvasToScreen(*canvas), canvas->gameObject(), screenPoint, inCanvas);
+    std::vector<SceneObject*> inCanvas;
+    collectHits(canvas->sceneObject(), canvasToScreen(*canvas), canvas->sceneObject(), screenPoint, inCanvas);
     hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
   }
   return hits;
@@ -149,9 +149,9 @@ void EventSystem::deliver(PointerAction action, const PointerWay& way, const Poi
     }
   }
   // The widget's response may have destroyed objects on the way; refs tell.
-  std::vector<Ref<GameObject>> objects(way.objects.begin(), way.objects.end());
-  for (const Ref<GameObject>& ref : objects) {
-    GameObject* object = ref.get();
+  std::vector<Ref<SceneObject>> objects(way.objects.begin(), way.objects.end());
+  for (const Ref<SceneObject>& ref : objects) {
+    SceneObject* object = ref.get();
     if (object == nullptr) continue;
     const auto components = object->components();
     if (std::none_of(components.begin(), components.end(), takesPointerCalls)) continue;
@@ -165,7 +165,7 @@ void EventSystem::deliver(PointerAction action, const PointerWay& way, const Poi
 }
 
 Dropdown* EventSystem::pressOpenList(glm::vec2 point, Press& press) {
-  const std::vector<Dropdown*> open = openLists(gameObject().engine());
+  const std::vector<Dropdown*> open = openLists(sceneObject().engine());
   if (open.empty()) return nullptr;
   press.openList = open.front();
   press.listEntry = entryAt(*open.front(), point);
@@ -185,19 +185,19 @@ PointerRoute EventSystem::down(glm::vec2 point, const PointerEvent& event) {
   Press press;
   press.last = point;
   if (Dropdown* list = pressOpenList(point, press)) {
-    PointerRoute route{nullptr, &list->gameObject()};
+    PointerRoute route{nullptr, &list->sceneObject()};
     presses_[event.pointerId] = std::move(press);
     return route;
   }
-  const std::vector<GameObject*> hits = raycastAll(point);
-  GameObject* hit = hits.empty() ? nullptr : hits.front();
+  const std::vector<SceneObject*> hits = raycastAll(point);
+  SceneObject* hit = hits.empty() ? nullptr : hits.front();
   // Pressing anything but the selected widget clears the selection (an interactable widget then
   // selects itself).
-  GameObject* selectable = nullptr;
+  SceneObject* selectable = nullptr;
   for (Transform* t = hit != nullptr ? &hit->transform() : nullptr; t != nullptr && selectable == nullptr; t = t->parent()) {
-    if (t->gameObject().getComponent<Selectable>() != nullptr) selectable = &t->gameObject();
+    if (t->sceneObject().getComponent<Selectable>() != nullptr) selectable = &t->sceneObject();
   }
-  if (selectable != selected_.get()) setSelectedGameObject(nullptr);
+  if (selectable != selected_.get()) setSelectedSceneObject(nullptr);
   PointerRoute route{hit, nullptr};
   if (hit != nullptr) {
     press.hit = hit;
@@ -217,13 +217,13 @@ PointerRoute EventSystem::up(glm::vec2 point, const PointerEvent& event) {
     press = std::move(it->second);
     presses_.erase(it);
   }
-  if (Dropdown* list = releaseOpenList(point, press)) return {nullptr, &list->gameObject()};
+  if (Dropdown* list = releaseOpenList(point, press)) return {nullptr, &list->sceneObject()};
   if (press.openList) return {};  // the list closed meanwhile: this release belonged to it
-  const std::vector<GameObject*> hits = raycastAll(point);
-  GameObject* hit = hits.empty() ? nullptr : hits.front();
+  const std::vector<SceneObject*> hits = raycastAll(point);
+  SceneObject* hit = hits.empty() ? nullptr : hits.front();
   PointerRoute route{hit, nullptr};
-  GameObject* pressed = press.hit.get();
-  if (GameObject* upOn = pressed != nullptr ? pressed : hit) {
+  SceneObject* pressed = press.hit.get();
+  if (SceneObject* upOn = pressed != nullptr ? pressed : hit) {
     const PointerWay way = pointerWay(*upOn, PointerAction::Up);
     route.widget = way.widget;
     deliver(PointerAction::Up, way, event);
@@ -247,12 +247,12 @@ PointerRoute EventSystem::drag(glm::vec2 point, PointerEvent event) {
   if (press != nullptr) {
     event.delta = point - press->last;
     press->last = point;
-    if (Dropdown* list = press->openList.get()) return {nullptr, &list->gameObject()};
+    if (Dropdown* list = press->openList.get()) return {nullptr, &list->sceneObject()};
   }
-  GameObject* from = press != nullptr ? press->hit.get() : nullptr;
+  SceneObject* from = press != nullptr ? press->hit.get() : nullptr;
   PointerRoute route{from, nullptr};
   if (press == nullptr) {
-    const std::vector<GameObject*> hits = raycastAll(point);
+    const std::vector<SceneObject*> hits = raycastAll(point);
     from = route.hit = hits.empty() ? nullptr : hits.front();
   }
   if (from == nullptr) return route;

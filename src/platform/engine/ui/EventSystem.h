@@ -34,30 +34,30 @@ class InputField;
 
 // What one routed action reached.
 struct PointerRoute {
-  GameObject* hit = nullptr;     // the top-most graphic under the point (nullptr when none)
-  GameObject* widget = nullptr;  // the widget that took the action (nullptr when none)
+  SceneObject* hit = nullptr;     // the top-most graphic under the point (nullptr when none)
+  SceneObject* widget = nullptr;  // the widget that took the action (nullptr when none)
 };
 
 // The objects an action on hit reaches, from hit upwards, and the widget that handles it.
 struct PointerWay {
-  std::vector<GameObject*> objects;
-  GameObject* widget = nullptr;
+  std::vector<SceneObject*> objects;
+  SceneObject* widget = nullptr;
 };
-PointerWay pointerWay(GameObject& hit, PointerAction action);
+PointerWay pointerWay(SceneObject& hit, PointerAction action);
 
 class EventSystem final : public Component {
  public:
   // The first active, enabled event system (nullptr when the scenes hold none).
   static EventSystem* current(const Engine& engine);
 
-  GameObject* selectedGameObject() const noexcept { return selected_.get(); }
+  SceneObject* selectedSceneObject() const noexcept { return selected_.get(); }
   // Deselects the previous object's widgets (ending an edit) and selects the new one's.
-  void setSelectedGameObject(GameObject* object);
+  void setSelectedSceneObject(SceneObject* object);
   // The focused input field (selected and taking text), or nullptr.
   InputField* focusedInputField() const;
 
   // Raycast-target graphics under the point, top-most first.
-  std::vector<GameObject*> raycastAll(glm::vec2 screenPoint) const;
+  std::vector<SceneObject*> raycastAll(glm::vec2 screenPoint) const;
   PointerRoute route(PointerAction action, glm::vec2 screenPoint, int pointerId = -1, int button = 0);
 
   void onEnable() override;
@@ -65,8 +65,8 @@ class EventSystem final : public Component {
 
  private:
   struct Press {
-    Ref<GameObject> hit;       // hit at Down: Up and Drag follow its way
-    Ref<GameObject> clickable; // the click widget at Down (empty when none)
+    Ref<SceneObject> hit;       // hit at Down: Up and Drag follow its way
+    Ref<SceneObject> clickable; // the click widget at Down (empty when none)
     Ref<Dropdown> openList;    // the open dropdown pressed on, with the entry under the press
     int listEntry = -1;
     glm::vec2 last{0.0f};
@@ -81,7 +81,7 @@ class EventSystem final : public Component {
   Dropdown* releaseOpenList(glm::vec2 point, Press& press);
   void deliver(PointerAction action, const PointerWay& way, const PointerEvent& event);
 
-  Ref<GameObject> selected_;
+  Ref<SceneObject> selected_;
   std::map<int, Press> presses_;  // by pointer id
 };
 

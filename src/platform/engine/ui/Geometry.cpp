@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat2x2.hpp>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -32,19 +32,19 @@ glm::mat4 canvasToScreen(const Canvas& canvas) {
          glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, scale));
 }
 
-Canvas* rootCanvas(const GameObject& object) {
+Canvas* rootCanvas(const SceneObject& object) {
   Canvas* root = nullptr;
   for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-    if (auto* canvas = t->gameObject().getComponent<Canvas>()) root = canvas;
+    if (auto* canvas = t->sceneObject().getComponent<Canvas>()) root = canvas;
   }
   return root;
 }
 
-glm::mat4 localToScreen(const GameObject& object) {
+glm::mat4 localToScreen(const SceneObject& object) {
   Canvas* canvas = rootCanvas(object);
   if (canvas == nullptr) return glm::mat4(1.0f);
   std::vector<const Transform*> below;  // from object up to, not including, the canvas
-  for (const Transform* t = &object.transform(); &t->gameObject() != &canvas->gameObject(); t = t->parent()) {
+  for (const Transform* t = &object.transform(); &t->sceneObject() != &canvas->sceneObject(); t = t->parent()) {
     below.push_back(t);
   }
   glm::mat4 m = canvasToScreen(*canvas);
@@ -52,13 +52,13 @@ glm::mat4 localToScreen(const GameObject& object) {
   return m;
 }
 
-Rect localRect(const GameObject& object) {
+Rect localRect(const SceneObject& object) {
   if (const auto* canvas = object.getComponent<Canvas>(); canvas != nullptr && canvas->isRootCanvas()) return canvas->rect();
   if (const auto* rect = object.getComponent<RectTransform>()) return rect->rect();
   return {};
 }
 
-std::optional<glm::vec2> screenToLocal(const GameObject& object, glm::vec2 screenPoint) {
+std::optional<glm::vec2> screenToLocal(const SceneObject& object, glm::vec2 screenPoint) {
   if (rootCanvas(object) == nullptr) return std::nullopt;
   return screenToLocal(localToScreen(object), screenPoint);
 }
@@ -69,12 +69,12 @@ std::optional<glm::vec2> screenToLocal(const glm::mat4& m, glm::vec2 screenPoint
   return glm::inverse(axes) * (screenPoint - glm::vec2(m[3]));
 }
 
-glm::vec2 screenDeltaToLocal(const GameObject& object, glm::vec2 screenDelta) {
+glm::vec2 screenDeltaToLocal(const SceneObject& object, glm::vec2 screenDelta) {
   const glm::mat2 axes = planar(localToScreen(object));
   return invertible(axes) ? glm::inverse(axes) * screenDelta : glm::vec2(0.0f);
 }
 
-void keepAnchoredPositionsBelow(GameObject& root, const std::function<void()>& change) {
+void keepAnchoredPositionsBelow(SceneObject& root, const std::function<void()>& change) {
   std::vector<std::pair<RectTransform*, glm::vec2>> kept;
   for (RectTransform* rect : root.getComponentsInChildren<RectTransform>(true)) kept.emplace_back(rect, rect->anchoredPosition());
   change();

@@ -2,14 +2,14 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Geometry.h"
 
 namespace engine::ui {
 
 Rect RectTransform::parentRect() const {
   const Transform* parent = transform().parent();
-  return parent != nullptr ? localRect(parent->gameObject()) : Rect{};
+  return parent != nullptr ? localRect(parent->sceneObject()) : Rect{};
 }
 
 glm::vec2 RectTransform::anchorReference(Rect parent) const {
@@ -32,24 +32,24 @@ void RectTransform::setAnchoredPosition(glm::vec2 position) {
 }
 
 void RectTransform::setAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax) {
-  keepAnchoredPositionsBelow(gameObject(), [&] {
+  keepAnchoredPositionsBelow(sceneObject(), [&] {
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
   });
 }
 
 void RectTransform::setPivot(glm::vec2 pivot) {
-  keepAnchoredPositionsBelow(gameObject(), [&] { pivot_ = pivot; });
+  keepAnchoredPositionsBelow(sceneObject(), [&] { pivot_ = pivot; });
 }
 
 void RectTransform::setSizeDelta(glm::vec2 sizeDelta) {
-  keepAnchoredPositionsBelow(gameObject(), [&] { sizeDelta_ = sizeDelta; });
+  keepAnchoredPositionsBelow(sceneObject(), [&] { sizeDelta_ = sizeDelta; });
 }
 
 void RectTransform::setSize(glm::vec2 size) { setSizeDelta(size - (anchorMax_ - anchorMin_) * parentRect().size); }
 
 std::array<glm::vec2, 4> RectTransform::worldCorners() const {
-  const glm::mat4 m = localToScreen(gameObject());
+  const glm::mat4 m = localToScreen(sceneObject());
   const Rect r = rect();
   const glm::vec2 local[4] = {r.min, {r.min.x, r.max().y}, r.max(), {r.max().x, r.min.y}};
   std::array<glm::vec2, 4> corners;
@@ -68,10 +68,10 @@ Rect RectTransform::worldRect() const {
 }
 
 bool RectTransform::contains(glm::vec2 screenPoint) const {
-  const auto local = screenToLocal(gameObject(), screenPoint);
+  const auto local = screenToLocal(sceneObject(), screenPoint);
   return local && rect().contains(*local);
 }
 
-Canvas* RectTransform::canvas() const { return rootCanvas(gameObject()); }
+Canvas* RectTransform::canvas() const { return rootCanvas(sceneObject()); }
 
 }  // namespace engine::ui

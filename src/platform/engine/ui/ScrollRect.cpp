@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Geometry.h"
 
 namespace engine::ui {
@@ -20,7 +20,7 @@ bool ScrollRect::measure(Extent& out) const {
   glm::vec2 lo{0.0f}, hi{0.0f};
   bool first = true;
   for (const glm::vec2& corner : content->worldCorners()) {
-    const auto local = screenToLocal(view->gameObject(), corner);
+    const auto local = screenToLocal(view->sceneObject(), corner);
     if (!local) return false;
     lo = first ? *local : glm::min(lo, *local);
     hi = first ? *local : glm::max(hi, *local);
@@ -44,9 +44,9 @@ void ScrollRect::moveContent(glm::vec2 delta) {
   RectTransform* content = content_.get();
   const RectTransform* view = viewport();
   if (content == nullptr || view == nullptr || delta == glm::vec2(0.0f)) return;
-  const glm::vec2 onScreen = glm::vec2(localToScreen(view->gameObject()) * glm::vec4(delta, 0.0f, 0.0f));
+  const glm::vec2 onScreen = glm::vec2(localToScreen(view->sceneObject()) * glm::vec4(delta, 0.0f, 0.0f));
   const Transform* parent = content->transform().parent();
-  const glm::vec2 local = parent != nullptr ? screenDeltaToLocal(parent->gameObject(), onScreen) : onScreen;
+  const glm::vec2 local = parent != nullptr ? screenDeltaToLocal(parent->sceneObject(), onScreen) : onScreen;
   Transform& placement = content->transform();
   placement.setLocalPosition(placement.localPosition() + glm::vec3(local, 0.0f));
 }
@@ -75,7 +75,7 @@ void ScrollRect::handlePointer(PointerAction /*action*/, const PointerEvent& eve
   Extent e;
   if (!isActiveAndEnabled() || view == nullptr || !measure(e)) return;
   // The drag moves the content by the pointer's movement, held within its bounds.
-  const glm::vec2 moved = screenDeltaToLocal(view->gameObject(), event.delta);
+  const glm::vec2 moved = screenDeltaToLocal(view->sceneObject(), event.delta);
   glm::vec2 position = normalizedPosition();
   for (int axis = 0; axis < 2; ++axis) {
     const bool scrolls = axis == 0 ? horizontal_ : vertical_;

@@ -30,12 +30,12 @@ Color Selectable::stateColor() const noexcept {
 }
 
 void Selectable::select() {
-  if (EventSystem* events = EventSystem::current(gameObject().engine())) events->setSelectedGameObject(&gameObject());
+  if (EventSystem* events = EventSystem::current(sceneObject().engine())) events->setSelectedSceneObject(&sceneObject());
 }
 
 bool Selectable::isSelected() const {
-  const EventSystem* events = EventSystem::current(gameObject().engine());
-  return events != nullptr && events->selectedGameObject() == &gameObject();
+  const EventSystem* events = EventSystem::current(sceneObject().engine());
+  return events != nullptr && events->selectedSceneObject() == &sceneObject();
 }
 
 bool Selectable::handles(PointerAction action) const {
@@ -46,7 +46,7 @@ void Selectable::handlePointer(PointerAction action, const PointerEvent& event, 
   if (!isInteractable()) return;
   if (action == PointerAction::Down) {
     pressed_ = true;
-    events.setSelectedGameObject(&gameObject());
+    events.setSelectedSceneObject(&sceneObject());
   } else if (action == PointerAction::Up) {
     pressed_ = false;
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Geometry.h"
 
 namespace engine::ui {
@@ -43,8 +43,8 @@ void Slider::setNormalizedValue(float normalized) { setValue(min_ + (max_ - min_
 bool Slider::handlesOwn(PointerAction action) const { return action == PointerAction::Down || action == PointerAction::Drag; }
 
 void Slider::handleOwn(PointerAction /*action*/, const PointerEvent& event, EventSystem& /*events*/) {
-  const auto local = screenToLocal(gameObject(), event.position);
-  const Rect area = localRect(gameObject());
+  const auto local = screenToLocal(sceneObject(), event.position);
+  const Rect area = localRect(sceneObject());
   if (!local || area.width() <= 0.0f || area.height() <= 0.0f) return;
   const glm::vec2 along = (*local - area.min) / area.size;
   switch (direction_) {

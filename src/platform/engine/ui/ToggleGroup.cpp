@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 std::vector<Toggle*> ToggleGroup::toggles() const {
-  std::vector<Toggle*> members = gameObject().engine().findObjectsOfType<Toggle>();
+  std::vector<Toggle*> members = sceneObject().engine().findObjectsOfType<Toggle>();
   std::erase_if(members, [&](const Toggle* t) { return t->group() != this || !t->isActiveAndEnabled(); });
   return members;
 }

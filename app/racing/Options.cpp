@@ -1,0 +1,35 @@
+#include "Options.h"
+
+// CLI11's inlined string splitting trips GCC 12's null-dereference analysis (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+#include <CLI/CLI.hpp>
+#pragma GCC diagnostic pop
+
+namespace app {
+
+std::optional<int> parseOptions(int argc, char** argv, Options& options) {
+  CLI::App cli{"racing: an arcade car-racing game. Headless without a script, it plays by itself."};
+  cli.add_flag("--headless", options.headless, "run without a window");
+  std::string script;
+  cli.add_option("--script", script,
+                 "run the automation console on FILE ('-' reads standard input); see docs/console.md")
+      ->type_name("FILE|-");
+  std::uint32_t seed = 0;
+  CLI::Option* seedOption = cli.add_option("--seed", seed, "seed of the game's random numbers (default: the clock)");
+  std::string dataDir;
+  cli.add_option("--data-dir", dataDir, "folder for all of the game's files (default: $XDG_DATA_HOME/racing)")
+      ->type_name("DIR");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = cli.exit(error);
+    return status == 0 ? 0 : 2;
+  }
+  if (!script.empty()) options.script = script;
+  if (seedOption->count() > 0) options.seed = seed;
+  options.dataDir = dataDir;
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+// The racing program's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::string> script;     // a file, or "-" for standard input
+  std::optional<std::uint32_t> seed;     // none: from the clock
+  std::filesystem::path dataDir;         // empty: the user's data folder
+};
+
+// Parses the arguments. Returns the exit status when the program should stop at once (--help:
+// 0, a bad argument: 2, after CLI11 printed why).
+std::optional<int> parseOptions(int argc, char** argv, Options& options);
+
+}  // namespace app

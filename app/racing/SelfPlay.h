@@ -1,0 +1,41 @@
+#pragma once
+// Headless self-play: the game plays by itself through a list of steps, printing what a player
+// would see (scene changes, loading progress, what each step does). Each step gets the frames it
+// needs, up to its time-out; the run ends with status 0 after the last step, 1 when a step timed
+// out.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+namespace host {
+class FrameLoop;
+}
+
+namespace app {
+
+struct SelfPlayContext {
+  engine::Engine& engine;
+  std::ostream& out;
+};
+
+struct SelfPlayStep {
+  std::string name;
+  double timeoutSeconds = 60.0;
+  // Once, when the step begins (may be empty).
+  std::function<void(SelfPlayContext&)> begin;
+  // Before the first frame of the step and after every frame; true when the step is done.
+  std::function<bool(SelfPlayContext&)> done;
+};
+
+// Prints "scene <name> <build index>" for every scene that loads.
+int runSelfPlay(host::FrameLoop& loop, engine::Engine& engine, const std::vector<SelfPlayStep>& steps,
+                std::ostream& out);
+
+// The steps in order; SelfPlaySteps.cpp lists them, each step lives in its own file.
+std::vector<SelfPlayStep> selfPlaySteps();
+
+}  // namespace app

@@ -1,0 +1,65 @@
+// racing: builds the engine, registers the scenes, picks headless or windowed, then runs the
+// automation console script, the self-play or the game until it quits.
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "ConsoleCommands.h"
+#include "Options.h"
+#include "SelfPlay.h"
+#include "WindowedHost.h"
+#include "content/scenes/SceneRegistration.h"
+#include "platform/console/CommandRegistry.h"
+#include "platform/console/Session.h"
+#include "platform/engine/Engine.h"
+#include "platform/host/FrameLoop.h"
+#include "platform/host/Host.h"
+
+namespace {
+
+int runScript(const std::string& file, engine::Engine& engine, host::Host& host, host::FrameLoop& loop) {
+  console::CommandRegistry registry;
+  app::addConsoleCommands(registry);
+  app::addScreenshotCommand(registry, host);
+  console::Session session(engine, registry, [&loop] { loop.stepFixed(); }, std::cout, std::cerr);
+  // The script starts where a player does: in the first frame, the splash scene loaded.
+  loop.stepFixed();
+  if (file == "-") return session.run(std::cin);
+  std::ifstream script(file);
+  if (!script) {
+    std::cerr << "racing: cannot read the script '" << file << "'\n";
+    return 2;
+  }
+  return session.run(script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options options;
+  if (const std::optional<int> status = app::parseOptions(argc, argv, options)) return *status;
+
+  engine::EngineOptions engineOptions;
+  engineOptions.seed = options.seed;
+  engineOptions.dataDir = options.dataDir.empty() ? engine::PreferenceStore::defaultDataDir() : options.dataDir;
+  engine::Engine engine(engineOptions);
+  engine::ConsoleLogSink logToStderr(stderr);
+  engine.log().addSink(logToStderr);
+
+  content::registerScenes(engine.scenes());
+  const std::unique_ptr<host::Host> host = app::pickHost(options, engine);
+  host::FrameLoop loop(engine, *host);
+  engine.scenes().loadScene(0);
+
+  int status = 0;
+  if (options.script) {
+    status = runScript(*options.script, engine, *host, loop);
+  } else if (!host->realTime()) {
+    status = app::runSelfPlay(loop, engine, app::selfPlaySteps(), std::cout);
+  } else {
+    loop.run();
+  }
+  engine.applicationQuit();
+  engine.log().removeSink(logToStderr);
+  return status;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The builders of the scenes, one file each. A scene replaced by its real content gets its own
+// builder here and its line in SceneRegistration.cpp changes.
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+void buildSplashScene(engine::Scene& scene);
+// A stand-in for a scene whose content comes later: a canvas with the scene's title.
+void buildPlaceholderScene(engine::Scene& scene, const std::string& title);
+
+}  // namespace content

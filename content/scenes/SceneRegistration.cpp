@@ -1,0 +1,58 @@
+// The scene catalogue of the build: build index, name, builder. Indices 0-5, 7 and 10-17 are the ones
+// the game's code relies on; the other named scenes take the free indices.
+#include "content/scenes/SceneRegistration.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/scenes/SceneBuilders.h"
+#include "foundation/SceneCatalogue.h"
+#include "platform/engine/SceneManager.h"
+
+namespace content {
+
+namespace {
+
+struct SceneEntry {
+  int buildIndex;
+  std::string name;
+  engine::SceneManager::Builder builder;
+};
+
+engine::SceneManager::Builder placeholder(std::string title) {
+  return [title = std::move(title)](engine::Scene& scene) { buildPlaceholderScene(scene, title); };
+}
+
+std::vector<SceneEntry> catalogue() {
+  namespace s = foundation::scenes;
+  return {
+      {s::Splash, "Splash", buildSplashScene},
+      {s::SignIn, s::LoginScreen, placeholder("Sign in")},
+      {s::DashboardIndex, s::Dashboard, placeholder("Dashboard")},
+      {s::TrackScreenPlay, "Lobby", placeholder("Multiplayer lobby")},
+      {s::Garage, s::vehicleSelection, placeholder("Garage")},
+      {s::TrackSelection, s::track, placeholder("Track selection")},
+      {6, s::MainManu, placeholder("Main menu")},
+      {7, s::GamePlay, placeholder("Baltimore, track 1")},
+      {8, s::Setting, placeholder("Settings")},
+      {9, s::LeaderBoard, placeholder("Leaderboard")},
+      {10, s::GamePlay2, placeholder("Baltimore, track 2")},
+      {11, s::GamePlay3, placeholder("Baltimore, track 3")},
+      {12, s::GamePlay4, placeholder("Baltimore, track 4")},
+      {13, s::GamePlay5, placeholder("Baltimore, track 5")},
+      {14, s::GamePlay6, placeholder("Baltimore, track 6")},
+      {15, s::GamePlay7, placeholder("Los Angeles")},
+      {16, s::Desert0, placeholder("Desert")},
+      {17, s::NewYork, placeholder("New York")},
+      {18, s::GamePlay8, placeholder("Baltimore, track 8")},
+  };
+}
+
+}  // namespace
+
+void registerScenes(engine::SceneManager& scenes) {
+  for (SceneEntry& entry : catalogue()) scenes.registerScene(entry.buildIndex, std::move(entry.name), std::move(entry.builder));
+}
+
+}  // namespace content

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "servers/backend/PasswordHasher.h"
+#include "servers/backend/RateLimiter.h"
+
+#include <cstdint>
+#include <string>
+
+namespace racing::server {
+
+struct SmtpSettings {
+    std::string url;        // "smtp://host:587" (STARTTLS required) or "smtps://host:465"; empty: use the outbox
+    std::string user;
+    std::string password;
+    std::string caFile;
+    bool requireTls = true;  // smtp:// must switch to TLS before it logs in or sends
+};
+
+struct ServerSettings {
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    std::string database = "sqlite:racing-backend.sqlite";
+    std::string titleId = "7C3A1";
+    std::string tlsCert;
+    std::string tlsKey;
+
+    HashCost hashCost;
+    std::size_t maxConcurrentHashes = 0;          // 0: one per core
+    std::int64_t hashWaitMilliseconds = 5000;     // past this a log-in is answered "busy"
+    std::size_t httpThreads = 128;                // a kept-alive connection holds a thread
+    std::size_t maxBodyBytes = 16 * 1024;
+    std::int64_t ticketLifetimeSeconds = 24 * 3600;
+
+    RateLimit failedLoginsPerAccount{5, 900};
+    RateLimit failedLoginsPerAddress{50, 900};
+    RateLimit recoveryMailsPerAccount{3, 3600};
+    RateLimit recoveryMailsPerAddress{10, 3600};
+
+    std::string recoveryLinkBase = "http://127.0.0.1:8080/recover";
+    std::int64_t recoveryTokenLifetimeSeconds = 3600;
+    std::string mailFrom = "accounts@racing.invalid";
+    std::string outboxFolder = "outbox";
+    SmtpSettings smtp;
+
+    std::string facebookVerifierUrl;
+    std::string googleVerifierUrl;
+    std::string verifierCaFile;
+
+    std::string logLevel = "info";  // debug, info, warning, error
+};
+
+// Reads a JSON settings file over the defaults; unknown keys and wrong types are errors
+// (a misspelt setting must not be silently ignored). Throws std::runtime_error with the reason.
+ServerSettings loadSettingsFile(const std::string& path, ServerSettings base = {});
+ServerSettings parseSettings(const std::string& jsonText, ServerSettings base = {});
+
+}  // namespace racing::server

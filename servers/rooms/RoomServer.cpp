@@ -1,0 +1,173 @@
+#include "servers/rooms/RoomServer.h"
+
+#include <enet/enet.h>
+
+#include <chrono>
+#include <vector>
+
+#include "platform/rooms/protocol/Codec.h"
+#include "platform/rooms/protocol/ErrorCodes.h"
+#include "platform/rooms/protocol/ProtocolVersion.h"
+#include "servers/rooms/ServerCore.h"
+
+namespace rooms::server {
+namespace {
+
+std::string addressText(const ENetAddress& address) {
+  char host[64] = "?";
+  enet_address_get_host_ip(&address, host, sizeof host);
+  return std::string(host) + ":" + std::to_string(address.port);
+}
+
+std::int64_t steadyMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+// ENet behind the Outbox: one encode and one packet per message, shared by every receiver.
+struct RoomServer::Transport final : Outbox {
+  ENetHost* host = nullptr;
+  ServerStats& stats;
+  std::vector<std::uint8_t> buffer;
+
+  explicit Transport(ServerStats& s) : stats(s) {}
+  ~Transport() override {
+    if (host) enet_host_destroy(host);
+  }
+
+  static ENetPeer* peerOf(Session& s) { return static_cast<ENetPeer*>(s.link); }
+
+  ENetPacket* packet(const ServerMessage& message, bool reliable) {
+    encode(message, buffer);
+    return enet_packet_create(buffer.data(), buffer.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+  }
+
+  void send(Session& to, const ServerMessage& message) override {
+    if (to.closing) return;
+    ENetPacket* p = packet(message, true);
+    if (enet_peer_send(peerOf(to), ReliableChannel, p) == 0) {
+      stats.messagesOut++;
+      stats.bytesOut += p->dataLength;
+    } else {
+      enet_packet_destroy(p);
+    }
+  }
+
+  void sendToAll(std::span<Session* const> to, const Session* except, const ServerMessage& message,
+                 bool reliable) override {
+    ENetPacket* p = nullptr;
+    for (Session* s : to) {
+      if (s == except || s->closing) continue;
+      if (!p) p = packet(message, reliable);
+      if (enet_peer_send(peerOf(*s), reliable ? ReliableChannel : StreamChannel, p) == 0) {
+        stats.messagesOut++;
+        stats.bytesOut += p->dataLength;
+      }
+    }
+    if (p && p->referenceCount == 0) enet_packet_destroy(p);
+  }
+
+  void close(Session& session, int cause, const std::string& message) override {
+    send(session, Goodbye{cause, message});
+    enet_peer_disconnect_later(peerOf(session), static_cast<enet_uint32>(cause));
+  }
+};
+
+RoomServer::RoomServer(ServerConfig config, std::function<std::int64_t()> clock)
+    : config_(std::move(config)), clock_(std::move(clock)) {
+  if (!clock_) {
+    std::int64_t start = steadyMs();
+    clock_ = [start] { return steadyMs() - start; };
+  }
+}
+
+RoomServer::~RoomServer() {
+  core_.reset();
+  transport_.reset();
+}
+
+std::optional<std::string> RoomServer::start() {
+  if (auto error = validate(config_)) return error;
+  if (enet_initialize() != 0) return std::string("the UDP transport failed to initialise");
+  ENetAddress address{};
+  if (enet_address_set_host(&address, config_.listenHost.c_str()) != 0) {
+    return "cannot resolve listen host \"" + config_.listenHost + "\"";
+  }
+  address.port = config_.listenPort;
+  transport_ = std::make_unique<Transport>(stats_);
+  transport_->host = enet_host_create(&address, static_cast<std::size_t>(config_.maxPeers), ChannelCount, 0, 0);
+  if (!transport_->host) {
+    return "cannot listen on " + config_.listenHost + ":" + std::to_string(config_.listenPort) +
+           " (address in use or not local)";
+  }
+  ENetAddress bound{};
+  enet_socket_get_address(transport_->host->socket, &bound);
+  port_ = bound.port;
+  core_ = std::make_unique<ServerCore>(config_, *transport_, log_, stats_, clock_);
+  log_.info("serving region \"" + config_.region + "\" for \"" + config_.appId + "\" version \"" +
+            config_.appVersion + "\" on " + config_.listenHost + ":" + std::to_string(port_));
+  return std::nullopt;
+}
+
+void RoomServer::serviceOnce(int timeoutMs) {
+  ENetEvent event;
+  int result = enet_host_service(transport_->host, &event, static_cast<enet_uint32>(timeoutMs));
+  while (result > 0) {
+    auto* session = static_cast<Session*>(event.peer->data);
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT: {
+        // Streams are dropped by our budgets, never by the transport's guess at congestion.
+        enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                     ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+        event.peer->data = &core_->connect(event.peer, addressText(event.peer->address));
+        break;
+      }
+      case ENET_EVENT_TYPE_RECEIVE:
+        if (session) {
+          session->roundTripMs = static_cast<int>(event.peer->roundTripTime);
+          core_->receive(*session, {event.packet->data, event.packet->dataLength});
+        }
+        enet_packet_destroy(event.packet);
+        break;
+      case ENET_EVENT_TYPE_DISCONNECT:
+        if (session) core_->disconnect(*session);
+        event.peer->data = nullptr;
+        break;
+      case ENET_EVENT_TYPE_NONE:
+        break;
+    }
+    result = enet_host_check_events(transport_->host, &event);
+  }
+  if (result < 0) log_.error("the UDP transport failed while servicing");
+  core_->tick();
+}
+
+void RoomServer::run(const std::function<bool()>& stopRequested) {
+  auto every = static_cast<std::int64_t>(config_.statsEverySeconds * 1000);
+  std::int64_t nextStats = steadyMs() + every;
+  while (!stopRequested()) {
+    serviceOnce(5);
+    if (steadyMs() >= nextStats) {
+      logStats();
+      nextStats += every;
+    }
+  }
+}
+
+void RoomServer::stop(const std::string& message) {
+  log_.info("stopping: " + message);
+  core_->closeAll(error::ServerShutdown, message);
+  std::int64_t deadline = steadyMs() + config_.shutdownGraceMs;
+  while (core_->sessionCount() > 0 && steadyMs() < deadline) serviceOnce(10);
+  enet_host_flush(transport_->host);
+  logStats();
+}
+
+std::size_t RoomServer::peerCount() const { return core_ ? core_->sessionCount() : 0; }
+std::size_t RoomServer::roomCount() const { return core_ ? core_->roomCount() : 0; }
+
+void RoomServer::logStats() { log_.info(formatStats(stats_, peerCount(), roomCount())); }
+
+}  // namespace rooms::server

@@ -1,0 +1,110 @@
+#include "servers/rooms/ServerConfig.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/rooms/protocol/Limits.h"
+
+namespace rooms::server {
+namespace {
+
+template <class T>
+std::optional<std::string> readNumber(const nlohmann::json& value, const std::string& key, T& out, double scale = 1) {
+  if (!value.is_number()) return "setting \"" + key + "\" must be a number";
+  out = static_cast<T>(value.get<double>() * scale);
+  return std::nullopt;
+}
+
+std::optional<std::string> readString(const nlohmann::json& value, const std::string& key, std::string& out) {
+  if (!value.is_string()) return "setting \"" + key + "\" must be a string";
+  out = value.get<std::string>();
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> loadConfigFile(const std::string& path, ServerConfig& config) {
+  std::ifstream file(path);
+  if (!file) return "cannot read config file " + path;
+  nlohmann::json root;
+  try {
+    root = nlohmann::json::parse(file);
+  } catch (const nlohmann::json::parse_error& e) {
+    return "config file " + path + " is not valid JSON: " + e.what();
+  }
+  if (!root.is_object()) return "config file " + path + " must hold a JSON object";
+  for (const auto& [key, value] : root.items()) {
+    std::optional<std::string> error;
+    if (key == "listen") {
+      std::string text;
+      error = readString(value, key, text);
+      if (!error) error = parseListenAddress(text, config);
+    } else if (key == "region") {
+      error = readString(value, key, config.region);
+    } else if (key == "app_id") {
+      error = readString(value, key, config.appId);
+    } else if (key == "app_version") {
+      error = readString(value, key, config.appVersion);
+    } else if (key == "max_peers") {
+      error = readNumber(value, key, config.maxPeers);
+    } else if (key == "max_rooms") {
+      error = readNumber(value, key, config.maxRooms);
+    } else if (key == "max_players_per_room") {
+      error = readNumber(value, key, config.maxPlayersPerRoom);
+    } else if (key == "player_ttl_seconds") {
+      error = readNumber(value, key, config.defaultPlayerTtlMs, 1000);
+    } else if (key == "max_player_ttl_seconds") {
+      error = readNumber(value, key, config.maxPlayerTtlMs, 1000);
+    } else if (key == "reliable_per_second") {
+      error = readNumber(value, key, config.reliablePerSecond);
+    } else if (key == "reliable_burst") {
+      error = readNumber(value, key, config.reliableBurst);
+    } else if (key == "stream_per_second") {
+      error = readNumber(value, key, config.streamPerSecond);
+    } else if (key == "stream_burst") {
+      error = readNumber(value, key, config.streamBurst);
+    } else if (key == "stats_every_seconds") {
+      error = readNumber(value, key, config.statsEverySeconds);
+    } else if (key == "shutdown_grace_ms") {
+      error = readNumber(value, key, config.shutdownGraceMs);
+    } else {
+      error = "unknown setting \"" + key + "\" in " + path;
+    }
+    if (error) return error;
+  }
+  return validate(config);
+}
+
+std::optional<std::string> parseListenAddress(const std::string& text, ServerConfig& config) {
+  auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) return "listen address must be HOST:PORT, got \"" + text + "\"";
+  std::string port = text.substr(colon + 1);
+  if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
+      std::stoi(port) > 65535) {
+    return "listen port must be a number from 0 to 65535, got \"" + port + "\"";
+  }
+  config.listenHost = text.substr(0, colon);
+  config.listenPort = static_cast<std::uint16_t>(std::stoi(port));
+  return std::nullopt;
+}
+
+std::optional<std::string> validate(const ServerConfig& c) {
+  if (c.region.empty() || c.region.size() > limits::MaxNameBytes) return "region must be 1 to 128 characters";
+  if (c.appId.empty()) return "app_id must not be empty";
+  if (c.maxPeers < 1 || c.maxPeers > 4095) return "max_peers must be 1..4095";
+  if (c.maxRooms < 1) return "max_rooms must be at least 1";
+  if (c.maxPlayersPerRoom < 1 || c.maxPlayersPerRoom > limits::MaxPlayersPerRoom) {
+    return "max_players_per_room must be 1.." + std::to_string(limits::MaxPlayersPerRoom);
+  }
+  if (c.defaultPlayerTtlMs < 0 || c.maxPlayerTtlMs < c.defaultPlayerTtlMs) {
+    return "player_ttl_seconds must be 0..max_player_ttl_seconds";
+  }
+  if (c.reliablePerSecond < 1 || c.reliableBurst < 1 || c.streamPerSecond < 1 || c.streamBurst < 1) {
+    return "message rates and bursts must be at least 1";
+  }
+  if (c.statsEverySeconds <= 0) return "stats interval must be positive";
+  if (c.shutdownGraceMs < 0) return "shutdown_grace_ms must not be negative";
+  return std::nullopt;
+}
+
+}  // namespace rooms::server

@@ -1,0 +1,13 @@
+#include "servers/rooms/ServerStats.h"
+
+namespace rooms::server {
+
+std::string formatStats(const ServerStats& s, std::size_t peers, std::size_t rooms) {
+  return "stats peers=" + std::to_string(peers) + " rooms=" + std::to_string(rooms) +
+         " messages_in=" + std::to_string(s.messagesIn) + " messages_out=" + std::to_string(s.messagesOut) +
+         " bytes_in=" + std::to_string(s.bytesIn) + " bytes_out=" + std::to_string(s.bytesOut) +
+         " drops=" + std::to_string(s.drops()) + " malformed=" + std::to_string(s.malformed) +
+         " rate_limited=" + std::to_string(s.rateLimited) + " not_allowed=" + std::to_string(s.notAllowed);
+}
+
+}  // namespace rooms::server

@@ -1,0 +1,60 @@
+// Input commands change the input state that the next frame reads; none of them advances a frame.
+#include "platform/console/CommandRegistry.h"
+#include "platform/console/CoreCommands.h"
+#include "platform/console/Session.h"
+#include "platform/engine/Engine.h"
+
+namespace console {
+
+namespace {
+
+// Pressed and released before the next frame: that frame sees the key down and up at once.
+Outcome key(Session& session, Arguments arguments) {
+  engine::Input& input = session.engine().input();
+  input.setKey(arguments[0], true);
+  input.setKey(arguments[0], false);
+  return Outcome::ok();
+}
+
+Outcome hold(Session& session, Arguments arguments) {
+  session.engine().input().setKey(arguments[0], true);
+  return Outcome::ok();
+}
+
+Outcome release(Session& session, Arguments arguments) {
+  session.engine().input().setKey(arguments[0], false);
+  return Outcome::ok();
+}
+
+Outcome pad(Session& session, Arguments arguments) {
+  const long button = Session::wholeNumber(arguments[0], "the button number");
+  engine::Input& input = session.engine().input();
+  input.setJoystickButton(static_cast<int>(button), true);
+  input.setJoystickButton(static_cast<int>(button), false);
+  return Outcome::ok();
+}
+
+Outcome axis(Session& session, Arguments arguments) {
+  session.engine().input().setAxis(arguments[0], Session::number(arguments[1], "the axis value"));
+  return Outcome::ok();
+}
+
+Outcome tilt(Session& session, Arguments arguments) {
+  const glm::vec3 acceleration{Session::number(arguments[0], "X"), Session::number(arguments[1], "Y"),
+                               Session::number(arguments[2], "Z")};
+  session.engine().input().setAcceleration(acceleration);
+  return Outcome::ok();
+}
+
+}  // namespace
+
+void addInputCommands(CommandRegistry& registry) {
+  registry.add({"key", "NAME", "press and release a key; the next frame sees both", 1, 1, key});
+  registry.add({"hold", "NAME", "press a key and keep it held", 1, 1, hold});
+  registry.add({"release", "NAME", "release a held key", 1, 1, release});
+  registry.add({"pad", "N", "press and release game-controller button N", 1, 1, pad});
+  registry.add({"axis", "NAME VALUE", "set a named input axis", 2, 2, axis});
+  registry.add({"tilt", "X Y Z", "set the device acceleration", 3, 3, tilt});
+}
+
+}  // namespace console

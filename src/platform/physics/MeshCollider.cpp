@@ -1,0 +1,9 @@
+#include "platform/physics/MeshCollider.h"
+
+namespace physics {
+
+sim::Geometry MeshCollider::geometry(glm::vec3 scale) const {
+  return sim::MeshGeometry{sharedMesh, convex, scale};
+}
+
+}  // namespace physics

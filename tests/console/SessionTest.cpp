@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/console/CommandRegistry.h"
+#include "platform/console/Session.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+using engine::Engine;
+
+// Loads the sign-in scene one game second after it starts.
+struct DelayedLoader : engine::Behaviour {
+  void start() override {
+    invoke("load", [this] { engine().scenes().loadScene(1); }, 1.0f);
+  }
+};
+
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest() {
+    engine.scenes().registerScene(0, "Splash", [](engine::Scene& scene) {
+      scene.createObject("Title").addComponent<DelayedLoader>();
+    });
+    engine.scenes().registerScene(1, "LoginScreen", [](engine::Scene& scene) { scene.createObject("Form"); });
+    engine.scenes().loadScene(0);
+    engine.step(1.0f / 60);
+    console::addCoreCommands(registry);
+  }
+
+  int run(const std::string& script) {
+    console::Session session(engine, registry, [this] { stepFrame(); }, out, err);
+    std::istringstream in(script);
+    return session.run(in);
+  }
+
+  void stepFrame() {
+    ++frames;
+    engine.log().info("frame " + std::to_string(frames));
+    if (frames == quitAtFrame) engine.application().quit();
+    engine.step(1.0f / 60);
+  }
+
+  Engine engine;
+  console::CommandRegistry registry;
+  std::ostringstream out;
+  std::ostringstream err;
+  int frames = 0;
+  int quitAtFrame = -1;
+};
+
+TEST_F(SessionTest, SecondsAreSixtyFramesWhateverTheTimeScale) {
+  engine.time().setTimeScale(0.0f);
+  EXPECT_EQ(run("frames 3\nseconds 0.5\n# a comment\n\nseconds 0\n"), 0);
+  EXPECT_EQ(frames, 33);
+}
+
+TEST_F(SessionTest, WaitsForASceneUpToItsTimeOut) {
+  EXPECT_EQ(run("scene\nwait-scene LoginScreen 0.5\n"), 1);
+  EXPECT_EQ(out.str(), "scene Splash 0\n");
+  EXPECT_NE(err.str().find("line 2: wait-scene LoginScreen: not reached within 0.5 s (active: Splash 0)"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(frames, 30);
+
+  out.str("");
+  EXPECT_EQ(run("wait-scene 1 2\nscene\nprint Form\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "scene LoginScreen 1\nForm: object active=1\n");
+  EXPECT_LT(frames, 30 + 60 + 2);
+}
+
+TEST_F(SessionTest, LoadTakesEffectBeforeTheNextCommand) {
+  EXPECT_EQ(run("load 1\nscene\nload Splash\nscene\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "scene LoginScreen 1\nscene Splash 0\n");
+  EXPECT_EQ(frames, 2);
+}
+
+TEST_F(SessionTest, ErrorsNameTheLineAndSetTheExitStatus) {
+  const struct {
+    const char* script;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"frames 1\nfly away\nframes 5\n", 2, "line 2: unknown command 'fly'"},
+      {"print Nowhere/Thing\n", 2, "line 1: no scene object at path 'Nowhere/Thing'"},
+      {"frames\n", 2, "line 1: usage: frames N"},
+      {"frames -1\n", 2, "line 1: the frame count must be a whole number"},
+      {"axis Horizontal fast\n", 2, "line 1: the axis value must be a number, not 'fast'"},
+      {"load Atlantis\n", 2, "line 1: no scene 'Atlantis' in the scene catalogue"},
+      {"wait-scene 42\n", 2, "line 1: no scene '42' in the scene catalogue"},
+      {"expect Title \"unclosed\n", 2, "line 1: unterminated quote"},
+      {"expect Title \"object active=0\"\n", 1,
+       R"(line 1: expect Title: expected "object active=0", got "object active=1")"},
+      {"wait-text Title anything 0.1\n", 1, R"(wait-text Title "anything": not seen within 0.1 s (last seen "object active=1"))"},
+      {"wait-text Gone anything 0.1\n", 1, "(no scene object at that path)"},
+      {"wait-log \"no such line\" 0.1\n", 1, R"(line 1: wait-log "no such line": no such log line within 0.1 s)"},
+  };
+  for (const auto& c : cases) {
+    err.str("");
+    frames = 0;
+    EXPECT_EQ(run(c.script), c.status) << c.script;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << "\n" << err.str();
+  }
+  EXPECT_EQ(frames, 6);  // wait-text twice and wait-log: 0.1 s each; nothing after a failing line
+}
+
+TEST_F(SessionTest, PrintsPreferencesWithTheirTypes) {
+  engine::PreferenceStore& store = engine.preferences();
+  store.setInt("Score", 40);
+  store.setFloat("Volume", 0.25f);
+  store.setString("SelectedToggle", "Automatic");
+  store.setString("Quoted", R"(say "hi")");
+  store.setString("Singleplayer", " ");
+  EXPECT_EQ(run("pref Score\npref Volume\npref SelectedToggle\npref Quoted\npref Singleplayer\npref nn\n"), 0);
+  EXPECT_EQ(out.str(),
+            "pref Score int 40\n"
+            "pref Volume float 0.25\n"
+            "pref SelectedToggle string \"Automatic\"\n"
+            "pref Quoted string \"say \\\"hi\\\"\"\n"
+            "pref Singleplayer string \" \"\n"
+            "pref nn missing\n");
+}
+
+TEST_F(SessionTest, LogPrintsNewLinesAndWaitLogMatchesInOrder) {
+  EXPECT_EQ(run("frames 2\nlog\nframes 1\nlog\nlog\n"), 0);
+  EXPECT_EQ(out.str(), "log info frame 1\nlog info frame 2\nlog info frame 3\n");
+
+  frames = 0;
+  // "frame 3" came before "frame 5", which the second wait matched.
+  EXPECT_EQ(run("frames 2\nwait-log \"frame 1\" 0\nwait-log \"frame 5\"\nwait-log \"frame 3\" 0.1\n"), 1);
+  EXPECT_EQ(frames, 5 + 6);
+  EXPECT_NE(err.str().find("line 4:"), std::string::npos) << err.str();
+}
+
+TEST_F(SessionTest, QuitEndsTheScriptAndTheGame) {
+  EXPECT_EQ(run("frames 1\nquit\nbogus\n"), 0);
+  EXPECT_TRUE(engine.application().quitRequested());
+  EXPECT_TRUE(err.str().empty()) << err.str();
+}
+
+TEST_F(SessionTest, AGameThatQuitsEndsTheScript) {
+  quitAtFrame = 3;
+  EXPECT_EQ(run("frames 10\nbogus\n"), 0);
+  EXPECT_EQ(frames, 3);
+  EXPECT_NE(err.str().find("line 1: the game quit"), std::string::npos) << err.str();
+}
+
+}  // namespace

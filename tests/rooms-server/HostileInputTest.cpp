@@ -1,0 +1,94 @@
+// The server trusts nothing a client claims: malformed packets, forged roles, floods.
+#include "platform/rooms/protocol/ErrorCodes.h"
+#include "platform/rooms/protocol/ProtocolVersion.h"
+#include "servers/rooms/ServerCore.h"
+#include "tests/rooms-server/RoomsFixture.h"
+#include "tests/rooms-server/ViewRecorder.h"
+
+namespace rooms::test {
+namespace {
+
+class HostileInputTest : public RoomsFixture {};
+
+TEST_F(HostileInputTest, MalformedPacketsAreDroppedAndCountedAndTheConnectionSurvives) {
+  TestClient& honest = inRoom("honest", "dirty");
+  RawPeer& raw = rawPeer("dirty");
+  std::vector<std::uint8_t> event;
+  encode(RaiseEvent{3, 0, {}}, event);
+  const std::vector<std::vector<std::uint8_t>> packets = {
+      {0xc1},                                           // a byte MessagePack never uses
+      {0x93, 0x0d, 0x03},                               // an array of three with two elements
+      std::vector<std::uint8_t>(event.begin(), event.end() - 1),  // truncated
+      {0x92, 0x7f, 0x00},                               // an unknown message number
+      {0x94, 0x0d, 0xa1, 'x', 0x00, 0x90},              // event code as a string
+      {0x92, 0x09, 0xdb, 0xff, 0xff, 0xff, 0xff},       // a string claiming four gigabytes
+      std::vector<std::uint8_t>(9000, 0x90),            // larger than any client message
+  };
+  for (const auto& packet : packets) raw.sendBytes(packet, ReliableChannel);
+  raw.sendBytes(event, ReliableChannel);
+  ASSERT_TRUE(pumpUntil([&] { return !honest.recorder->events.empty(); }));
+  EXPECT_EQ(server->stats().malformed, packets.size());
+  EXPECT_EQ(honest.recorder->events.size(), 1u);
+  EXPECT_FALSE(raw.disconnected());
+}
+
+TEST_F(HostileInputTest, RolesAndOwnershipAreTheServersNotTheSendersClaim) {
+  TestClient& master = inRoom("master", "forgery");
+  auto car = master->instantiate("Car", {}, {});
+  ASSERT_TRUE(car.has_value());
+  ViewRecorder masterView;
+  master->registerView(car->viewId, &masterView);
+  RawPeer& raw = rawPeer("forgery");
+  int masterActor = master->localPlayer()->actorNumber;
+
+  struct Case {
+    const char* what;
+    ClientMessage message;
+    int code;
+  };
+  const std::vector<Case> cases = {
+      {"close the master's connection", CloseConnection{masterActor}, error::NotAllowed},
+      {"write room properties", SetRoomProperties{{{"tn", "forged"}}}, error::NotAllowed},
+      {"close the room", SetRoomFlags{false, std::nullopt}, error::NotAllowed},
+      {"load a level", LoadLevel{"forged"}, error::NotAllowed},
+      {"create a view in another's range", Instantiate{masterActor * 1000 + 7, "Car", {}, {}}, error::NotAllowed},
+      {"destroy another's view", Destroy{car->viewId}, error::NotAllowed},
+      {"call a view that does not exist", RemoteCall{424242, "x", 0, {}}, error::InvalidRequest},
+  };
+  for (const Case& c : cases) raw.send(c.message);
+  ASSERT_TRUE(pumpUntil([&] { return raw.received<OperationFailed>().size() == cases.size(); }));
+  auto failures = raw.received<OperationFailed>();
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(failures[i].code, cases[i].code) << cases[i].what;
+
+  // A stream for someone else's view goes nowhere; it gets no answer, only a count.
+  std::vector<std::uint8_t> payload = {0xc3};
+  raw.send(StreamWrite{car->viewId, Payload{payload}}, false);
+  ASSERT_TRUE(pumpUntil([&] { return server->stats().notAllowed == 1; }));
+  // An event's sender is the actor the server knows for the connection.
+  raw.send(RaiseEvent{1, 0, {}});
+  ASSERT_TRUE(pumpUntil([&] { return !master.recorder->events.empty(); }));
+  EXPECT_EQ(master.recorder->events[0].sender, raw.received<RoomJoined>()[0].actor);
+
+  const server::Room* room = server->core().findRoom("forgery");
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->master, masterActor);
+  EXPECT_TRUE(room->open);
+  EXPECT_EQ(room->views.size(), 1u);
+  EXPECT_FALSE(room->properties.count("tn"));
+  EXPECT_TRUE(master->inRoom());
+  EXPECT_EQ(masterView.reads, 0);
+  master->unregisterView(car->viewId);
+}
+
+TEST_F(HostileInputTest, AFloodIsCutToTheConnectionsBudget) {
+  RawPeer& raw = rawPeer();
+  for (int i = 0; i < 600; ++i) raw.send(TimeRequest{i});
+  // Every request is either answered or counted as over budget; the burst allows about 200 at once.
+  ASSERT_TRUE(pumpUntil([&] { return raw.received<TimeReply>().size() + server->stats().rateLimited == 600; }));
+  EXPECT_GT(server->stats().rateLimited, 300u);
+  EXPECT_GT(raw.received<TimeReply>().size(), 150u);
+  EXPECT_FALSE(raw.disconnected());
+}
+
+}  // namespace
+}  // namespace rooms::test
