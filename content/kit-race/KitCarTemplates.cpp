@@ -28,11 +28,11 @@ engine::MaterialPtr paintMaterial() {
   return material;
 }
 
-engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec& spec) {
-  engine::SceneObject& root = kit::buildCarTemplate(engine, spec);
+engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec& rule) {
+  engine::SceneObject& root = kit::buildCarTemplate(engine, rule);
   if (engine::Transform* body = root.transform().find("Body")) {
     engine::SceneObject& shell = body->sceneObject();
-    shell.addComponent<engine::MeshFilter>().setSharedMesh(engine::meshes::box(spec.bodySize));
+    shell.addComponent<engine::MeshFilter>().setSharedMesh(engine::meshes::box(rule.bodySize));
     shell.addComponent<engine::MeshRenderer>().setSharedMaterial(paintMaterial());
     shell.addComponent<race::SetColorForMaskMaterial>();
   }
@@ -51,11 +51,11 @@ std::vector<std::string> registerKitCarTemplates(const std::filesystem::path& ca
   std::sort(files.begin(), files.end());
   std::vector<std::string> names;
   for (const auto& file : files) {
-    const kit::CarSpec spec = kit::loadCarSpec(file);
-    kit::TemplateLibrary::add(spec.name, [spec](engine::Engine& engine) -> engine::SceneObject& {
-      return buildPaintedCar(engine, spec);
+    const kit::CarSpec rule = kit::loadCarSpec(file);
+    kit::TemplateLibrary::add(rule.name, [rule](engine::Engine& engine) -> engine::SceneObject& {
+      return buildPaintedCar(engine, rule);
     });
-    names.push_back(spec.name);
+    names.push_back(rule.name);
   }
   return names;
 }

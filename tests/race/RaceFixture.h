@@ -75,8 +75,8 @@ class RaceFixture : public ::testing::Test {
   }
 
   // Loads the race scene and runs its first frame; returns its controller.
-  race::GameController& openRace(const SceneSpec& spec) {
-    engine_->scenes().registerScene(0, "Race", [this, spec](engine::Scene& scene) { build(scene, spec); });
+  race::GameController& openRace(const SceneSpec& rule) {
+    engine_->scenes().registerScene(0, "Race", [this, rule](engine::Scene& scene) { build(scene, rule); });
     engine_->scenes().loadScene("Race");
     frames(1);
     EXPECT_TRUE(race::GameController::Instance) << "no controller came up";
@@ -113,7 +113,7 @@ class RaceFixture : public ::testing::Test {
   std::vector<glm::vec3> slots_;
 
  private:
-  void build(engine::Scene& scene, const SceneSpec& spec);
+  void build(engine::Scene& scene, const SceneSpec& rule);
 };
 
 }  // namespace racetest
