@@ -5,14 +5,23 @@
 namespace kit {
 namespace {
 RaceState* registered = nullptr;
-}
+unsigned generation = 0;
+}  // namespace
 
 RaceState* currentRace() noexcept { return registered; }
 
-void registerRace(RaceState& race) noexcept { registered = &race; }
+void registerRace(RaceState& race) noexcept {
+  registered = &race;
+  ++generation;
+}
+
+unsigned raceGeneration() noexcept { return generation; }
 
 void unregisterRace(const RaceState& race) noexcept {
-  if (registered == &race) registered = nullptr;
+  if (registered == &race) {
+    registered = nullptr;
+    ++generation;
+  }
 }
 
 bool raceHoldsCars() noexcept { return registered != nullptr && !registered->raceIsStarted(); }

@@ -50,6 +50,9 @@ RaceState* currentRace() noexcept;
 void registerRace(RaceState& race) noexcept;
 void unregisterRace(const RaceState& race) noexcept;
 
+// Counts registrations, so that something made for one race can tell it is no longer current.
+unsigned raceGeneration() noexcept;
+
 // Answers with the fallbacks above when no race is registered.
 bool raceHoldsCars() noexcept;  // true while a race exists and has not started
 bool raceIsPaused() noexcept;

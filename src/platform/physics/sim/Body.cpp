@@ -183,7 +183,7 @@ void Body::teleport(const Pose& pose) {
   body_->setInterpolationWorldTransform(placed);
   kinematicTarget_.reset();
   syncTriggers();
-  world_.impl().dynamics.updateSingleAabb(body_.get());
+  updateBounds();
 }
 
 void Body::moveTo(const Pose& pose) {
@@ -323,13 +323,22 @@ void Body::beginStep(float dt) {
       body_->setWorldTransform(
           btTransform(toBt(target.rotation), toBt(target.position + target.rotation * centerOfMass_)));
       kinematicTarget_.reset();
+      syncTriggers();
+      updateBounds();  // wheels look for ground before the step
     }
   } else {
     applyDamping(dt);
   }
   stepStartVelocity_ = velocity();
   stepStartAngularVelocity_ = angularVelocity();
-  syncTriggers();
+}
+
+void Body::updateBounds() {
+  auto& dynamics = world_.impl().dynamics;
+  dynamics.updateSingleAabb(body_.get());
+  for (const auto& shape : shapes_) {
+    if (shape->object_) dynamics.updateSingleAabb(shape->object_.get());
+  }
 }
 
 void Body::syncTriggers() {

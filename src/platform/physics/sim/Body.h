@@ -103,6 +103,7 @@ class Body {
   void applyDamping(float dt);
   void beginStep(float dt);
   void syncTriggers();
+  void updateBounds();
   void applyConstraintFactors();
   glm::vec3 computedCenterOfMass() const;
   glm::vec3 inertiaDiagonal() const;

@@ -1,9 +1,11 @@
 #pragma once
 // Per-step work of a body's wheels: suspension rays and forces, then tyre and brake impulses
 // solved together for all wheels so that they share the body's motion without overshoot.
+// Only simulation sources include this (it brings Bullet in).
 
 #include <vector>
 
+#include "platform/physics/sim/GroundPatch.h"
 #include "platform/physics/sim/Types.h"
 
 namespace physics::sim {
@@ -26,10 +28,9 @@ class WheelSolver {
   static void forgetGround(Wheel& wheel, const Shape& shape);
 
  private:
-  Tyre suspend(Wheel& wheel, const Pose& origin, float sprungMass);
-  void driveAxle(Tyre& tyre) const;
+  Tyre aim(Wheel& wheel, const Pose& origin) const;
+  void suspend(Tyre& tyre, float sprungMass) const;
   void solve(Tyre& tyre, Motion& motion) const;
-  void brake(Tyre& tyre) const;
   void finish(Tyre& tyre, const Motion& motion) const;
   float gripSlip(float impulse, float peakForce, float extremumSlip) const;
 
@@ -37,6 +38,7 @@ class WheelSolver {
   const World* world_ = nullptr;
   float dt_ = 0.0f;
   std::vector<Tyre> tyres_;  // reused from step to step
+  GroundPatch ground_;  // what the wheels of the body may stand on
 };
 
 }  // namespace physics::sim

@@ -8,6 +8,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/sim/ContactTracker.h"
+#include "platform/physics/sim/ShapeDispatcher.h"
 #include "platform/physics/sim/WheelSolver.h"
 #include "platform/physics/sim/World.h"
 
@@ -59,7 +60,7 @@ struct WorldImpl {
   void forgetShape(const Shape& shape);
 
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  ShapeDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};

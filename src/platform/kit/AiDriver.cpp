@@ -1,0 +1,212 @@
+#include "platform/kit/AiDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/kit/CarController.h"
+#include "platform/kit/DrivingControls.h"
+#include "platform/kit/RaceState.h"
+#include "platform/kit/SteerHelp.h"
+#include "platform/kit/Track.h"
+#include "platform/physics/WheelCollider.h"
+
+namespace kit {
+namespace {
+
+constexpr float kGravity = 9.81f;
+constexpr float kTopSpeed = 90.0f;          // m/s: no bend is slower than a straight beyond this
+constexpr float kMinLookAhead = 6.0f;       // metres
+constexpr float kStuckSpeed = 1.5f;         // m/s
+constexpr float kStuckBeforeReversing = 1.5f;  // seconds
+constexpr float kReverseTime = 1.2f;        // seconds
+constexpr float kTroubleBeforeReset = 6.0f; // seconds without going well
+constexpr float kGoingWellSpeed = 4.0f;     // m/s
+constexpr float kOffTrackMargin = 6.0f;     // metres beyond the road's edge
+constexpr float kOffsetSpeed = 2.0f;        // metres per second of lane change
+constexpr float kCarLength = 4.5f;
+constexpr float kCarWidth = 2.2f;
+constexpr float kTrafficRange = 22.0f;      // metres ahead that it looks for cars
+
+float moveTowards(float current, float target, float maxStep) {
+  return current + std::clamp(target - current, -maxStep, maxStep);
+}
+
+}  // namespace
+
+void AiDriver::awake() {
+  car_ = getComponent<CarController>();
+  DrivingControls::aiSteer = true;
+  if (const CarController* car = car_.get()) {
+    float front = 0.0f, rear = 0.0f;
+    for (const CarWheel& wheel : car->wheels) {
+      const physics::WheelCollider* collider = wheel.collider.get();
+      if (collider == nullptr) continue;
+      const float z = collider->transform().localPosition().z + collider->center.z;
+      (wheel.front ? front : rear) = z;
+    }
+    if (front - rear > 0.5f) wheelBase_ = front - rear;
+  }
+}
+
+void AiDriver::buildSpeedProfile(const Track& track) {
+  const TrackPath& path = track.path();
+  const int n = path.segmentCount();
+  speedProfile_.assign(static_cast<std::size_t>(n), kTopSpeed);
+  for (int i = 0; i < n; ++i) {
+    const float curvature = std::fabs(path.curvatureAt(path.distanceOf(i), 10.0f));
+    if (curvature > 1e-5f) {
+      speedProfile_[static_cast<std::size_t>(i)] = std::min(kTopSpeed, std::sqrt(cornerGrip * kGravity / curvature));
+    }
+  }
+  // Braking into each bend: twice round the loop so the wrap is covered.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = n - 1; i >= 0; --i) {
+      const int next = (i + 1) % n;
+      const float span = path.distanceOf(next) - path.distanceOf(i) + (next == 0 ? path.length() : 0.0f);
+      const float reachable = std::sqrt(speedProfile_[static_cast<std::size_t>(next)] *
+                                            speedProfile_[static_cast<std::size_t>(next)] +
+                                        2.0f * brakingDeceleration * span);
+      auto& here = speedProfile_[static_cast<std::size_t>(i)];
+      here = std::min(here, reachable);
+    }
+  }
+}
+
+float AiDriver::plannedSpeed(const Track& track, int segment, float ahead) const {
+  const TrackPath& path = track.path();
+  const int n = path.segmentCount();
+  float slowest = kTopSpeed;
+  for (int i = segment, step = 0; step < n; i = (i + 1) % n, ++step) {
+    slowest = std::min(slowest, speedProfile_[static_cast<std::size_t>(i)]);
+    if (path.delta(path.distanceOf(segment), path.distanceOf(i)) > ahead) break;
+  }
+  return slowest;
+}
+
+float AiDriver::steerTowards(const CarController& car, const Track& track, float distance, float speed) const {
+  const TrackPath& path = track.path();
+  const float lookAhead = std::max(kMinLookAhead, speed * lookAheadTime);
+  const float ahead = distance + lookAhead;
+  const glm::vec3 target = path.pointAt(ahead) + path.rightAt(ahead) * currentOffset_;
+  const engine::Transform& self = car.transform();
+  const glm::vec3 toTarget = target - self.position();
+  const float x = glm::dot(toTarget, self.right());
+  const float z = glm::dot(toTarget, self.forward());
+  const float alpha = std::atan2(x, z);
+  const float reach = std::max(glm::length(glm::vec2(x, z)), 1.0f);
+  // Pure pursuit: the wheel angle of the arc that meets the target.
+  const float wheelAngle = glm::degrees(std::atan(2.0f * wheelBase_ * std::sin(alpha) / reach));
+  const float lock = car.carConfig().MaxSteerAngle * steerAngleMultiplier(car.driftConfig(), speed * 3.6f);
+  return lock > 0.0f ? std::clamp(wheelAngle / lock, -1.0f, 1.0f) : 0.0f;
+}
+
+void AiDriver::avoidTraffic(const CarController& car, const Track& track, float& offset, float& speedCap) const {
+  const TrackPath& path = track.path();
+  const engine::Transform& self = car.transform();
+  const float room = track.halfWidth() - kCarWidth;
+  std::vector<engine::Ref<CarController>> cars;
+  if (RaceState* race = currentRace()) {
+    cars = race->allCars();
+  } else {
+    for (CarController* found : engine().findObjectsOfType<CarController>()) cars.emplace_back(found);
+  }
+  float nearest = kTrafficRange;
+  for (const auto& ref : cars) {
+    const CarController* other = ref.get();
+    if (other == nullptr || other == &car) continue;
+    const glm::vec3 relative = other->transform().position() - self.position();
+    const float along = glm::dot(relative, self.forward());
+    if (along <= 0.0f || along >= nearest) continue;
+    const TrackPath::Projection at = path.project(other->transform().position(), segment_, 16);
+    const float side = at.lateral - currentOffset_;
+    if (std::fabs(side) > kCarWidth * 1.3f) continue;
+    nearest = along;
+    // Pass on the side with more room; never off the road.
+    const float passLeft = at.lateral - kCarWidth * 1.5f;
+    const float passRight = at.lateral + kCarWidth * 1.5f;
+    const bool leftFits = passLeft >= -room, rightFits = passRight <= room;
+    if (leftFits && (!rightFits || std::fabs(passLeft - currentOffset_) <= std::fabs(passRight - currentOffset_))) {
+      offset = passLeft;
+    } else if (rightFits) {
+      offset = passRight;
+    }
+    if (along < kCarLength * 2.0f) speedCap = std::max(0.0f, other->forwardSpeed() - 0.5f);
+  }
+}
+
+void AiDriver::recover(CarController& car, const Track& track, float speed, float& steer, float& pedal, float dt) {
+  const bool upsideDown = car.transform().up().y < 0.3f;
+  const bool offTrack = std::fabs(car.positioning().tracking() ? car.positioning().lateral() : 0.0f) >
+                        track.halfWidth() + kOffTrackMargin;
+  const bool goingWell = speed > kGoingWellSpeed && !upsideDown && !offTrack;
+  troubleTime_ = goingWell ? 0.0f : troubleTime_ + dt;
+  if (troubleTime_ > kTroubleBeforeReset) {
+    car.resetPosition();
+    ++resets_;
+    troubleTime_ = stuckTime_ = reverseTime_ = 0.0f;
+    segment_ = -1;
+    return;
+  }
+  if (reverseTime_ > 0.0f) {
+    reverseTime_ -= dt;
+    pedal = -1.0f;
+    steer = -steer;
+    return;
+  }
+  stuckTime_ = speed < kStuckSpeed && pedal > 0.0f ? stuckTime_ + dt : 0.0f;
+  if (stuckTime_ > kStuckBeforeReversing) {
+    stuckTime_ = 0.0f;
+    reverseTime_ = kReverseTime;
+  }
+}
+
+void AiDriver::fixedUpdate() {
+  CarController* car = car_.get();
+  if (car == nullptr) return;
+  if (raceHoldsCars()) {
+    car->updateControls(0.0f, 0.0f, false);
+    return;
+  }
+  if (!track_) {
+    track_ = Track::find(engine());
+    if (const Track* found = track_.get()) buildSpeedProfile(*found);
+  }
+  const Track* track = track_.get();
+  if (track == nullptr) return;
+  const TrackPath& path = track->path();
+  const float dt = engine().time().fixedDeltaTime();
+  const glm::vec3 position = car->transform().position();
+  const TrackPath::Projection at = segment_ < 0 ? path.project(position) : path.project(position, segment_, 8);
+  segment_ = at.segment;
+  const float speed = std::max(0.0f, car->forwardSpeed());
+
+  float offset = std::clamp(laneOffset, -(track->halfWidth() - kCarWidth), track->halfWidth() - kCarWidth);
+  float speedCap = kTopSpeed;
+  avoidTraffic(*car, *track, offset, speedCap);
+  currentOffset_ = moveTowards(currentOffset_, offset, kOffsetSpeed * dt);
+
+  const float target = std::min(plannedSpeed(*track, at.segment, std::max(4.0f, speed * 0.5f)), speedCap);
+  float pedal;
+  if (speed < target) {
+    pedal = std::min(1.0f, 0.4f + (target - speed) * 0.5f);
+  } else if (speed > target + 1.0f) {
+    pedal = -std::clamp((speed - target) / 4.0f, 0.3f, 1.0f);
+  } else {
+    pedal = 0.0f;
+  }
+  float steerTarget = steerTowards(*car, *track, at.distance, speed);
+  recover(*car, *track, speed, steerTarget, pedal, dt);
+
+  if (DrivingControls::aiSteer) {
+    steer_ = moveTowards(steer_, steerTarget, steeringSensitivity * dt);
+    DrivingControls::aiHorizontal = steer_;
+  } else {
+    steer_ = DrivingControls::aiHorizontal;
+  }
+  car->updateControls(steer_, pedal, false);
+}
+
+}  // namespace kit

@@ -1,0 +1,62 @@
+#pragma once
+// The computer's driver: follows the track's centre line (at its own offset) at a speed the
+// bends allow, brakes for corners ahead, steers round slower cars, backs out when it is stuck
+// and, as a last resort, puts its car back onto the track. It drives every physics step once the
+// race has started.
+//
+// Steering follows the shared AI values: while `DrivingControls::aiSteer` is set each driver steers
+// itself and publishes its steering as `aiHorizontal`; while it is clear every AI driver steers
+// with `aiHorizontal` as the nudge buttons left it.
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace kit {
+
+class CarController;
+class Track;
+
+class AiDriver : public engine::Behaviour {
+ public:
+  // Steering units (-1..1) per second the driver moves its steering by.
+  float steeringSensitivity = 5.0f;
+  // Share of the tyres' sideways grip it dares to use in bends (lateral acceleration / g).
+  float cornerGrip = 0.9f;
+  // Deceleration it plans its braking with, m/s².
+  float brakingDeceleration = 6.5f;
+  // Seconds of travel it looks ahead to aim the steering.
+  float lookAheadTime = 0.5f;
+  // Its preferred offset from the centre line, metres, positive right.
+  float laneOffset = 0.0f;
+
+  // How many times it had to put its car back onto the track.
+  int resets() const noexcept { return resets_; }
+
+  void awake() override;
+  void fixedUpdate() override;
+
+ private:
+  void buildSpeedProfile(const Track& track);
+  // The slowest planned speed from the segment to `ahead` metres on.
+  float plannedSpeed(const Track& track, int segment, float ahead) const;
+  float steerTowards(const CarController& car, const Track& track, float distance, float speed) const;
+  // The lane offset and speed cap that keep it off the car in front.
+  void avoidTraffic(const CarController& car, const Track& track, float& offset, float& speedCap) const;
+  // Backs out when stuck; resets the car after a while of not going well.
+  void recover(CarController& car, const Track& track, float speed, float& steer, float& pedal, float dt);
+
+  engine::Ref<CarController> car_;
+  engine::Ref<Track> track_;
+  std::vector<float> speedProfile_;  // per path point, m/s
+  float wheelBase_ = 2.6f;
+  float steer_ = 0.0f;
+  float currentOffset_ = 0.0f;
+  int segment_ = -1;
+  float stuckTime_ = 0.0f;
+  float reverseTime_ = 0.0f;
+  float troubleTime_ = 0.0f;  // stuck, upside down or off the track
+  int resets_ = 0;
+};
+
+}  // namespace kit

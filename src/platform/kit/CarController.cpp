@@ -1,0 +1,303 @@
+#include "platform/kit/CarController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/Collider.h"
+#include "platform/engine/Engine.h"
+#include "platform/kit/KitLayers.h"
+#include "platform/kit/Powertrain.h"
+#include "platform/kit/RaceState.h"
+#include "platform/kit/SceneRoles.h"
+#include "platform/kit/SteerHelp.h"
+#include "platform/kit/Track.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+
+namespace kit {
+namespace {
+
+constexpr float kMetresPerSecondToKmh = 3.6f;
+constexpr float kResetLift = 0.6f;  // metres above the road, so the wheels settle onto it
+
+physics::FrictionCurve frictionOf(const WheelFrictionConfig& c, float stiffnessFactor) {
+  physics::FrictionCurve curve;
+  curve.extremumSlip = c.ExtremumSlip;
+  curve.extremumValue = c.ExtremumValue;
+  curve.asymptoteSlip = c.AsymptoteSlip;
+  curve.asymptoteValue = c.AsymptoteValue;
+  curve.stiffness = c.Stiffness * stiffnessFactor;
+  return curve;
+}
+
+void applyWheelConfig(physics::WheelCollider& wheel, const WheelConfig& c) {
+  wheel.mass = c.Mass;
+  wheel.suspensionDistance = c.SuspensionDistance;
+  wheel.forceAppPointDistance = c.ForceAppPointDistance;
+  wheel.wheelDampingRate = c.WheelDampingRate;
+  wheel.suspensionSpring.spring = c.Spring;
+  wheel.suspensionSpring.damper = c.Damper;
+  wheel.suspensionSpring.targetPosition = c.TargetPosition;
+  wheel.forwardFriction = frictionOf(c.ForwardFriction, 1.0f);
+  wheel.sidewaysFriction = frictionOf(c.SidewaysFriction, 1.0f);
+}
+
+bool isDriven(const CarWheel& wheel, DriveType type) {
+  switch (type) {
+    case DriveType::AWD: return true;
+    case DriveType::FWD: return wheel.front;
+    case DriveType::RWD: return !wheel.front;
+  }
+  return false;
+}
+
+}  // namespace
+
+CarController::CarController()
+    : brakingGroundMask(KitLayers::brakingGroundMask()), powertrain_(std::make_unique<Powertrain>(config_)) {}
+
+CarController::CarController(const CarController& other)
+    : engine::Behaviour(other),
+      wheels(other.wheels),
+      playerName(other.playerName),
+      brakingGroundMask(other.brakingGroundMask),
+      config_(other.config_),
+      drift_(other.drift_),
+      frontWheels_(other.frontWheels_),
+      rearWheels_(other.rearWheels_),
+      powertrain_(std::make_unique<Powertrain>(config_)),
+      color_(other.color_) {}
+
+CarController::~CarController() = default;
+
+void CarController::setCarConfig(CarConfig config) {
+  config_ = std::move(config);
+  powertrain_ = std::make_unique<Powertrain>(config_);
+}
+
+void CarController::setWheelConfigs(const WheelConfig& front, const WheelConfig& rear) {
+  frontWheels_ = front;
+  rearWheels_ = rear;
+  for (const CarWheel& wheel : wheels) {
+    if (physics::WheelCollider* collider = wheel.collider.get()) applyWheelConfig(*collider, wheel.front ? front : rear);
+  }
+}
+
+void CarController::awake() {
+  body_ = getComponent<physics::Rigidbody>();
+  if (!body_) engine().log().error("CarController on \"" + name() + "\" has no rigid body");
+  positioning_.car = this;
+  setWheelConfigs(frontWheels_, rearWheels_);
+}
+
+physics::Rigidbody* CarController::rigidbody() const { return body_.get(); }
+
+void CarController::updateControls(float horizontal, float vertical, bool brake) {
+  horizontal_ = std::clamp(horizontal, -1.0f, 1.0f);
+  vertical_ = std::clamp(vertical, -1.0f, 1.0f);
+  brake_ = brake;
+}
+
+void CarController::shiftUp() { powertrain_->shiftUp(); }
+void CarController::shiftDown() { powertrain_->shiftDown(); }
+
+int CarController::currentGear() const { return powertrain_->gear(); }
+float CarController::engineRpm() const { return powertrain_->engineRpm(); }
+
+float CarController::speedKmh() const {
+  const physics::Rigidbody* body = body_.get();
+  return body != nullptr ? glm::length(body->velocity()) * kMetresPerSecondToKmh : 0.0f;
+}
+
+float CarController::forwardSpeed() const {
+  const physics::Rigidbody* body = body_.get();
+  return body != nullptr ? glm::dot(body->velocity(), transform().forward()) : 0.0f;
+}
+
+float CarController::slipAngle() const {
+  const physics::Rigidbody* body = body_.get();
+  if (body == nullptr) return 0.0f;
+  const glm::vec3 up = transform().up();
+  glm::vec3 planar = body->velocity();
+  planar -= up * glm::dot(planar, up);
+  if (glm::length(planar) < 2.0f) return 0.0f;
+  const float cosine = std::clamp(glm::dot(glm::normalize(planar), transform().forward()), -1.0f, 1.0f);
+  return glm::degrees(std::acos(cosine));
+}
+
+std::optional<physics::WheelHit> CarController::wheelContact(int wheel) const {
+  if (wheel < 0 || wheel >= static_cast<int>(wheels.size())) return std::nullopt;
+  const physics::WheelCollider* collider = wheels[static_cast<std::size_t>(wheel)].collider.get();
+  return collider != nullptr ? collider->getGroundHit() : std::nullopt;
+}
+
+void CarController::SetColor(const CarColorPreset& color) {
+  color_ = color;
+  for (ISetColor* painter : sceneObject().getComponentsInChildren<ISetColor>(true)) {
+    if (painter != this) painter->SetColor(color);
+  }
+}
+
+void CarController::fixedUpdate() {
+  physics::Rigidbody* body = body_.get();
+  if (body == nullptr) return;
+  const float dt = engine().time().fixedDeltaTime();
+  if (inMainMenuScene(engine())) {
+    standStill();
+    return;
+  }
+  steer(dt);
+  drive(dt);
+  slowOnBrakingGround(*body, dt);
+  helpSteer(*body, dt);
+  measureSlip();
+}
+
+void CarController::standStill() {
+  for (const CarWheel& wheel : wheels) {
+    physics::WheelCollider* collider = wheel.collider.get();
+    if (collider == nullptr) continue;
+    collider->motorTorque = 0.0f;
+    collider->brakeTorque = config_.MaxBrakeTorque;
+    collider->steerAngle = 0.0f;
+  }
+}
+
+void CarController::steer(float dt) {
+  const float target = steerAngleMultiplier(drift_, speedKmh());
+  steerMultiplier_ = followSteerAngleMultiplier(drift_, steerMultiplier_, target, dt);
+  const float angle = horizontal_ * config_.MaxSteerAngle * steerMultiplier_;
+  for (const CarWheel& wheel : wheels) {
+    physics::WheelCollider* collider = wheel.collider.get();
+    if (collider != nullptr && wheel.front) collider->steerAngle = angle;
+  }
+}
+
+void CarController::drive(float dt) {
+  float rpmSum = 0.0f, slip = 0.0f;
+  int driven = 0;
+  for (const CarWheel& wheel : wheels) {
+    const physics::WheelCollider* collider = wheel.collider.get();
+    if (collider == nullptr || !isDriven(wheel, config_.DriveType)) continue;
+    ++driven;
+    rpmSum += collider->rpm();
+    if (const auto hit = collider->getGroundHit()) slip = std::max(slip, std::fabs(hit->forwardSlip));
+  }
+  const bool held = raceHoldsCars();
+  Powertrain::Step step;
+  step.pedal = vertical_;
+  step.forwardSpeed = forwardSpeed();
+  step.drivenWheelRpm = driven > 0 ? rpmSum / static_cast<float>(driven) : 0.0f;
+  step.drivenWheelSlip = slip;
+  step.driveAllowed = !held;
+  step.dt = dt;
+  const Powertrain::Output out = powertrain_->step(step, engine().random());
+  if (out.backfire) backfire_.invoke();
+
+  const float torquePerWheel = driven > 0 ? out.wheelTorque / static_cast<float>(driven) : 0.0f;
+  for (const CarWheel& wheel : wheels) {
+    physics::WheelCollider* collider = wheel.collider.get();
+    if (collider == nullptr) continue;
+    collider->motorTorque = isDriven(wheel, config_.DriveType) ? torquePerWheel : 0.0f;
+    const bool handBrake = brake_ && !wheel.front;
+    collider->brakeTorque = held || handBrake ? config_.MaxBrakeTorque : out.brake * config_.MaxBrakeTorque;
+    const WheelConfig& base = wheel.front ? frontWheels_ : rearWheels_;
+    collider->forwardFriction = frictionOf(base.ForwardFriction, handBrake ? drift_.HandBrakeForwardStiffness : 1.0f);
+    collider->sidewaysFriction =
+        frictionOf(base.SidewaysFriction, handBrake ? drift_.HandBrakeSidewaysStiffness : 1.0f);
+  }
+}
+
+void CarController::slowOnBrakingGround(physics::Rigidbody& body, float dt) {
+  if (config_.BrakingSpeedOneWheelTime <= 0.0f) return;
+  int onBrakingGround = 0;
+  for (const CarWheel& wheel : wheels) {
+    const physics::WheelCollider* collider = wheel.collider.get();
+    if (collider == nullptr) continue;
+    const auto hit = collider->getGroundHit();
+    const engine::Collider* ground = hit ? hit->collider : nullptr;
+    if (ground != nullptr && (KitLayers::bit(ground->sceneObject().layer()) & brakingGroundMask) != 0) {
+      ++onBrakingGround;
+    }
+  }
+  const float speed = speedKmh();
+  if (onBrakingGround == 0 || speed <= config_.TargetSpeedIfBrakingGround) return;
+  const float share = std::min(1.0f, static_cast<float>(onBrakingGround) / config_.BrakingSpeedOneWheelTime * dt);
+  const float slowed = speed - (speed - config_.TargetSpeedIfBrakingGround) * share;
+  body.setVelocity(body.velocity() * (slowed / speed));
+}
+
+void CarController::helpSteer(physics::Rigidbody& body, float dt) {
+  bool grounded = false;
+  for (const CarWheel& wheel : wheels) {
+    const physics::WheelCollider* collider = wheel.collider.get();
+    grounded = grounded || (collider != nullptr && collider->isGrounded());
+  }
+  SteerHelpInput in;
+  in.velocity = body.velocity();
+  in.forward = transform().forward();
+  in.up = transform().up();
+  in.yawRate = glm::dot(body.angularVelocity(), in.up);
+  in.steer = horizontal_;
+  in.grounded = grounded;
+  in.dt = dt;
+  const SteerHelpOutput out = applySteerHelp(drift_, in);
+  if (out.velocity != in.velocity) body.setVelocity(out.velocity);
+  if (out.yawRate != in.yawRate) body.setAngularVelocity(body.angularVelocity() + in.up * (out.yawRate - in.yawRate));
+}
+
+void CarController::measureSlip() {
+  largestSlip_ = 0.0f;
+  largestSlipWheel_ = 0;
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    const physics::WheelCollider* collider = wheels[i].collider.get();
+    const auto hit = collider != nullptr ? collider->getGroundHit() : std::nullopt;
+    if (!hit) continue;
+    const float slip = std::max(std::fabs(hit->forwardSlip), std::fabs(hit->sidewaysSlip));
+    if (slip > largestSlip_) {
+      largestSlip_ = slip;
+      largestSlipWheel_ = static_cast<int>(i);
+    }
+  }
+}
+
+void CarController::resetPosition() {
+  glm::vec3 position = transform().position();
+  glm::vec3 forward = transform().forward();
+  forward.y = 0.0f;
+  forward = glm::length(forward) < 1e-3f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::normalize(forward);
+  Track* track = Track::find(engine());
+  if (track != nullptr) {
+    const TrackPath& path = track->path();
+    const TrackPath::Projection at = positioning_.tracking()
+                                         ? path.project(position, positioning_.segment(), CarPositioning::kFollowWindow)
+                                         : path.project(position);
+    position = at.point;
+    forward = path.tangentAt(at.distance);
+  }
+  position.y += kResetLift;
+  transform().setPositionAndRotation(position, glm::quatLookAt(-forward, glm::vec3(0.0f, 1.0f, 0.0f)));
+  if (physics::Rigidbody* body = body_.get()) {
+    body->setVelocity(glm::vec3(0.0f));
+    body->setAngularVelocity(glm::vec3(0.0f));
+  }
+  powertrain_->reset();
+  if (track != nullptr && positioning_.tracking()) positioning_.relocate(track->path(), position);
+}
+
+void CarController::lateUpdate() {
+  for (const CarWheel& wheel : wheels) {
+    const physics::WheelCollider* collider = wheel.collider.get();
+    engine::Transform* model = wheel.model.get();
+    if (collider == nullptr || model == nullptr) continue;
+    glm::vec3 position;
+    glm::quat rotation;
+    collider->getWorldPose(position, rotation);
+    model->setPositionAndRotation(position, rotation);
+  }
+}
+
+}  // namespace kit

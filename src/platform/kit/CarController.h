@@ -1,0 +1,112 @@
+#pragma once
+// A car on real wheels: engine and gearbox (CarConfig), steering help (CarDriftConfig), brakes
+// and the braking ground, paint, and the car's place in the race. Drivers (the input driver, the
+// AI driver, a networked car's remote inputs) hand it steering, pedal and hand brake; it turns
+// them into wheel torques every physics step.
+//
+// It applies no drive torque while the race holds the cars, and stands inert in the main-menu
+// showroom. It expects a physics::Rigidbody on its object and its wheels' colliders below it.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/kit/Action.h"
+#include "platform/kit/CarConfig.h"
+#include "platform/kit/CarDriftConfig.h"
+#include "platform/kit/CarPositioning.h"
+#include "platform/kit/CarWheel.h"
+#include "platform/kit/ISetColor.h"
+#include "platform/kit/WheelConfig.h"
+
+namespace physics {
+class Rigidbody;
+struct WheelHit;
+}  // namespace physics
+
+namespace kit {
+
+class Powertrain;
+
+class CarController : public engine::Behaviour, public ISetColor {
+ public:
+  CarController();
+  CarController(const CarController& other);
+  ~CarController() override;
+
+  // Set on the template; a change takes effect at the next physics step.
+  void setCarConfig(CarConfig config);
+  const CarConfig& carConfig() const noexcept { return config_; }
+  void setDriftConfig(const CarDriftConfig& config) { drift_ = config; }
+  const CarDriftConfig& driftConfig() const noexcept { return drift_; }
+  // Gives every front wheel's collider `front` and every rear one `rear`, at once.
+  void setWheelConfigs(const WheelConfig& front, const WheelConfig& rear);
+
+  std::vector<CarWheel> wheels;     // front left, front right, rear left, rear right
+  std::string playerName;           // shown in positions and ratings
+  std::uint32_t brakingGroundMask;  // wheels on these layers slow the car down
+
+  // From the driver: steering -1..1 (right positive), pedal -1..1, hand brake.
+  void updateControls(float horizontal, float vertical, bool brake);
+  float horizontal() const noexcept { return horizontal_; }
+  float vertical() const noexcept { return vertical_; }
+  bool brake() const noexcept { return brake_; }
+
+  void shiftUp();
+  void shiftDown();
+
+  // Back onto the track's centre line near where the car is, upright, at rest; without a track,
+  // upright where it stands.
+  void resetPosition();
+
+  void SetColor(const CarColorPreset& color) override;
+  const std::optional<CarColorPreset>& color() const noexcept { return color_; }
+
+  float speedKmh() const;       // ground speed
+  float forwardSpeed() const;   // m/s along the car's nose, negative backwards
+  int currentGear() const;      // -1 reverse, 1.. forward
+  float engineRpm() const;
+  float maxRpm() const noexcept { return config_.MaxRPM; }
+  // The largest slip of any wheel (forward or sideways, absolute) at the last step, and its wheel.
+  float largestSlip() const noexcept { return largestSlip_; }
+  int largestSlipWheel() const noexcept { return largestSlipWheel_; }
+  std::optional<physics::WheelHit> wheelContact(int wheel) const;
+  // The angle in degrees between the car's nose and its motion (0 when slow).
+  float slipAngle() const;
+
+  Action& backfireAction() noexcept { return backfire_; }
+  CarPositioning& positioning() noexcept { return positioning_; }
+  const CarPositioning& positioning() const noexcept { return positioning_; }
+  physics::Rigidbody* rigidbody() const;
+
+  void awake() override;
+  void fixedUpdate() override;
+  void lateUpdate() override;
+
+ private:
+  void standStill();
+  void steer(float dt);
+  void drive(float dt);
+  void slowOnBrakingGround(physics::Rigidbody& body, float dt);
+  void helpSteer(physics::Rigidbody& body, float dt);
+  void measureSlip();
+
+  CarConfig config_;
+  CarDriftConfig drift_;
+  WheelConfig frontWheels_;
+  WheelConfig rearWheels_;
+  std::unique_ptr<Powertrain> powertrain_;
+  engine::Ref<physics::Rigidbody> body_;
+  std::optional<CarColorPreset> color_;
+  float horizontal_ = 0.0f;
+  float vertical_ = 0.0f;
+  bool brake_ = false;
+  float steerMultiplier_ = 1.0f;
+  float largestSlip_ = 0.0f;
+  int largestSlipWheel_ = 0;
+  Action backfire_;
+  CarPositioning positioning_;
+};
+
+}  // namespace kit

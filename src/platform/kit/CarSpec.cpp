@@ -1,0 +1,62 @@
+#include "platform/kit/CarSpec.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/kit/FieldReader.h"
+#include "platform/kit/RecordsJson.h"
+
+namespace kit {
+namespace {
+
+void readVector(const nlohmann::json& json, const std::string& path, glm::vec3& value) {
+  std::vector<float> numbers;
+  readRecord(json, path, numbers);
+  if (numbers.size() != 3) failData(path, "expected [x, y, z]");
+  value = {numbers[0], numbers[1], numbers[2]};
+}
+
+}  // namespace
+
+CarSpec parseCarSpec(const std::string& text, const std::string& source) {
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    failData(source, std::string("not valid JSON: ") + error.what());
+  }
+  CarSpec car;
+  FieldReader r(json, source);
+  r.read("name", car.name);
+  r.read("mass", car.mass);
+  r.read("bodySize", car.bodySize, readVector);
+  r.read("bodyCenter", car.bodyCenter, readVector);
+  r.read("centerOfMass", car.centerOfMass, readVector);
+  r.read("wheelRadius", car.wheelRadius);
+  r.read("wheelFrontZ", car.wheelFrontZ);
+  r.read("wheelRearZ", car.wheelRearZ);
+  r.read("wheelHalfTrack", car.wheelHalfTrack);
+  r.read("wheelMountY", car.wheelMountY);
+  r.read("frontWheels", car.frontWheels, readRecord);
+  r.read("rearWheels", car.rearWheels, readRecord);
+  r.read("config", car.config, readRecord);
+  r.finish();
+  if (car.name.empty()) failData(r.fieldPath("name"), "a car needs a name");
+  if (car.mass <= 0.0f) failData(r.fieldPath("mass"), "must be positive");
+  if (car.wheelRadius <= 0.0f) failData(r.fieldPath("wheelRadius"), "must be positive");
+  if (car.wheelFrontZ <= car.wheelRearZ) failData(source, "the front wheels must sit ahead of the rear wheels");
+  if (car.config.GearsRatio.empty() || car.config.MainRatio <= 0.0f) {
+    failData(r.fieldPath("config"), "a car needs GearsRatio and a positive MainRatio to drive");
+  }
+  return car;
+}
+
+CarSpec loadCarSpec(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DataError(file.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  return parseCarSpec(text.str(), file.string());
+}
+
+}  // namespace kit

@@ -1,0 +1,94 @@
+#include "platform/kit/RaceEntity.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/kit/CarController.h"
+#include "platform/kit/RaceState.h"
+#include "platform/kit/RaceStatistics.h"
+#include "platform/kit/Track.h"
+
+namespace kit {
+
+RaceEntity::RaceEntity(RaceState& race, int laps)
+    : race_(race), engine_(*engine::Engine::current()), generation_(raceGeneration()), laps_(laps) {
+  for (const auto& ref : race.allCars()) {
+    if (CarController* car = ref.get()) statistics_.push_back(makeStatistics(*car));
+  }
+  fixedUpdate_ = race.fixedUpdateAction().subscribe([this] { onFixedUpdate(); });
+  startRace_ = race.startRaceAction().subscribe([this] { onStartRace(); });
+  if (race.raceIsStarted()) onStartRace();
+}
+
+RaceEntity::~RaceEntity() = default;
+
+std::unique_ptr<RaceStatistics> RaceEntity::makeStatistics(CarController& car) {
+  return std::make_unique<RaceStatistics>(car);
+}
+
+bool RaceEntity::current() const noexcept { return raceGeneration() == generation_ && currentRace() == &race_; }
+
+double RaceEntity::now() const noexcept { return engine_.time().time(); }
+
+void RaceEntity::addCar(CarController& car, bool drivenHere) {
+  if (statisticsOf(car) != nullptr) return;
+  car.positioning().drivenHere = drivenHere;
+  statistics_.push_back(makeStatistics(car));
+  if (current() && race_.raceIsStarted()) statistics_.back()->start(now());
+}
+
+RaceStatistics* RaceEntity::statisticsOf(const CarController& car) const noexcept {
+  for (const auto& statistics : statistics_) {
+    if (statistics->car() == &car) return statistics.get();
+  }
+  return nullptr;
+}
+
+void RaceEntity::onStartRace() {
+  if (!current()) return;
+  for (const auto& statistics : statistics_) statistics->start(now());
+}
+
+void RaceEntity::stepStatistics(RaceStatistics& statistics, const Track& track, double time) {
+  statistics.step(track.path(), laps_, time);
+}
+
+void RaceEntity::onFixedUpdate() {
+  if (!current() || race_.inPause()) return;
+  if (!track_) track_ = Track::find(engine_);
+  const Track* track = track_.get();
+  if (track == nullptr) return;
+  const double time = now();
+  for (const auto& statistics : statistics_) stepStatistics(*statistics, *track, time);
+  rank();
+}
+
+bool RaceEntity::ahead(const RaceStatistics& a, const RaceStatistics& b) const {
+  const auto fa = a.finishTime(), fb = b.finishTime();
+  if (fa && fb) return *fa < *fb;
+  if (fa || fb) return fa.has_value();
+  return a.positioning()->progress() > b.positioning()->progress();
+}
+
+std::vector<CarController*> RaceEntity::order() const {
+  std::vector<const RaceStatistics*> present;
+  for (const auto& statistics : statistics_) {
+    if (statistics->car() != nullptr) present.push_back(statistics.get());
+  }
+  // Stable, so cars level on everything keep their grid order.
+  std::stable_sort(present.begin(), present.end(),
+                   [this](const RaceStatistics* a, const RaceStatistics* b) { return ahead(*a, *b); });
+  std::vector<CarController*> cars;
+  for (const RaceStatistics* statistics : present) cars.push_back(statistics->car());
+  return cars;
+}
+
+void RaceEntity::rank() {
+  std::vector<CarController*> cars = order();
+  for (std::size_t i = 0; i < cars.size(); ++i) cars[i]->positioning().setRacePosition(static_cast<int>(i) + 1);
+  if (cars == lastOrder_) return;
+  lastOrder_ = std::move(cars);
+  race_.ratingOfPlayersChanged().invoke();
+}
+
+}  // namespace kit

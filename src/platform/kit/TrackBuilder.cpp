@@ -1,0 +1,138 @@
+#include "platform/kit/TrackBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/kit/KitLayers.h"
+#include "platform/kit/Track.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+
+namespace kit {
+namespace {
+
+constexpr float kGroundDepth = 1.0f;
+constexpr float kGroundTop = -0.02f;  // just under the road, so wheels on the road touch the road
+constexpr float kGroundMargin = 200.0f;
+
+void appendQuad(physics::CollisionMesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+  mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+}
+
+// Offsets of the centre line at each path point, mitred so that bends keep the width.
+glm::vec3 offsetAt(const TrackPath& path, int point, float lateral) {
+  const int n = path.segmentCount();
+  const glm::vec3 here = path.points()[static_cast<std::size_t>(point)];
+  const glm::vec3 before = path.points()[static_cast<std::size_t>((point + n - 1) % n)];
+  const glm::vec3 after = path.points()[static_cast<std::size_t>((point + 1) % n)];
+  const glm::vec3 t1 = glm::normalize(here - before), t2 = glm::normalize(after - here);
+  const glm::vec3 r1(t1.z, 0.0f, -t1.x), r2(t2.z, 0.0f, -t2.x);
+  glm::vec3 mitre = r1 + r2;
+  const float len = glm::length(mitre);
+  mitre = len > 1e-4f ? mitre / len : r2;
+  const float scale = 1.0f / std::max(glm::dot(mitre, r2), 0.5f);
+  return here + mitre * lateral * scale;
+}
+
+glm::quat facing(glm::vec3 forward) { return glm::quatLookAt(-forward, glm::vec3(0.0f, 1.0f, 0.0f)); }
+
+engine::SceneObject& meshObject(engine::Engine& engine, engine::Transform& parent, const char* name, int layer,
+                                std::shared_ptr<const physics::CollisionMesh> mesh) {
+  engine::SceneObject& object = engine.createObject(name, &parent);
+  object.setLayer(layer);
+  object.addComponent<physics::MeshCollider>().sharedMesh = std::move(mesh);
+  return object;
+}
+
+void appendMesh(physics::CollisionMesh& into, const physics::CollisionMesh& from) {
+  const auto base = static_cast<std::uint32_t>(into.vertices.size());
+  into.vertices.insert(into.vertices.end(), from.vertices.begin(), from.vertices.end());
+  for (std::uint32_t index : from.indices) into.indices.push_back(base + index);
+}
+
+}  // namespace
+
+physics::CollisionMesh stripMesh(const TrackPath& path, float fromLateral, float toLateral, float height) {
+  physics::CollisionMesh mesh;
+  const int n = path.segmentCount();
+  for (int i = 0; i < n; ++i) {
+    mesh.vertices.push_back(offsetAt(path, i, fromLateral) + glm::vec3(0.0f, height, 0.0f));
+    mesh.vertices.push_back(offsetAt(path, i, toLateral) + glm::vec3(0.0f, height, 0.0f));
+  }
+  for (int i = 0; i < n; ++i) {
+    const auto a = static_cast<std::uint32_t>(2 * i), b = static_cast<std::uint32_t>(2 * ((i + 1) % n));
+    appendQuad(mesh, a, b, b + 1, a + 1);
+  }
+  return mesh;
+}
+
+physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float toLateral, float height) {
+  physics::CollisionMesh mesh;
+  const int n = path.segmentCount();
+  for (int i = 0; i < n; ++i) {
+    const glm::vec3 inner = offsetAt(path, i, fromLateral), outer = offsetAt(path, i, toLateral);
+    const glm::vec3 up(0.0f, height, 0.0f);
+    mesh.vertices.insert(mesh.vertices.end(), {inner, inner + up, outer + up, outer});
+  }
+  for (int i = 0; i < n; ++i) {
+    const auto a = static_cast<std::uint32_t>(4 * i), b = static_cast<std::uint32_t>(4 * ((i + 1) % n));
+    appendQuad(mesh, a, b, b + 1, a + 1);          // inner face
+    appendQuad(mesh, a + 1, b + 1, b + 2, a + 2);  // top
+    appendQuad(mesh, a + 2, b + 2, b + 3, a + 3);  // outer face
+  }
+  return mesh;
+}
+
+BuiltTrack buildTrack(engine::Engine& engine, const TrackData& data, engine::Transform* parent) {
+  BuiltTrack built;
+  engine::SceneObject& root = engine.createObject(data.name, parent);
+  built.root = &root;
+  built.track = &root.addComponent<Track>(data);
+  const TrackPath& path = built.track->path();
+  const float half = data.roadWidth * 0.5f;
+  const TrackEdges& edges = data.edges;
+
+  built.road = std::make_shared<const physics::CollisionMesh>(stripMesh(path, -half, half, 0.0f));
+  meshObject(engine, root.transform(), "Road", KitLayers::road, built.road);
+
+  float wallFrom = half;
+  if (edges.kind == EdgeKind::Kerbs) {
+    physics::CollisionMesh kerbs = bandMesh(path, -half - edges.kerbWidth, -half, edges.kerbHeight);
+    appendMesh(kerbs, bandMesh(path, half, half + edges.kerbWidth, edges.kerbHeight));
+    built.kerbs = std::make_shared<const physics::CollisionMesh>(std::move(kerbs));
+    meshObject(engine, root.transform(), "Kerbs", KitLayers::road, built.kerbs);
+    wallFrom = half + edges.kerbWidth + edges.runoff;
+  }
+  physics::CollisionMesh walls = bandMesh(path, -wallFrom - edges.thickness, -wallFrom, edges.height);
+  appendMesh(walls, bandMesh(path, wallFrom, wallFrom + edges.thickness, edges.height));
+  built.walls = std::make_shared<const physics::CollisionMesh>(std::move(walls));
+  meshObject(engine, root.transform(), "Walls", KitLayers::walls, built.walls);
+
+  glm::vec3 low(1e9f), high(-1e9f);
+  for (const glm::vec3& p : path.points()) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  engine::SceneObject& ground = engine.createObject("Ground", &root.transform());
+  ground.setLayer(KitLayers::brakingGround);
+  ground.transform().setLocalPosition({(low.x + high.x) * 0.5f, kGroundTop - kGroundDepth * 0.5f, (low.z + high.z) * 0.5f});
+  ground.addComponent<physics::BoxCollider>().size = {high.x - low.x + 2.0f * kGroundMargin, kGroundDepth,
+                                                      high.z - low.z + 2.0f * kGroundMargin};
+
+  engine::SceneObject& line = engine.createObject("StartFinish", &root.transform());
+  line.transform().setPositionAndRotation(path.pointAt(0.0f), facing(path.tangentAt(0.0f)));
+
+  engine::SceneObject& grid = engine.createObject("Grid", &root.transform());
+  const std::vector<GridSlot> slots = gridSlots(data, path);
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    engine::SceneObject& slot = engine.createObject("CarPosition " + std::to_string(i), &grid.transform());
+    slot.transform().setPositionAndRotation(slots[i].position, facing(slots[i].forward));
+    built.gridSlots.push_back(&slot.transform());
+  }
+  return built;
+}
+
+}  // namespace kit
