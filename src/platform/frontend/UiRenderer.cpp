@@ -33,6 +33,9 @@ struct UiRenderer::State {
   ImGuiContext* context = nullptr;
   std::unique_ptr<UiFonts> fonts;
   TextureCache textures;
+  // The state colour each widget shows now, blending toward its state's colour over the colour
+  // block's fade duration.
+  std::map<const ui::Selectable*, engine::Color> shownTints;
 };
 
 namespace {
@@ -261,9 +264,20 @@ void UiRenderer::draw(engine::Engine& engine, glm::ivec2 screenSize) {
   ImGui::NewFrame();
   UiPainter painter(*ImGui::GetBackgroundDrawList(), screen.y, *state_->fonts);
   Frame frame{painter, *state_->fonts, state_->textures, {}, {}, nullptr};
+  std::map<const ui::Selectable*, engine::Color> shown;
+  const float elapsed = engine.time().unscaledDeltaTime();
   for (const ui::Selectable* widget : engine.findObjectsOfType<ui::Selectable>()) {
-    if (const ui::Graphic* target = widget->targetGraphic()) frame.tints[target] = widget->stateColor();
+    const engine::Color wanted = widget->stateColor();
+    const auto before = state_->shownTints.find(widget);
+    engine::Color now = wanted;
+    if (before != state_->shownTints.end() && widget->colors().fadeDuration > 0.0f) {
+      const float t = std::clamp(elapsed / widget->colors().fadeDuration, 0.0f, 1.0f);
+      now = before->second + (wanted - before->second) * t;
+    }
+    shown.emplace(widget, now);
+    if (const ui::Graphic* target = widget->targetGraphic()) frame.tints[target] = now;
   }
+  state_->shownTints = std::move(shown);
   for (const ui::ScrollRect* view : engine.findObjectsOfType<ui::ScrollRect>()) {
     if (const ui::RectTransform* viewport = view->viewport()) frame.viewports.insert(&viewport->sceneObject());
   }

@@ -2,8 +2,9 @@
 // Draws the engine's widget model over the scene: root canvases by sorting order, each subtree in
 // hierarchy order (parents under children, earlier siblings under later ones); images (flat or
 // with a texture sprite, filled mode), texts with rich-text colours, the state colours of buttons
-// and other widgets, toggles, input fields (masked text and a caret while focused), sliders,
-// dropdowns (the open list above everything) and scroll views (content clipped to the viewport).
+// and other widgets (blended over their fade duration), toggles, input fields (masked text and a
+// caret while focused), sliders, dropdowns (the open list above everything) and scroll views
+// (content clipped to the viewport).
 // Needs a current OpenGL context.
 #include <memory>
 
