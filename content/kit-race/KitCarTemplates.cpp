@@ -27,11 +27,11 @@ engine::MaterialPtr paintMaterial() {
   return material;
 }
 
-engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec& spec) {
-  engine::SceneObject& root = kit::buildCarTemplate(engine, spec);
+engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec& car) {
+  engine::SceneObject& root = kit::buildCarTemplate(engine, car);
   if (engine::Transform* body = root.transform().find("Body")) {
     engine::SceneObject& shell = body->sceneObject();
-    shell.addComponent<engine::MeshFilter>().setSharedMesh(engine::meshes::box(spec.bodySize));
+    shell.addComponent<engine::MeshFilter>().setSharedMesh(engine::meshes::box(car.bodySize));
     shell.addComponent<engine::MeshRenderer>().setSharedMaterial(paintMaterial());
     shell.addComponent<race::SetColorForMaskMaterial>();
   }
@@ -43,11 +43,11 @@ engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec&
 std::vector<std::string> registerKitCarTemplates(const std::filesystem::path& carsDir) {
   std::vector<std::string> names;
   for (const auto& file : jsonFiles(carsDir)) {
-    const kit::CarSpec spec = kit::loadCarSpec(file);
-    kit::TemplateLibrary::add(spec.name, [spec](engine::Engine& engine) -> engine::SceneObject& {
-      return buildPaintedCar(engine, spec);
+    const kit::CarSpec car = kit::loadCarSpec(file);
+    kit::TemplateLibrary::add(car.name, [car](engine::Engine& engine) -> engine::SceneObject& {
+      return buildPaintedCar(engine, car);
     });
-    names.push_back(spec.name);
+    names.push_back(car.name);
   }
   return names;
 }
