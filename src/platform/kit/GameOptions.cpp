@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
-#include "platform/kit/RunningEngine.h"
 #include "platform/kit/KitSettings.h"
+#include "platform/kit/RunningEngine.h"
 
 namespace kit {
 namespace {
