@@ -7,6 +7,7 @@
 #include <glm/mat3x3.hpp>
 
 #include "platform/physics/sim/BulletMath.h"
+#include "platform/physics/sim/GroundPatch.h"
 #include "platform/physics/sim/ShapeGeometry.h"
 #include "platform/physics/sim/WorldImpl.h"
 
@@ -67,6 +68,7 @@ void Body::removeShape(Shape& shape) {
 }
 
 Wheel& Body::addWheel(const WheelSettings& settings) {
+  if (!groundPatch_) groundPatch_ = std::make_unique<GroundPatch>();
   wheels_.push_back(std::make_unique<Wheel>(*this, settings));
   return *wheels_.back();
 }
