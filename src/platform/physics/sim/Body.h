@@ -89,7 +89,8 @@ class Body {
   // For the simulation's own sources.
   btRigidBody& rigidBody() const { return *body_; }
   bool hasSolidShapes() const { return !solidChildren_.empty(); }
-  // The solid shape behind a compound child; a mesh part means a mesh shape reported triangles.
+  // The solid shape behind a compound child (or the only shape when the body uses it directly);
+  // a mesh part means a mesh shape reported triangles.
   Shape* solidShapeAt(int childIndex, bool meshPart) const;
   // What the wheels stood on lately, kept between steps (exists once the body has a wheel).
   GroundPatch& groundPatch() const { return *groundPatch_; }
@@ -109,6 +110,7 @@ class Body {
   void updateBounds();
   void applyConstraintFactors();
   glm::vec3 computedCenterOfMass() const;
+  btCollisionShape* bodyShape() const;
   glm::vec3 inertiaDiagonal() const;
 
   World& world_;
