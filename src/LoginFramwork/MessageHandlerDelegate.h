@@ -16,9 +16,17 @@
 
 namespace Orvane::Script::LoginFramwork {
 
+namespace detail {
+template <class T>
+inline constexpr bool isSharedPointer = false;
+template <class T>
+inline constexpr bool isSharedPointer<std::shared_ptr<T>> = true;
+}  // namespace detail
+
 class MessageHandlerDelegate {
  public:
   template <auto Method, class Target>
+    requires(!detail::isSharedPointer<std::remove_const_t<Target>>)
   static MessageHandlerDelegate bind(Target& target) {
     MessageHandlerDelegate handler = make<Method>(&target);
     if constexpr (std::is_base_of_v<engine::Object, Target>) {
