@@ -175,7 +175,9 @@ TEST_F(Controls, SlidersFollowThePressAndTheDrag) {
 TEST_F(Controls, ScrollViewsMoveTheirContentByTheDragWithinItsBounds) {
   auto& view = widget<ScrollRect>("Tracks", {0, 0}, {100, 100});
   auto& content = uitest::get<RectTransform>(makeBox(engine, view.sceneObject(), "Content", {0, 0}, {300, 100}));
-  makePanel(engine, content.sceneObject(), "Card", {0, 0}, {300, 100}).addComponent<Button>();
+  auto& card = makePanel(engine, content.sceneObject(), "Card", {0, 0}, {300, 100}).addComponent<Button>();
+  int cardClicks = 0;
+  card.onClick().addListener([&] { ++cardClicks; });
   view.setContent(&content);
   std::vector<glm::vec2> positions;
   view.onValueChanged().addListener([&](glm::vec2 p) { positions.push_back(p); });
@@ -189,6 +191,12 @@ TEST_F(Controls, ScrollViewsMoveTheirContentByTheDragWithinItsBounds) {
   EXPECT_FLOAT_EQ(view.horizontalNormalizedPosition(), 1.0f);
   events.route(PointerAction::Up, {-1000, 50});
   EXPECT_EQ(positions.size(), 2u);
+  events.route(PointerAction::Down, {50, 50});
+  events.route(PointerAction::Drag, {50, 50});
+  events.route(PointerAction::Up, {50, 50});
+  EXPECT_EQ(cardClicks, 0) << "a press that scrolled is no click";
+  events.route(PointerAction::Click, {50, 50});
+  EXPECT_EQ(cardClicks, 1);
 
   view.setNormalizedPosition({0.5f, 0.5f});
   EXPECT_FLOAT_EQ(content.anchoredPosition().x, -100.0f);

@@ -42,6 +42,14 @@ void readLockSpec(const nlohmann::json& json, const std::string& path, LockSpec&
   reader.finish();
 }
 
+// A record that may be left out of the file.
+template <class T>
+void readPresent(const nlohmann::json& json, const std::string& path, std::optional<T>& value) {
+  T record;
+  readRecord(json, path, record);
+  value = record;
+}
+
 // A list of records (the colours of a car).
 template <class T>
 void readList(const nlohmann::json& json, const std::string& path, std::vector<T>& list) {
@@ -130,11 +138,15 @@ struct SettingsLoader {
       reader.read("SceneName", regime->sceneName);
       reader.read("Icon", regime->icon);
       reader.read<CarDriftConfig>("DriftConfig", regime->driftConfig, readRecord);
-      reader.read<WheelConfig>("FrontWheels", regime->frontWheels, readRecord);
-      reader.read<WheelConfig>("RearWheels", regime->rearWheels, readRecord);
+      std::optional<WheelConfig> front;
+      std::optional<WheelConfig> rear;
+      reader.read("FrontWheels", front, readPresent<WheelConfig>);
+      reader.read("RearWheels", rear, readPresent<WheelConfig>);
       reader.read("AvailableCars", cars, readNames);
       reader.finish();
       if (regime->name.empty()) failData(reader.path(), "a regime needs a Name");
+      if (front.has_value() != rear.has_value()) failData(reader.path(), "FrontWheels and RearWheels go together");
+      if (front) regime->wheels = RegimeSettings::Wheels{*front, *rear};
       if (kind == "Race") {
         regime->kind = RegimeKind::Race;
       } else if (kind == "Drift") {

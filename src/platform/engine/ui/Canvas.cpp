@@ -26,6 +26,7 @@ void Canvas::setMatchWidthOrHeight(float match) {
 
 void Canvas::setScreenSize(glm::vec2 pixels) {
   requirePositive(pixels, "screen size");
+  if (pixels == screen_) return;  // the front end may say it every frame
   keepAnchoredPositionsBelow(sceneObject(), [&] { screen_ = pixels; });
 }
 

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/physics/sim/BulletMath.h"
+#include "platform/physics/sim/ShapeRay.h"
 
 namespace physics::sim {
 namespace {
@@ -27,6 +28,26 @@ std::optional<Segment> segmentOf(const RayQuery& query) {
   return Segment{toBt(query.origin), toBt(query.origin + query.direction / norm * length), length};
 }
 
+// Each object whose bounds the ray crosses is tested as the broadphase finds it.
+struct ObjectRays : btBroadphaseRayCallback {
+  ObjectRays(const btVector3& start, const btVector3& end, RayCallback& ray) : from(start), to(end), callback(ray) {
+    const btVector3 direction = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+    m_signs[0] = m_rayDirectionInverse[0] < 0.0f;
+    m_signs[1] = m_rayDirectionInverse[1] < 0.0f;
+    m_signs[2] = m_rayDirectionInverse[2] < 0.0f;
+    m_lambda_max = direction.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (callback.m_closestHitFraction == 0.0f) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (callback.needsCollision(object->getBroadphaseHandle())) rayTestObject(*object, from, to, callback);
+    return true;
+  }
+  btVector3 from, to;
+  RayCallback& callback;
+};
+
 struct Gatherer : btBroadphaseAabbCallback {
   Gatherer(const RayCallback& ray, std::vector<btCollisionObject*>& found) : filter(ray), out(found) {}
   bool process(const btBroadphaseProxy* proxy) override {
@@ -41,11 +62,12 @@ struct Gatherer : btBroadphaseAabbCallback {
 
 }  // namespace
 
-std::optional<RayHit> RayCallback::cast(const btCollisionWorld& world, const RayQuery& query) {
+std::optional<RayHit> RayCallback::cast(btBroadphaseInterface& broadphase, const RayQuery& query) {
   const std::optional<Segment> segment = segmentOf(query);
   if (!segment) return std::nullopt;
   RayCallback callback(query, segment->from, segment->to);
-  world.rayTest(segment->from, segment->to, callback);
+  ObjectRays rays(segment->from, segment->to, callback);
+  broadphase.rayTest(segment->from, segment->to, rays);
   return callback.result(segment->length);
 }
 
@@ -53,11 +75,8 @@ std::optional<RayHit> RayCallback::castAmong(const std::vector<btCollisionObject
   const std::optional<Segment> segment = segmentOf(query);
   if (!segment) return std::nullopt;
   RayCallback callback(query, segment->from, segment->to);
-  const btTransform from(btQuaternion::getIdentity(), segment->from);
-  const btTransform to(btQuaternion::getIdentity(), segment->to);
   for (btCollisionObject* object : candidates) {
-    if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
-    btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(), callback);
+    if (callback.needsCollision(object->getBroadphaseHandle())) rayTestObject(*object, segment->from, segment->to, callback);
   }
   return callback.result(segment->length);
 }

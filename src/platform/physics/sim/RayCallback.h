@@ -13,7 +13,7 @@ namespace physics::sim {
 
 class RayCallback : public btCollisionWorld::ClosestRayResultCallback {
  public:
-  static std::optional<RayHit> cast(const btCollisionWorld& world, const RayQuery& query);
+  static std::optional<RayHit> cast(btBroadphaseInterface& broadphase, const RayQuery& query);
   // The same ray against these objects only (found once for several rays nearby).
   static std::optional<RayHit> castAmong(const std::vector<btCollisionObject*>& candidates, const RayQuery& query);
   // Objects whose bounds touch the box and that a ray of `query` could hit.

@@ -154,6 +154,6 @@ void World::step(float dt) {
 const std::vector<ContactEvent>& World::events() const { return impl_->contacts.events(); }
 const std::vector<ContactPoint>& World::eventPoints() const { return impl_->contacts.points(); }
 
-std::optional<RayHit> World::raycast(const RayQuery& query) const { return RayCallback::cast(impl_->dynamics, query); }
+std::optional<RayHit> World::raycast(const RayQuery& query) const { return RayCallback::cast(impl_->broadphase, query); }
 
 }  // namespace physics::sim
