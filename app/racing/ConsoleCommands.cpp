@@ -2,11 +2,13 @@
 #include "ConsoleCommands.h"
 
 #include "platform/console/CommandRegistry.h"
+#include "race/RaceCommands.h"
 
 namespace app {
 
 void addConsoleCommands(console::CommandRegistry& registry) {
   console::addCoreCommands(registry);
+  race::addRaceCommands(registry);
 }
 
 }  // namespace app

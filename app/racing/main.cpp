@@ -8,14 +8,22 @@
 #include "Options.h"
 #include "SelfPlay.h"
 #include "WindowedHost.h"
+#include "content/kit-race/KitRaceScenes.h"
 #include "content/scenes/SceneRegistration.h"
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/Host.h"
+#include "platform/kit/AssetFolder.h"
+#include "platform/kit/DataError.h"
+#include "platform/kit/KitSettings.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace {
+
+// The kit race scenes take the build indices after the game's own.
+constexpr int kitRaceFirstBuildIndex = 19;
 
 int runScript(const std::string& file, engine::Engine& engine, host::Host& host, host::FrameLoop& loop) {
   console::CommandRegistry registry;
@@ -46,7 +54,15 @@ int main(int argc, char** argv) {
   engine::ConsoleLogSink logToStderr(stderr);
   engine.log().addSink(logToStderr);
 
+  physics::PhysicsWorld physicsWorld(engine);
   content::registerScenes(engine.scenes());
+  try {
+    kit::KitSettings::get();
+    kitrace::registerKitRaceScenes(engine.scenes(), kitRaceFirstBuildIndex, kit::assetFolder());
+  } catch (const kit::DataError& error) {
+    std::cerr << "racing: " << error.what() << '\n';
+    return 2;
+  }
   const std::unique_ptr<host::Host> host = app::pickHost(options, engine);
   host::FrameLoop loop(engine, *host);
   engine.scenes().loadScene(0);
@@ -60,6 +76,7 @@ int main(int argc, char** argv) {
     loop.run();
   }
   engine.applicationQuit();
+  engine.shutdown();
   engine.log().removeSink(logToStderr);
   return status;
 }

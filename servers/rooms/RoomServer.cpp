@@ -102,6 +102,9 @@ std::optional<std::string> RoomServer::start() {
     return "cannot listen on " + config_.listenHost + ":" + std::to_string(config_.listenPort) +
            " (address in use or not local)";
   }
+  // Room for bursts: a full server receives tens of thousands of updates a second.
+  enet_socket_set_option(transport_->host->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
+  enet_socket_set_option(transport_->host->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
   ENetAddress bound{};
   enet_socket_get_address(transport_->host->socket, &bound);
   port_ = bound.port;

@@ -15,7 +15,6 @@
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/ui/Toggle.h"
 
 namespace {

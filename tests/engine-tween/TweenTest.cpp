@@ -31,7 +31,7 @@ TEST(Ease, CurvesStartAtZeroLandOnOneAndKeepTheirCharacter) {
 
 TEST(Tween, AScaleTweenFollowsItsCurveFromTheNextFrameAndCompletesOnceOnTheTarget) {
   Engine engine;
-  engine::GameObject& button = engine.createObject("Play");
+  engine::SceneObject& button = engine.createObject("Play");
   int completed = 0;
   engine::tween::scale(button.transform(), {2, 2, 2}, 1.0f).ease(Ease::SineOut).onComplete([&] { ++completed; });
   std::vector<float> xs;
@@ -60,11 +60,11 @@ TEST(Tween, AScaleTweenFollowsItsCurveFromTheNextFrameAndCompletesOnceOnTheTarge
 
 TEST(Tween, CoordinateTweensComposeAndFollowGameTimeUnlessTheyIgnoreIt) {
   Engine engine;
-  engine::GameObject& strip = engine.createObject("Strip");
+  engine::SceneObject& strip = engine.createObject("Strip");
   strip.transform().setLocalPosition({0, 0, 5});
   engine::tween::moveLocalX(strip.transform(), -482.0f, 0.5f).ease(Ease::Spring);
   engine::tween::moveLocalY(strip.transform(), -121.0f, 0.5f).ease(Ease::Spring);
-  engine::GameObject& menu = engine.createObject("Menu");
+  engine::SceneObject& menu = engine.createObject("Menu");
   engine::tween::moveLocal(menu.transform(), {10, 0, 0}, 0.5f).ignoreTimeScale();
   engine.step(0.1f);
   const glm::vec3 paused = strip.transform().localPosition();
@@ -80,8 +80,8 @@ TEST(Tween, CoordinateTweensComposeAndFollowGameTimeUnlessTheyIgnoreIt) {
 
 TEST(Tween, CancellingOrDestroyingTheTargetStopsItWithoutItsCallback) {
   Engine engine;
-  engine::GameObject& card = engine.createObject("Card");
-  engine::GameObject& gauge = engine.createObject("Gauge");
+  engine::SceneObject& card = engine.createObject("Card");
+  engine::SceneObject& gauge = engine.createObject("Gauge");
   int completed = 0;
   std::vector<float> values;
   engine::tween::scale(card.transform(), {0.9f, 0.9f, 0.9f}, 0.5f).onComplete([&] { ++completed; });

@@ -45,9 +45,9 @@ struct MenuScene {
   EventSystem& events = engine.createObject("EventSystem").addComponent<EventSystem>();
   Canvas& menu = uitest::makeCanvas(engine, "Menu", 0);
   Canvas& popup = uitest::makeCanvas(engine, "Popup", 10);
-  engine::GameObject& play = makePanel(engine, menu.gameObject(), "Play", {100, 100}, {200, 80});
-  engine::GameObject& label = makeBox(engine, play, "Label", {0, 0}, {200, 80});
-  engine::GameObject& blocker = makePanel(engine, popup.gameObject(), "Blocker", {0, 0}, {400, 300});
+  engine::SceneObject& play = makePanel(engine, menu.sceneObject(), "Play", {100, 100}, {200, 80});
+  engine::SceneObject& label = makeBox(engine, play, "Label", {0, 0}, {200, 80});
+  engine::SceneObject& blocker = makePanel(engine, popup.sceneObject(), "Blocker", {0, 0}, {400, 300});
   Button& button = play.addComponent<Button>();
   std::vector<std::string> journal;
   int clicks = 0;
@@ -73,7 +73,7 @@ TEST(MenuRouting, TheTopMostTargetTakesTheClick) {
   const Case cases[] = {
       {"the popup covers the button", [](MenuScene&) {}, "Blocker", 0},
       {"the blocker takes no hits", [](MenuScene& m) { uitest::get<Image>(m.blocker).setRaycastTarget(false); }, "Label", 1},
-      {"the popup is hidden", [](MenuScene& m) { m.popup.gameObject().setActive(false); }, "Label", 1},
+      {"the popup is hidden", [](MenuScene& m) { m.popup.sceneObject().setActive(false); }, "Label", 1},
       {"the popup's image is disabled", [](MenuScene& m) { uitest::get<Image>(m.blocker).setEnabled(false); }, "Label", 1},
       {"the popup sorts below the menu", [](MenuScene& m) { m.popup.setSortingOrder(-1); }, "Label", 1},
       {"the popup canvas is disabled", [](MenuScene& m) { m.popup.setEnabled(false); }, "Label", 1},
@@ -91,11 +91,11 @@ TEST(MenuRouting, TheTopMostTargetTakesTheClick) {
 }
 
 TEST_F(Menu, CallsBubbleFromTheHitToTheWidgetAndAReleaseElsewhereIsNoClick) {
-  popup.gameObject().setActive(false);
+  popup.sceneObject().setActive(false);
   const PointerRoute route = click({150, 140});
   EXPECT_EQ(route.widget, &play);
   EXPECT_EQ(journal, (std::vector<std::string>{"Label:down", "Play:down", "Label:up", "Play:up", "Label:click", "Play:click"}));
-  EXPECT_EQ(events.selectedGameObject(), &play) << "pressing a widget selects it";
+  EXPECT_EQ(events.selectedSceneObject(), &play) << "pressing a widget selects it";
 
   journal.clear();
   events.route(PointerAction::Down, {150, 140});
@@ -106,24 +106,24 @@ TEST_F(Menu, CallsBubbleFromTheHitToTheWidgetAndAReleaseElsewhereIsNoClick) {
   EXPECT_EQ(clicks, 1);
 
   events.route(PointerAction::Down, {500, 500});
-  EXPECT_EQ(events.selectedGameObject(), nullptr) << "pressing nothing clears the selection";
+  EXPECT_EQ(events.selectedSceneObject(), nullptr) << "pressing nothing clears the selection";
 }
 
 TEST_F(Menu, ANonInteractableButtonBlocksAndIgnoresTheClickButItsBehavioursHearIt) {
-  popup.gameObject().setActive(false);
+  popup.sceneObject().setActive(false);
   button.setInteractable(false);
   click({150, 140});
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(journal.back(), "Play:click");
-  EXPECT_EQ(events.selectedGameObject(), nullptr);
+  EXPECT_EQ(events.selectedSceneObject(), nullptr);
 }
 
 TEST_F(Menu, LaterSiblingsLieAboveEarlierOnesAndChildrenAboveTheirParent) {
-  popup.gameObject().setActive(false);
-  engine::GameObject& cover = makePanel(engine, menu.gameObject(), "Cover", {250, 100}, {100, 80});
-  EXPECT_EQ(events.raycastAll({275, 140}), (std::vector<engine::GameObject*>{&cover, &label, &play}));
+  popup.sceneObject().setActive(false);
+  engine::SceneObject& cover = makePanel(engine, menu.sceneObject(), "Cover", {250, 100}, {100, 80});
+  EXPECT_EQ(events.raycastAll({275, 140}), (std::vector<engine::SceneObject*>{&cover, &label, &play}));
   cover.transform().setSiblingIndex(0);
-  EXPECT_EQ(events.raycastAll({275, 140}), (std::vector<engine::GameObject*>{&label, &play, &cover}));
+  EXPECT_EQ(events.raycastAll({275, 140}), (std::vector<engine::SceneObject*>{&label, &play, &cover}));
 }
 
 struct Controls : ::testing::Test {
@@ -133,7 +133,7 @@ struct Controls : ::testing::Test {
 
   template <class Widget>
   Widget& widget(const std::string& name, glm::vec2 corner, glm::vec2 size) {
-    return makePanel(engine, canvas.gameObject(), name, corner, size).addComponent<Widget>();
+    return makePanel(engine, canvas.sceneObject(), name, corner, size).addComponent<Widget>();
   }
 };
 
@@ -174,8 +174,10 @@ TEST_F(Controls, SlidersFollowThePressAndTheDrag) {
 
 TEST_F(Controls, ScrollViewsMoveTheirContentByTheDragWithinItsBounds) {
   auto& view = widget<ScrollRect>("Tracks", {0, 0}, {100, 100});
-  auto& content = uitest::get<RectTransform>(makeBox(engine, view.gameObject(), "Content", {0, 0}, {300, 100}));
-  makePanel(engine, content.gameObject(), "Card", {0, 0}, {300, 100}).addComponent<Button>();
+  auto& content = uitest::get<RectTransform>(makeBox(engine, view.sceneObject(), "Content", {0, 0}, {300, 100}));
+  auto& card = makePanel(engine, content.sceneObject(), "Card", {0, 0}, {300, 100}).addComponent<Button>();
+  int cardClicks = 0;
+  card.onClick().addListener([&] { ++cardClicks; });
   view.setContent(&content);
   std::vector<glm::vec2> positions;
   view.onValueChanged().addListener([&](glm::vec2 p) { positions.push_back(p); });
@@ -189,6 +191,12 @@ TEST_F(Controls, ScrollViewsMoveTheirContentByTheDragWithinItsBounds) {
   EXPECT_FLOAT_EQ(view.horizontalNormalizedPosition(), 1.0f);
   events.route(PointerAction::Up, {-1000, 50});
   EXPECT_EQ(positions.size(), 2u);
+  events.route(PointerAction::Down, {50, 50});
+  events.route(PointerAction::Drag, {50, 50});
+  events.route(PointerAction::Up, {50, 50});
+  EXPECT_EQ(cardClicks, 0) << "a press that scrolled is no click";
+  events.route(PointerAction::Click, {50, 50});
+  EXPECT_EQ(cardClicks, 1);
 
   view.setNormalizedPosition({0.5f, 0.5f});
   EXPECT_FLOAT_EQ(content.anchoredPosition().x, -100.0f);

@@ -16,7 +16,7 @@ namespace uitest {
 
 // The object's component of type T; a test that expects one fails loudly without it.
 template <class T>
-T& get(const engine::GameObject& object) {
+T& get(const engine::SceneObject& object) {
   T* component = object.getComponent<T>();
   if (component == nullptr) throw std::logic_error("'" + object.name() + "' lacks the component the test needs");
   return *component;
@@ -30,9 +30,9 @@ inline engine::ui::Canvas& makeCanvas(engine::Engine& engine, const std::string&
 
 // An object under parent whose rectangle covers [corner, corner + size] of its parent's rectangle,
 // measured from the parent's lower-left corner.
-inline engine::GameObject& makeBox(engine::Engine& engine, engine::GameObject& parent, const std::string& name,
+inline engine::SceneObject& makeBox(engine::Engine& engine, engine::SceneObject& parent, const std::string& name,
                                    glm::vec2 corner, glm::vec2 size) {
-  engine::GameObject& object = engine.createObject(name, &parent.transform());
+  engine::SceneObject& object = engine.createObject(name, &parent.transform());
   auto& rect = object.addComponent<engine::ui::RectTransform>();
   rect.setAnchors({0, 0}, {0, 0});
   rect.setPivot({0, 0});
@@ -42,9 +42,9 @@ inline engine::GameObject& makeBox(engine::Engine& engine, engine::GameObject& p
 }
 
 // A box with an image that takes pointer hits.
-inline engine::GameObject& makePanel(engine::Engine& engine, engine::GameObject& parent, const std::string& name,
+inline engine::SceneObject& makePanel(engine::Engine& engine, engine::SceneObject& parent, const std::string& name,
                                      glm::vec2 corner, glm::vec2 size) {
-  engine::GameObject& object = makeBox(engine, parent, name, corner, size);
+  engine::SceneObject& object = makeBox(engine, parent, name, corner, size);
   object.addComponent<engine::ui::Image>();
   return object;
 }

@@ -17,7 +17,7 @@ using namespace engine::ui;
 
 struct Widgets : ::testing::Test {
   engine::Engine engine;
-  engine::GameObject& root = engine.createObject("Panel");
+  engine::SceneObject& root = engine.createObject("Panel");
   template <class T>
   T& add(const std::string& name) {
     return engine.createObject(name, &root.transform()).addComponent<T>();
@@ -45,12 +45,12 @@ TEST_F(Widgets, ButtonListenersAreAddedAndRemovedAndOnlyAnOperableButtonClicks) 
   button.setInteractable(false);
   EXPECT_FALSE(button.click());
   button.setInteractable(true);
-  button.gameObject().setActive(false);
+  button.sceneObject().setActive(false);
   EXPECT_FALSE(button.click());
   EXPECT_TRUE(calls.empty());
 
-  button.gameObject().setActive(true);
-  auto& copy = uitest::get<Button>(engine.instantiate(button.gameObject()));
+  button.sceneObject().setActive(true);
+  auto& copy = uitest::get<Button>(engine.instantiate(button.sceneObject()));
   EXPECT_EQ(copy.onClick().listenerCount(), 0u) << "listeners act on the original's objects, so a clone has none";
   button.onClick().removeAllListeners();
   EXPECT_TRUE(button.click());

@@ -18,7 +18,8 @@ std::string document(const std::string& cars, const std::string& regimes, const 
 
 const std::string cars = R"([{"Caption": "A", "RaceTemplate": "CarA", "AvailableColors": [{"Color": [1, 0, 0, 1], "Smoothness": 0.3}]},
                            {"Caption": "B", "RaceTemplate": "CarB", "Locked": {"UnlockType": "CompleteTrack", "Track": "T"}}])";
-const std::string regimes = R"([{"Name": "R", "Kind": "Race", "SceneName": "RS", "AvailableCars": ["A", "B"]},
+const std::string regimes = R"([{"Name": "R", "Kind": "Race", "SceneName": "RS", "AvailableCars": ["A", "B"],
+                               "FrontWheels": {"Spring": 1000}, "RearWheels": {"Spring": 2000}},
                               {"Name": "D", "Kind": "Drift", "SceneName": "DS", "DriftConfig": {"HelpSteerPower": 0.4}}])";
 const std::string tracks = R"([{"Name": "T", "SceneName": "TS", "Regime": "R", "AICount": 2}])";
 const std::string game = R"({"MainMenuSceneName": "Menu", "DefaultRegime": "R", "RaceRegime": "R", "DriftRegime": "D",
@@ -33,6 +34,9 @@ TEST(KitSettings, ReadsPresetsAndResolvesTheirReferences) {
   EXPECT_EQ(track->aiCount, 2);
   EXPECT_EQ(settings.findRegime("R")->availableCars.at(1), settings.findCar("B"));
   EXPECT_TRUE(settings.findRegime("D")->isDrift());
+  ASSERT_TRUE(settings.findRegime("R")->wheels.has_value());
+  EXPECT_FLOAT_EQ(settings.findRegime("R")->wheels->rear.Spring, 2000.0f);
+  EXPECT_FALSE(settings.findRegime("D")->wheels.has_value()) << "cars keep their own wheels";
   EXPECT_FLOAT_EQ(settings.findRegime("D")->driftConfig.HelpSteerPower, 0.4f);
   // Fields left out keep the record defaults.
   EXPECT_FLOAT_EQ(settings.findRegime("D")->driftConfig.MinSpeedForSteerHelp, 20.0f);
@@ -65,6 +69,7 @@ TEST(KitSettings, RefusesBrokenDocumentsNamingTheEntry) {
                 R"([{"Name": "R"}, {"Name": "D"}])", tracks, game),
        "Cars/0.Locked.Track: no track \"Q\""},
       {document(cars, R"([{"Name": "R", "Kind": "Rally"}])", "[]", game), "expected Race or Drift"},
+      {document(cars, R"([{"Name": "R", "FrontWheels": {"Spring": 1}}])", "[]", game), "FrontWheels and RearWheels go together"},
       {document(cars, regimes, tracks, R"({"DefaultRegime": "R", "RaceRegime": "R", "DriftRegime": "D", "Colour": 1})"),
        "unknown field \"Colour\""},
       {R"({"Cars": []})", "GameSettings: missing"},

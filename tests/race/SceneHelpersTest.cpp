@@ -8,6 +8,7 @@
 #include "race/MaskExtentions.h"
 #include "race/SetColorForMaskMaterial.h"
 #include "race/SwitchCamera.h"
+#include "race/ZoomInOutButton.h"
 #include "race/userControl.h"
 
 namespace {
@@ -70,6 +71,24 @@ TEST(userControl, NudgeButtonsTakeTheSteeringFromTheAiUntilReleased) {
   EXPECT_TRUE(capture.contains("OnLeftAIDown"));
   EXPECT_TRUE(capture.contains("OnRightAIDown"));
   EXPECT_TRUE(capture.contains("ControlIUP"));
+}
+
+TEST(ZoomInOutButton, ZoomsToItsTargetScaleOverASecondEasingOut) {
+  engine::Engine engine;
+  engine::SceneObject& button = engine.createObject("Play");
+  button.transform().setLocalScale(glm::vec3(0.0f));
+  button.addComponent<race::ZoomInOutButton>().TargetScale = {1.2f, 1.2f, 1.0f};
+  std::vector<float> xs;
+  for (int i = 0; i < 70; ++i) {
+    engine.step(1.0f / 60.0f);
+    xs.push_back(button.transform().localScale().x);
+  }
+  EXPECT_FLOAT_EQ(xs.back(), 1.2f);
+  EXPECT_EQ(button.transform().localScale().z, 1.0f);
+  // Sine-out: more than half of the way in the first half second, never past the target.
+  EXPECT_GT(xs[30], 0.6f * 1.2f);
+  for (float x : xs) EXPECT_LE(x, 1.2f + 1e-5f);
+  EXPECT_LT(xs[55], 1.2f) << "it arrived well before its second was up";
 }
 
 }  // namespace

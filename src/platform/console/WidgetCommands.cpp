@@ -9,7 +9,6 @@
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Toggle.h"
-#include "platform/engine/ui/ToggleGroup.h"  // Toggle.h needs it complete
 
 namespace console {
 

@@ -83,6 +83,16 @@ DeviceRequests InputDevices::poll(engine::Engine& engine, const Window& window) 
   return requests;
 }
 
+void InputDevices::setTextInput(bool on) {
+  if (on == textInput_) return;
+  textInput_ = on;
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
 void InputDevices::handle(const SDL_Event& event, engine::Engine& engine, const Window& window, DeviceRequests& requests) {
   engine::Input& input = engine.input();
   switch (event.type) {

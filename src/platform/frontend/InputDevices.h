@@ -48,6 +48,8 @@ class InputDevices {
 
   // Reads every waiting event into the engine's input state.
   DeviceRequests poll(engine::Engine& engine, const Window& window);
+  // Typed text is asked for only while a field takes it (phones show their keyboard then).
+  void setTextInput(bool on);
 
  private:
   void handle(const SDL_Event& event, engine::Engine& engine, const Window& window, DeviceRequests& requests);
@@ -59,6 +61,7 @@ class InputDevices {
   NamedAxes axes_;
   TouchTracker touches_;
   bool mouseDown_[3] = {false, false, false};
+  bool textInput_ = true;
 };
 
 }  // namespace frontend

@@ -82,7 +82,11 @@ ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
 
 void ShaderProgram::use() const { glUseProgram(program_); }
 
-int ShaderProgram::location(const char* uniform) const { return glGetUniformLocation(program_, uniform); }
+int ShaderProgram::location(const char* uniform) const {
+  const auto [it, added] = locations_.try_emplace(uniform, -1);
+  if (added) it->second = glGetUniformLocation(program_, uniform);
+  return it->second;
+}
 
 void ShaderProgram::set(const char* uniform, const glm::mat4& value) const {
   glUniformMatrix4fv(location(uniform), 1, GL_FALSE, glm::value_ptr(value));

@@ -3,6 +3,7 @@
 // core and GLSL ES 3.00; the version line (and the ES precision) is put in front here.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -30,6 +31,8 @@ class ShaderProgram {
  private:
   int location(const char* uniform) const;
   unsigned program_ = 0;
+  // Looked up once per name: callers pass string literals, whose addresses stay the same.
+  mutable std::unordered_map<const char*, int> locations_;
 };
 
 // The version header for the context this build targets.

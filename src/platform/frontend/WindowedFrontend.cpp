@@ -6,13 +6,16 @@
 #include "platform/frontend/Gl.h"
 #include "platform/frontend/InputDevices.h"
 #include "platform/frontend/Picture.h"
+#include "platform/frontend/PointerRouter.h"
 #include "platform/frontend/SceneRenderer.h"
+#include "platform/frontend/UiRenderer.h"
 
 namespace frontend {
 
 struct WindowedFrontend::Parts {
   std::unique_ptr<Window> window;
   std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<UiRenderer> ui;
   std::unique_ptr<InputDevices> devices;
   std::unique_ptr<AudioOutput> audio;
 };
@@ -21,6 +24,7 @@ WindowedFrontend::WindowedFrontend(std::unique_ptr<Parts> parts) : parts_(std::m
 
 WindowedFrontend::~WindowedFrontend() {
   // GPU objects go while their context still exists.
+  parts_->ui.reset();
   parts_->scene.reset();
   parts_->audio.reset();
   parts_->devices.reset();
@@ -33,6 +37,7 @@ std::unique_ptr<WindowedFrontend> WindowedFrontend::open(engine::Engine& engine,
   if (!parts->window) return nullptr;
   try {
     parts->scene = std::make_unique<SceneRenderer>();
+    parts->ui = std::make_unique<UiRenderer>();
   } catch (const std::exception& e) {
     error = e.what();
     return nullptr;
@@ -48,12 +53,17 @@ std::unique_ptr<WindowedFrontend> WindowedFrontend::open(engine::Engine& engine,
 bool WindowedFrontend::beginFrame(engine::Engine& engine) {
   const DeviceRequests requests = parts_->devices->poll(engine, *parts_->window);
   if (requests.toggleFullscreen) parts_->window->setFullscreen(!parts_->window->fullscreen());
+  routePointers(engine, requests.pointers);
+  typeIntoFocusedField(engine, requests.typed, requests.editKeys);
+  parts_->devices->setTextInput(textFieldFocused(engine));
   return !requests.closed;
 }
 
 void WindowedFrontend::draw(engine::Engine& engine) {
   const glm::ivec2 size = parts_->window->drawableSize();
+  if (size.x <= 0 || size.y <= 0) return;  // minimized
   parts_->scene->draw(gatherScene(engine, size), size);
+  parts_->ui->draw(engine, size);
 }
 
 void WindowedFrontend::endFrame(engine::Engine& engine) {

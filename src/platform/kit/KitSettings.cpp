@@ -28,18 +28,26 @@ void readNames(const nlohmann::json& json, const std::string& path, NameList& li
 }
 
 // The lock of a car or a track as written in the file.
-struct LockSpec {
+struct LockRule {
   std::string type = "Unlocked";
   int price = 0;
   std::string track;
 };
 
-void readLockSpec(const nlohmann::json& json, const std::string& path, LockSpec& rule) {
+void readLockRule(const nlohmann::json& json, const std::string& path, LockRule& rule) {
   FieldReader reader(json, path);
   reader.read("UnlockType", rule.type);
   reader.read("Price", rule.price);
   reader.read("Track", rule.track);
   reader.finish();
+}
+
+// A record that may be left out of the file.
+template <class T>
+void readPresent(const nlohmann::json& json, const std::string& path, std::optional<T>& value) {
+  T record;
+  readRecord(json, path, record);
+  value = record;
 }
 
 // A list of records (the colours of a car).
@@ -81,8 +89,8 @@ struct SettingsLoader {
   }
 
   void readLocked(FieldReader& owner, LockedContent& locked, std::string id) {
-    LockSpec rule;
-    owner.read("Locked", rule, readLockSpec);
+    LockRule rule;
+    owner.read("Locked", rule, readLockRule);
     locked.id = std::move(id);
     locked.price = rule.price;
     const std::string path = owner.fieldPath("Locked");
@@ -130,11 +138,15 @@ struct SettingsLoader {
       reader.read("SceneName", regime->sceneName);
       reader.read("Icon", regime->icon);
       reader.read<CarDriftConfig>("DriftConfig", regime->driftConfig, readRecord);
-      reader.read<WheelConfig>("FrontWheels", regime->frontWheels, readRecord);
-      reader.read<WheelConfig>("RearWheels", regime->rearWheels, readRecord);
+      std::optional<WheelConfig> front;
+      std::optional<WheelConfig> rear;
+      reader.read("FrontWheels", front, readPresent<WheelConfig>);
+      reader.read("RearWheels", rear, readPresent<WheelConfig>);
       reader.read("AvailableCars", cars, readNames);
       reader.finish();
       if (regime->name.empty()) failData(reader.path(), "a regime needs a Name");
+      if (front.has_value() != rear.has_value()) failData(reader.path(), "FrontWheels and RearWheels go together");
+      if (front) regime->wheels = RegimeSettings::Wheels{*front, *rear};
       if (kind == "Race") {
         regime->kind = RegimeKind::Race;
       } else if (kind == "Drift") {

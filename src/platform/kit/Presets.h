@@ -2,6 +2,7 @@
 // The presets the menus and the race choose from: cars, race regimes and tracks, and the lock that
 // may keep a car or a track from being chosen. They are data of the root settings asset
 // (KitSettings) and live as long as it; presets refer to each other by plain pointers.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,12 @@ class RegimeSettings {
   std::string sceneName;  // the regime scene, loaded added to a track scene
   std::string icon;
   CarDriftConfig driftConfig;
-  WheelConfig frontWheels;
-  WheelConfig rearWheels;
+  // The wheel set-up every car of the regime gets; without it each car keeps its own.
+  struct Wheels {
+    WheelConfig front;
+    WheelConfig rear;
+  };
+  std::optional<Wheels> wheels;
   std::vector<const CarPreset*> availableCars;
 
   bool isDrift() const noexcept { return kind == RegimeKind::Drift; }

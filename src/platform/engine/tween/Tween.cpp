@@ -36,7 +36,7 @@ namespace {
 // coordinates move.
 Tween transformTween(Transform& target, glm::vec3 to, glm::bvec3 pick, float seconds, glm::vec3 (Transform::*get)() const,
                      void (Transform::*set)(glm::vec3)) {
-  GameObject& object = target.gameObject();
+  SceneObject& object = target.sceneObject();
   const glm::vec3 from = (target.*get)();
   Ref<Transform> ref(target);
   return TweenRunner::of(object.engine()).add(object, seconds, [=](float t) {
@@ -66,15 +66,15 @@ Tween moveLocalY(Transform& target, float to, float seconds) {
                         &Transform::setLocalPosition);
 }
 
-Tween value(GameObject& owner, float from, float to, float seconds, std::function<void(float)> apply) {
+Tween value(SceneObject& owner, float from, float to, float seconds, std::function<void(float)> apply) {
   return TweenRunner::of(owner.engine()).add(owner, seconds, [=](float t) { apply(from + (to - from) * t); });
 }
 
-void cancel(GameObject& target) {
+void cancel(SceneObject& target) {
   if (TweenRunner* runner = target.engine().findObjectOfType<TweenRunner>()) runner->cancel(target);
 }
 
-bool isTweening(const GameObject& target) {
+bool isTweening(const SceneObject& target) {
   const TweenRunner* runner = target.engine().findObjectOfType<TweenRunner>();
   return runner != nullptr && runner->isTweening(target);
 }

@@ -15,7 +15,7 @@
 #include "platform/engine/tween/Ease.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Transform;
 }  // namespace engine
 
@@ -48,10 +48,10 @@ Tween moveLocal(Transform& target, glm::vec3 to, float seconds);
 Tween moveLocalX(Transform& target, float to, float seconds);
 Tween moveLocalY(Transform& target, float to, float seconds);
 // Calls apply with values from from to to; the tween belongs to owner (it stops with it).
-Tween value(GameObject& owner, float from, float to, float seconds, std::function<void(float)> apply);
+Tween value(SceneObject& owner, float from, float to, float seconds, std::function<void(float)> apply);
 
 // Stops every tween of the object (those of its transform and the values it owns).
-void cancel(GameObject& target);
-bool isTweening(const GameObject& target);
+void cancel(SceneObject& target);
+bool isTweening(const SceneObject& target);
 
 }  // namespace engine::tween

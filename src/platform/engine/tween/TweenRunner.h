@@ -14,7 +14,7 @@ namespace engine::tween {
 
 namespace detail {
 struct TweenState {
-  Ref<GameObject> owner;
+  Ref<SceneObject> owner;
   std::function<void(float)> apply;  // takes the eased progress
   std::function<void()> completed;
   Ease curve = Ease::Linear;
@@ -31,9 +31,9 @@ class TweenRunner final : public Behaviour {
   // The engine's runner, made when there is none.
   static TweenRunner& of(Engine& engine);
 
-  Tween add(GameObject& owner, float seconds, std::function<void(float)> apply);
-  void cancel(const GameObject& owner);
-  bool isTweening(const GameObject& owner) const;
+  Tween add(SceneObject& owner, float seconds, std::function<void(float)> apply);
+  void cancel(const SceneObject& owner);
+  bool isTweening(const SceneObject& owner) const;
 
   void update() override;
 

@@ -21,11 +21,12 @@ void Canvas::setReferenceResolution(glm::vec2 resolution) {
 }
 
 void Canvas::setMatchWidthOrHeight(float match) {
-  keepAnchoredPositionsBelow(gameObject(), [&] { match_ = std::clamp(match, 0.0f, 1.0f); });
+  keepAnchoredPositionsBelow(sceneObject(), [&] { match_ = std::clamp(match, 0.0f, 1.0f); });
 }
 
 void Canvas::setScreenSize(glm::vec2 pixels) {
   requirePositive(pixels, "screen size");
+  if (pixels == screen_) return;  // the front end may say it every frame
   keepAnchoredPositionsBelow(sceneObject(), [&] { screen_ = pixels; });
 }
 

@@ -122,44 +122,36 @@ WebRequests::~WebRequests() {
   for (std::thread& worker : shared_->workers) worker.join();
 }
 
-AsyncResult<WebResponse> WebRequests::get(const std::string& url) {
+namespace {
+using Exchange = std::function<WebResponse(const Url&, const WebSettings&)>;
+}  // namespace
+
+template <class Result>
+AsyncResult<Result> WebRequests::ask(std::map<std::uint64_t, AsyncResult<Result>>& table, const std::string& url,
+                                     const char* method, Exchange exchange, bool decode) {
   const std::uint64_t id = shared_->nextId++;
-  AsyncResult<WebResponse> result;
-  shared_->responses.emplace(id, result);
+  AsyncResult<Result> result;
+  table.emplace(id, result);
   if (const auto parsed = parseUrl(url)) {
-    shared_->submit(fetch(id, "GET", *parsed, shared_->settings, httpGet, false));
+    shared_->submit(fetch(id, method, *parsed, shared_->settings, std::move(exchange), decode));
   } else {
     shared_->answerAtOnce(badAddress(id, url));
   }
   return result;
+}
+
+AsyncResult<WebResponse> WebRequests::get(const std::string& url) {
+  return ask(shared_->responses, url, "GET", httpGet, false);
 }
 
 AsyncResult<WebResponse> WebRequests::postForm(const std::string& url, FormFields fields) {
-  const std::uint64_t id = shared_->nextId++;
-  AsyncResult<WebResponse> result;
-  shared_->responses.emplace(id, result);
-  if (const auto parsed = parseUrl(url)) {
-    auto post = [fields = std::move(fields)](const Url& target, const WebSettings& settings) {
-      return httpPostForm(target, fields, settings);
-    };
-    shared_->submit(fetch(id, "POST", *parsed, shared_->settings, std::move(post), false));
-  } else {
-    shared_->answerAtOnce(badAddress(id, url));
-  }
-  return result;
+  auto post = [fields = std::move(fields)](const Url& target, const WebSettings& settings) {
+    return httpPostForm(target, fields, settings);
+  };
+  return ask(shared_->responses, url, "POST", std::move(post), false);
 }
 
-AsyncResult<WebImage> WebRequests::getImage(const std::string& url) {
-  const std::uint64_t id = shared_->nextId++;
-  AsyncResult<WebImage> result;
-  shared_->images.emplace(id, result);
-  if (const auto parsed = parseUrl(url)) {
-    shared_->submit(fetch(id, "GET", *parsed, shared_->settings, httpGet, true));
-  } else {
-    shared_->answerAtOnce(badAddress(id, url));
-  }
-  return result;
-}
+AsyncResult<WebImage> WebRequests::getImage(const std::string& url) { return ask(shared_->images, url, "GET", httpGet, true); }
 
 std::size_t WebRequests::poll() {
   std::vector<Answer> arrived;

@@ -14,6 +14,9 @@
 // address without its query; form values are never logged).
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -27,6 +30,8 @@ class Log;
 }
 
 namespace engine::web {
+
+struct Url;
 
 class WebRequests {
  public:
@@ -51,6 +56,11 @@ class WebRequests {
 
  private:
   struct Shared;
+  template <class Result>
+  AsyncResult<Result> ask(std::map<std::uint64_t, AsyncResult<Result>>& table, const std::string& url,
+                          const char* method, std::function<WebResponse(const Url&, const WebSettings&)> exchange,
+                          bool decode);
+
   Log& log_;
   std::shared_ptr<Shared> shared_;
 };

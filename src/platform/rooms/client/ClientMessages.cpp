@@ -15,7 +15,6 @@ DisconnectReason reasonOf(int cause) {
     case error::ApplicationMismatch: return DisconnectReason::Refused;
     case error::ServerShutdown: return DisconnectReason::ServerShutdown;
     case error::ClosedByMaster: return DisconnectReason::ClosedByMaster;
-    case error::ServerFull: return DisconnectReason::ServerFull;
     default: return DisconnectReason::ProtocolError;
   }
 }
