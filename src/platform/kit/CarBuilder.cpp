@@ -41,7 +41,9 @@ engine::SceneObject& buildCarTemplate(engine::Engine& engine, const CarSpec& spe
     wheelObject.transform().setLocalPosition({x, spec.wheelMountY, place.front ? spec.wheelFrontZ : spec.wheelRearZ});
     auto& collider = wheelObject.addComponent<physics::WheelCollider>();
     collider.radius = spec.wheelRadius;
-    collider.groundMask = ~KitLayers::bit(KitLayers::cars);
+    // Wheels stand on the road and the ground, never on cars or walls (a wheel pressed against a
+    // wall would otherwise climb it).
+    collider.groundMask = ~(KitLayers::bit(KitLayers::cars) | KitLayers::bit(KitLayers::walls));
     engine::SceneObject& model = engine.createObject("Model", &wheelObject.transform());
     car.wheels.push_back({collider, model.transform(), place.front, place.left});
   }
