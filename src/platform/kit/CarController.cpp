@@ -64,6 +64,9 @@ CarController::CarController(const CarController& other)
       wheels(other.wheels),
       playerName(other.playerName),
       brakingGroundMask(other.brakingGroundMask),
+      uprightStrength(other.uprightStrength),
+      tiltDamping(other.tiltDamping),
+      maxRiseSpeed(other.maxRiseSpeed),
       config_(other.config_),
       drift_(other.drift_),
       frontWheels_(other.frontWheels_),
@@ -149,10 +152,16 @@ void CarController::fixedUpdate() {
     standStill();
     return;
   }
+  hits_.resize(wheels.size());
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    const physics::WheelCollider* collider = wheels[i].collider.get();
+    hits_[i] = collider != nullptr ? collider->getGroundHit() : std::nullopt;
+  }
   steer(dt);
   drive(dt);
   slowOnBrakingGround(*body, dt);
   helpSteer(*body, dt);
+  keepUpright(*body, dt);
   measureSlip();
 }
 
@@ -184,7 +193,9 @@ void CarController::drive(float dt) {
     if (collider == nullptr || !isDriven(wheel, config_.DriveType)) continue;
     ++driven;
     rpmSum += collider->rpm();
-    if (const auto hit = collider->getGroundHit()) slip = std::max(slip, std::fabs(hit->forwardSlip));
+  }
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    if (hits_[i] && isDriven(wheels[i], config_.DriveType)) slip = std::max(slip, std::fabs(hits_[i]->forwardSlip));
   }
   const bool held = raceHoldsCars();
   Powertrain::Step step;
@@ -214,10 +225,7 @@ void CarController::drive(float dt) {
 void CarController::slowOnBrakingGround(physics::Rigidbody& body, float dt) {
   if (config_.BrakingSpeedOneWheelTime <= 0.0f) return;
   int onBrakingGround = 0;
-  for (const CarWheel& wheel : wheels) {
-    const physics::WheelCollider* collider = wheel.collider.get();
-    if (collider == nullptr) continue;
-    const auto hit = collider->getGroundHit();
+  for (const auto& hit : hits_) {
     const engine::Collider* ground = hit ? hit->collider : nullptr;
     if (ground != nullptr && (KitLayers::bit(ground->sceneObject().layer()) & brakingGroundMask) != 0) {
       ++onBrakingGround;
@@ -231,11 +239,7 @@ void CarController::slowOnBrakingGround(physics::Rigidbody& body, float dt) {
 }
 
 void CarController::helpSteer(physics::Rigidbody& body, float dt) {
-  bool grounded = false;
-  for (const CarWheel& wheel : wheels) {
-    const physics::WheelCollider* collider = wheel.collider.get();
-    grounded = grounded || (collider != nullptr && collider->isGrounded());
-  }
+  const bool grounded = std::any_of(hits_.begin(), hits_.end(), [](const auto& hit) { return hit.has_value(); });
   SteerHelpInput in;
   in.velocity = body.velocity();
   in.forward = transform().forward();
@@ -249,12 +253,22 @@ void CarController::helpSteer(physics::Rigidbody& body, float dt) {
   if (out.yawRate != in.yawRate) body.setAngularVelocity(body.angularVelocity() + in.up * (out.yawRate - in.yawRate));
 }
 
+void CarController::keepUpright(physics::Rigidbody& body, float dt) {
+  const glm::vec3 up = transform().up();
+  const glm::vec3 angular = body.angularVelocity();
+  const glm::vec3 yaw = up * glm::dot(angular, up);
+  // The cross product's length is the sine of the tilt: strongest when the car lies on its side.
+  const glm::vec3 righting = glm::cross(up, glm::vec3(0.0f, 1.0f, 0.0f)) * uprightStrength * dt;
+  body.setAngularVelocity(yaw + (angular - yaw) * (1.0f - shareForStep(tiltDamping, dt)) + righting);
+  const glm::vec3 velocity = body.velocity();
+  if (velocity.y > maxRiseSpeed) body.setVelocity({velocity.x, maxRiseSpeed, velocity.z});
+}
+
 void CarController::measureSlip() {
   largestSlip_ = 0.0f;
   largestSlipWheel_ = 0;
-  for (std::size_t i = 0; i < wheels.size(); ++i) {
-    const physics::WheelCollider* collider = wheels[i].collider.get();
-    const auto hit = collider != nullptr ? collider->getGroundHit() : std::nullopt;
+  for (std::size_t i = 0; i < hits_.size(); ++i) {
+    const auto& hit = hits_[i];
     if (!hit) continue;
     const float slip = std::max(std::fabs(hit->forwardSlip), std::fabs(hit->sidewaysSlip));
     if (slip > largestSlip_) {
