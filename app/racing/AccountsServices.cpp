@@ -10,8 +10,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/web/WebRequests.h"
 #include "platform/host/FrameLoop.h"
-#include "platform/social/CredentialStoreSlot.h"
 #include "platform/social/SealedCredentialStore.h"
+#include "platform/social/SocialPlatform.h"
 
 namespace app {
 
@@ -61,7 +61,7 @@ AccountsServices::AccountsServices(const AccountsSettings& settings, const fs::p
   web_ = std::make_unique<engine::web::WebRequests>(log, web);
 
   foundation::setAccountsClient(client_.get());
-  social::setCredentialStore(credentials_.get());
+  social::socialServices().credentials = credentials_.get();
   Orvane::Script::LoginFramwork::setWebRequests(web_.get());
   Orvane::Script::LoginFramwork::setLoginSettings({settings.titleId, settings.customId, settings.formLoginUrl});
   loop.addFrameService([this, waitForAnswers] { service(waitForAnswers); });
@@ -69,7 +69,7 @@ AccountsServices::AccountsServices(const AccountsSettings& settings, const fs::p
 
 AccountsServices::~AccountsServices() {
   Orvane::Script::LoginFramwork::setWebRequests(nullptr);
-  social::setCredentialStore(nullptr);
+  social::socialServices().credentials = nullptr;
   foundation::setAccountsClient(nullptr);
 }
 

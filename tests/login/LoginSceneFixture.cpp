@@ -13,7 +13,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/social/CredentialStoreSlot.h"
+#include "platform/social/SocialPlatform.h"
 
 namespace logintest {
 
@@ -27,7 +27,7 @@ LoginSceneTest::LoginSceneTest()
       credentials(engine.log(), folder),
       web(engine.log()) {
   foundation::setAccountsClient(&client);
-  social::setCredentialStore(&credentials);
+  social::socialServices().credentials = &credentials;
   Orvane::Script::LoginFramwork::setWebRequests(&web);
   Orvane::Script::LoginFramwork::Login::SignInController::playerName.clear();
   content::registerScenes(engine.scenes());
@@ -37,7 +37,7 @@ LoginSceneTest::LoginSceneTest()
 LoginSceneTest::~LoginSceneTest() {
   engine.shutdown();
   Orvane::Script::LoginFramwork::setWebRequests(nullptr);
-  social::setCredentialStore(nullptr);
+  social::socialServices().credentials = nullptr;
   foundation::setAccountsClient(nullptr);
   std::filesystem::remove_all(folder);
 }
@@ -79,6 +79,10 @@ void LoginSceneTest::type(const std::string& path, const std::string& text) {
 }
 
 bool LoginSceneTest::click(const std::string& path) { return widget<engine::ui::Button>(path).click(); }
+
+void LoginSceneTest::markEarlier(std::initializer_list<const char*> lines) {
+  for (const char* line : lines) widget<engine::ui::Text>(line).setText("earlier");
+}
 
 std::string LoginSceneTest::textAt(const std::string& path) { return console::describe(at(path)); }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "backend-harness/TestServer.h"
@@ -37,6 +38,8 @@ class LoginSceneTest : public ::testing::Test {
   void type(const std::string& path, const std::string& text);
   // A tap on a button as a player makes it; false when the button did not take it.
   bool click(const std::string& path);
+  // Marks the text lines "earlier", to tell a line a rule left alone from one it emptied.
+  void markEarlier(std::initializer_list<const char*> lines);
   // What the widget shows, as the console prints it (a field's or a text's text).
   std::string textAt(const std::string& path);
   bool shown(const std::string& path);

@@ -71,8 +71,7 @@ TEST_F(SignInScreen, TheServersRefusalsBecomeTheLinesUnderTheFields) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.email) + " / " + c.password);
-    widget<engine::ui::Text>(paths::signInEmailError).setText("earlier");
-    widget<engine::ui::Text>(paths::signInPasswordError).setText("earlier");
+    markEarlier({paths::signInEmailError, paths::signInPasswordError});
     signIn(c.email, c.password);
     EXPECT_EQ(textAt(paths::signInEmailError), c.emailLine);
     EXPECT_EQ(textAt(paths::signInPasswordError), c.passwordLine);

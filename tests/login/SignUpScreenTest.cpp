@@ -64,7 +64,6 @@ TEST_F(SignUpScreen, TheServersRefusalsBecomeTheLinesUnderTheThreeFields) {
     const char* passwordLine;
     const char* userNameLine;
   };
-  // "earlier" marks a line the rule leaves as it was.
   const Case cases[] = {
       {"", "secret1", "Taken", "Email id is required", "earlier", "earlier"},
       {"fresh@example.com", "five5", "Fresh", "", "Password must be 6 Charactor", "earlier"},
@@ -76,9 +75,7 @@ TEST_F(SignUpScreen, TheServersRefusalsBecomeTheLinesUnderTheThreeFields) {
   openSignUp();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.email) + " / " + c.password + " / " + c.userName);
-    for (const char* line : {paths::signUpEmailError, passwordLine, userNameLine}) {
-      widget<engine::ui::Text>(line).setText("earlier");
-    }
+    markEarlier({paths::signUpEmailError, passwordLine, userNameLine});
     create(c.email, c.password, c.userName);
     EXPECT_FALSE(shown(paths::signUpDone));
     EXPECT_EQ(textAt(paths::signUpEmailError), c.emailLine);
