@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,11 +62,17 @@ void LocalServerProcess::start() {
     if (pipe2(out, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot make a pipe for the accounts server");
     }
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ < 0) {
         throw std::runtime_error("cannot start " + options_.program);
     }
     if (pid_ == 0) {
+        // A parent that dies without stopping the server (killed, crashed) still stops it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) {
+            _exit(127);
+        }
         if (CPU_COUNT(&set) > 0) {
             sched_setaffinity(0, sizeof set, &set);
         }
