@@ -40,7 +40,7 @@ engine::SceneObject& buildCarTemplate(engine::Engine& engine, const CarSpec& rul
     const float x = place.left ? -rule.wheelHalfTrack : rule.wheelHalfTrack;
     wheelObject.transform().setLocalPosition({x, rule.wheelMountY, place.front ? rule.wheelFrontZ : rule.wheelRearZ});
     auto& collider = wheelObject.addComponent<physics::WheelCollider>();
-    collider.radius = spec.wheelRadius;
+    collider.radius = rule.wheelRadius;
     // Wheels stand on the road and the ground, never on cars or walls (a wheel pressed against a
     // wall would otherwise climb it).
     collider.groundMask = ~(KitLayers::bit(KitLayers::cars) | KitLayers::bit(KitLayers::walls));
