@@ -22,6 +22,14 @@ namespace {
 
 constexpr float kMetresPerSecondToKmh = 3.6f;
 constexpr float kResetLift = 0.6f;  // metres above the road, so the wheels settle onto it
+// Driving aids. Forward slip beyond these counts as spinning or locking (the tyres' grip peaks
+// below them); traction control cuts and restores throttle at these shares per second.
+constexpr float kTractionSlip = 0.4f;
+constexpr float kLockSlip = 0.4f;
+constexpr float kMinTractionShare = 0.2f;
+constexpr float kTractionCut = 4.0f;
+constexpr float kTractionRecovery = 2.0f;
+constexpr float kAntiLockShare = 0.3f;
 
 physics::FrictionCurve frictionOf(const WheelFrictionConfig& c, float stiffnessFactor) {
   physics::FrictionCurve curve;
@@ -67,6 +75,8 @@ CarController::CarController(const CarController& other)
       uprightStrength(other.uprightStrength),
       tiltDamping(other.tiltDamping),
       maxRiseSpeed(other.maxRiseSpeed),
+      tractionControl(other.tractionControl),
+      antiLockBrakes(other.antiLockBrakes),
       config_(other.config_),
       drift_(other.drift_),
       frontWheels_(other.frontWheels_),
@@ -198,8 +208,11 @@ void CarController::drive(float dt) {
     if (hits_[i] && isDriven(wheels[i], config_.DriveType)) slip = std::max(slip, std::fabs(hits_[i]->forwardSlip));
   }
   const bool held = raceHoldsCars();
+  // Traction control: spinning driven wheels take throttle away until they grip again.
+  tractionShare_ = slip > kTractionSlip ? std::max(kMinTractionShare, tractionShare_ - kTractionCut * dt)
+                                        : std::min(1.0f, tractionShare_ + kTractionRecovery * dt);
   Powertrain::Step step;
-  step.pedal = vertical_;
+  step.pedal = vertical_ > 0.0f && tractionControl ? vertical_ * tractionShare_ : vertical_;
   step.forwardSpeed = forwardSpeed();
   step.drivenWheelRpm = driven > 0 ? rpmSum / static_cast<float>(driven) : 0.0f;
   step.drivenWheelSlip = slip;
@@ -209,12 +222,16 @@ void CarController::drive(float dt) {
   if (out.backfire) backfire_.invoke();
 
   const float torquePerWheel = driven > 0 ? out.wheelTorque / static_cast<float>(driven) : 0.0f;
-  for (const CarWheel& wheel : wheels) {
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    const CarWheel& wheel = wheels[i];
     physics::WheelCollider* collider = wheel.collider.get();
     if (collider == nullptr) continue;
     collider->motorTorque = isDriven(wheel, config_.DriveType) ? torquePerWheel : 0.0f;
     const bool handBrake = brake_ && !wheel.front;
-    collider->brakeTorque = held || handBrake ? config_.MaxBrakeTorque : out.brake * config_.MaxBrakeTorque;
+    float brakeTorque = out.brake * config_.MaxBrakeTorque;
+    // Anti-lock brakes: a wheel about to lock gets its brake eased for this step.
+    if (antiLockBrakes && hits_[i] && hits_[i]->forwardSlip < -kLockSlip) brakeTorque *= kAntiLockShare;
+    collider->brakeTorque = held || handBrake ? config_.MaxBrakeTorque : brakeTorque;
     const WheelConfig& base = wheel.front ? frontWheels_ : rearWheels_;
     collider->forwardFriction = frictionOf(base.ForwardFriction, handBrake ? drift_.HandBrakeForwardStiffness : 1.0f);
     collider->sidewaysFriction =

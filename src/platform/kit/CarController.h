@@ -52,6 +52,9 @@ class CarController : public engine::Behaviour, public ISetColor {
   float tiltDamping = 0.08f;
   // A knock from another car never throws the car up faster than this (m/s).
   float maxRiseSpeed = 1.5f;
+  // Driving aids: throttle eased while the driven wheels spin, brakes eased while a wheel locks.
+  bool tractionControl = true;
+  bool antiLockBrakes = true;
 
   // From the driver: steering -1..1 (right positive), pedal -1..1, hand brake.
   void updateControls(float horizontal, float vertical, bool brake);
@@ -110,6 +113,7 @@ class CarController : public engine::Behaviour, public ISetColor {
   float vertical_ = 0.0f;
   bool brake_ = false;
   float steerMultiplier_ = 1.0f;
+  float tractionShare_ = 1.0f;
   std::vector<std::optional<physics::WheelHit>> hits_;  // each wheel's ground, read once a step
   float largestSlip_ = 0.0f;
   int largestSlipWheel_ = 0;
