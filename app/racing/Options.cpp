@@ -20,6 +20,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   std::string dataDir;
   cli.add_option("--data-dir", dataDir, "folder for all of the game's files (default: $XDG_DATA_HOME/racing)")
       ->type_name("DIR");
+  cli.add_option("--rooms", options.rooms,
+                 "room server to play online on (default: the settings file's regions, else a local racing-rooms)")
+      ->type_name("HOST:PORT");
+  cli.add_option("--rooms-region", options.roomsRegion, "the region token the --rooms server serves (default: local)")
+      ->type_name("TOKEN");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -12,6 +12,8 @@ struct Options {
   std::optional<std::string> script;     // a file, or "-" for standard input
   std::optional<std::uint32_t> seed;     // none: from the clock
   std::filesystem::path dataDir;         // empty: the user's data folder
+  std::string rooms;                     // HOST:PORT of a room server; empty: the settings' regions, else a local one
+  std::string roomsRegion = "local";     // the region token that server serves
 };
 
 // Parses the arguments. Returns the exit status when the program should stop at once (--help:

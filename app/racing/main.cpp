@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "ConsoleCommands.h"
+#include "OnlinePlay.h"
 #include "Options.h"
 #include "SelfPlay.h"
 #include "WindowedHost.h"
 #include "content/scenes/SceneRegistration.h"
+#include "multiplayer/session/OnlineSession.h"
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
 #include "platform/engine/Engine.h"
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
   engine.log().addSink(logToStderr);
 
   content::registerScenes(engine.scenes());
+  const std::unique_ptr<multiplayer::OnlineSession> online = app::startOnlinePlay(engine, options, engineOptions.dataDir);
+  if (!online) return 2;
   const std::unique_ptr<host::Host> host = app::pickHost(options, engine);
   host::FrameLoop loop(engine, *host);
   engine.scenes().loadScene(0);
