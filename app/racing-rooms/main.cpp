@@ -1,9 +1,5 @@
 // racing-rooms: the room server. Prints "listening HOST:PORT" once it listens; stops gracefully on SIGTERM.
-// GCC 12 reports a false null dereference inside CLI11's string helpers at -O2.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <CLI/CLI.hpp>
-#pragma GCC diagnostic pop
 
 #include <csignal>
 #include <cstdio>

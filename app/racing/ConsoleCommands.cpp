@@ -3,11 +3,13 @@
 
 #include "multiplayer/session/NetCommands.h"
 #include "platform/console/CommandRegistry.h"
+#include "race/RaceCommands.h"
 
 namespace app {
 
 void addConsoleCommands(console::CommandRegistry& registry) {
   console::addCoreCommands(registry);
+  race::addRaceCommands(registry);
   multiplayer::addNetCommands(registry);
 }
 

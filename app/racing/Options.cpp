@@ -1,10 +1,6 @@
 #include "Options.h"
 
-// CLI11's inlined string splitting trips GCC 12's null-dereference analysis (a false positive).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <CLI/CLI.hpp>
-#pragma GCC diagnostic pop
 
 namespace app {
 

@@ -6,5 +6,7 @@ namespace app {
 
 // From launch through the splash scene's loading to the sign-in scene.
 SelfPlayStep reachSignInStep();
+// On to a kit race with the player's car driven by the AI, until the race ends.
+SelfPlayStep kitRaceStep();
 
 }  // namespace app

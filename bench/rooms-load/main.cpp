@@ -3,10 +3,7 @@
 //   rooms=<n> players=<p> msgs_per_second=<x> p50_ms=<y> p99_ms=<z> lost=<k>
 // where msgs_per_second counts state messages delivered to receivers, p50/p99 are send-to-receipt times
 // and lost is (messages sent x receivers each should reach) minus deliveries.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"  // GCC 12 false positive inside CLI11 at -O2
 #include <CLI/CLI.hpp>
-#pragma GCC diagnostic pop
 
 #include <enet/enet.h>
 
