@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "multiplayer/session/LocalRoomServer.h"
+#include "multiplayer/session/NetworkedCarFitting.h"
 #include "multiplayer/session/RoomLoading.h"
+#include "multiplayer/session/RoomRaceLink.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/LoadingScreen.h"
 #include "platform/kit/TemplateLibrary.h"
@@ -48,13 +50,18 @@ OnlineSession::OnlineSession(engine::Engine& engine, OnlineSessionOptions option
   auto& objects = rooms::views::NetworkObjects::create(
       engine, *client_, [](engine::Engine&, const std::string& name) { return kit::TemplateLibrary::find(name); });
   objects.setHold([] { return kit::LoadingScreen::instance().isLoading(); });
+  objects.setFitter(fitNetworkedCar);
   objects_ = &objects;
+  raceLink_ = std::make_unique<RoomRaceLink>(*client_, objects);
+  race::setCurrentRoom(raceLink_.get());
   running = this;
 }
 
 OnlineSession::~OnlineSession() {
   if (running == this) running = nullptr;
   kit::LoadingScreen::setRoomState(nullptr);
+  if (race::currentRoom() == raceLink_.get()) race::setCurrentRoom(nullptr);
+  raceLink_.reset();
   if (rooms::views::NetworkObjects* objects = objects_.get()) objects->detach();
   // Saying goodbye lets the server forget the player now rather than after a time-out (and lets
   // the local server stop without waiting for it).

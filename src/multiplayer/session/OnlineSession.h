@@ -27,6 +27,7 @@ namespace multiplayer {
 
 class LocalRoomServer;
 class RoomLoading;
+class RoomRaceLink;
 
 struct OnlineSessionOptions {
   rooms::ClientSettings client;             // no regions: run the local server
@@ -54,6 +55,7 @@ class OnlineSession {
   std::unique_ptr<LocalRoomServer> localServer_;
   std::unique_ptr<rooms::RoomClient> client_;
   std::unique_ptr<RoomLoading> loading_;
+  std::unique_ptr<RoomRaceLink> raceLink_;
   engine::Ref<rooms::views::NetworkObjects> objects_;
 };
 
