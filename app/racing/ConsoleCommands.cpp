@@ -1,6 +1,7 @@
 // The automation console's commands: the core set, then each subsystem's own.
 #include "ConsoleCommands.h"
 
+#include "multiplayer/session/NetCommands.h"
 #include "platform/console/CommandRegistry.h"
 #include "race/RaceCommands.h"
 
@@ -9,6 +10,7 @@ namespace app {
 void addConsoleCommands(console::CommandRegistry& registry) {
   console::addCoreCommands(registry);
   race::addRaceCommands(registry);
+  multiplayer::addNetCommands(registry);
 }
 
 }  // namespace app

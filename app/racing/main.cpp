@@ -9,11 +9,13 @@
 #include "AccountsSettings.h"
 #include "BackendCommand.h"
 #include "ConsoleCommands.h"
+#include "OnlinePlay.h"
 #include "Options.h"
 #include "SelfPlay.h"
 #include "WindowedHost.h"
 #include "content/kit-race/KitRaceScenes.h"
 #include "content/scenes/SceneRegistration.h"
+#include "multiplayer/session/OnlineSession.h"
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
 #include "platform/engine/Engine.h"
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
     std::cerr << "racing: " << error.what() << '\n';
     return 2;
   }
+  const std::unique_ptr<multiplayer::OnlineSession> online = app::startOnlinePlay(engine, options, engineOptions.dataDir);
+  if (!online) return 2;
   const std::unique_ptr<host::Host> host = app::pickHost(options, engine);
   host::FrameLoop loop(engine, *host);
   std::unique_ptr<app::AccountsServices> accounts;

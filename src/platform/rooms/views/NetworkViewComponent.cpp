@@ -33,6 +33,8 @@ const Player* NetworkViewComponent::owner() const {
   return it == room->players.end() ? nullptr : &it->second;
 }
 
+std::int64_t NetworkViewComponent::serverTimeMs() const { return service_ ? service_->serverTimeMs() : 0; }
+
 void NetworkViewComponent::registerRemoteCall(engine::Component& receiver, std::string method,
                                               RemoteCallHandler handler) {
   receivers_.push_back({engine::Ref<engine::Component>(&receiver), std::move(method), std::move(handler)});

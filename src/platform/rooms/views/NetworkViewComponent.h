@@ -42,6 +42,8 @@ class NetworkViewComponent final : public engine::Component, private NetworkView
   // The room's record of the owner; null when unbound or the owner is not in the room. Valid until
   // the client is next serviced.
   const Player* owner() const;
+  // The service's synchronised server time; 0 when unbound.
+  std::int64_t serverTimeMs() const;
 
   // `handler` runs for every remote call of that name on this view while `receiver` lives.
   void registerRemoteCall(engine::Component& receiver, std::string method, RemoteCallHandler handler);
