@@ -73,11 +73,13 @@ void RaceCamera::follow(const CarController& car, bool jump) {
     // A car turned right round in one step would make the mix vanish: then take its heading.
     heading_ = glm::length(eased) > 1e-3f ? glm::normalize(eased) : forward;
   }
+  // Only the heading and the height are eased: a camera that trailed the car's position would fall
+  // further behind the faster the car goes.
   const glm::vec3 up{0.0f, 1.0f, 0.0f};
   const glm::vec3 carAt = target.position();
-  const glm::vec3 wanted = carAt - heading_ * v.distance + up * v.height;
   engine::Transform& self = transform();
-  const glm::vec3 at = jump ? wanted : self.position() + (wanted - self.position()) * closing(v.sharpness, dt);
+  glm::vec3 at = carAt - heading_ * v.distance + up * v.height;
+  if (!jump) at.y = self.position().y + (at.y - self.position().y) * closing(v.sharpness, dt);
   self.setPosition(at);
   self.lookAt(carAt + heading_ * v.lookAhead + up * v.lookHeight);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The kit's race camera, on an object with a camera: follows a car from its current view, easing
-// towards where the view wants it so that bumps and slides do not shake the picture. With no car
+// its heading and height towards the car's so that turns, slides and bumps do not shake the
+// picture. With no car
 // given it follows the race's player car, so it picks the car up when the race places it.
 // "Next camera" (nextCamera(), or the key `nextCameraKey` while driving) cycles through the views.
 #include <string>
@@ -22,7 +23,7 @@ struct RaceCameraView {
   float lookAhead;    // the point looked at lies this far ahead of the car...
   float lookHeight;   // ...and this high above its origin
   float fieldOfView;  // degrees, vertical
-  float sharpness;    // 1/s: how fast the camera closes on its place; 0 rides fixed to the car
+  float sharpness;    // 1/s: how fast heading and height close on the car's; 0 rides fixed to it
 };
 
 class RaceCamera final : public engine::Behaviour {
