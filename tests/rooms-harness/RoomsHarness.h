@@ -4,6 +4,10 @@
 // everything: one step lets the server handle what arrived (waiting at most a millisecond), then
 // runs one 1/60 s frame on every device, whose network objects service its client.
 //
+// The server and the clients keep the harness's time, which advances by one frame a step, so that
+// what travels over the network (rates, delays, lags, server times) agrees with the engines' game
+// time. The server's clock runs ahead of the clients' by a fixed amount, for time sync to find.
+//
 // The newest engine is the thread's current one; game code that reaches the current engine
 // belongs on the device added last.
 #include <functional>
@@ -43,6 +47,9 @@ class RoomsHarness {
   RoomsHarness& operator=(const RoomsHarness&) = delete;
 
   const std::string& error() const { return error_; }
+  // The clients' clock: milliseconds of the frames stepped so far.
+  std::int64_t nowMs() const { return steps_ * 1000 / 60; }
+  rooms::ClockMs clock() const { return [this] { return nowMs(); }; }
   server::RoomServer& server() { return *server_; }
   ClientSettings clientSettings() const;
 
@@ -66,6 +73,7 @@ class RoomsHarness {
   std::unique_ptr<server::RoomServer> server_;
   std::vector<std::unique_ptr<Device>> devices_;
   std::string error_;
+  std::int64_t steps_ = 0;
 };
 
 }  // namespace rooms::test
