@@ -53,6 +53,7 @@ void RoomsHarness::step() {
   ++steps_;
   server_->serviceOnce(1);
   for (auto& device : devices_) device->engine->step(FrameSeconds);
+  for (auto& stepper : steppers_) stepper();
 }
 
 void RoomsHarness::steps(int count) {
@@ -78,6 +79,11 @@ bool RoomsHarness::enterRoom(Device& device, const std::string& room, const Room
   if (!stepUntil([&] { return client.inRoom(); })) return false;
   steps(5);  // everybody already there hears of the newcomer
   return true;
+}
+
+bool RoomsHarness::passThrough(Device& device, const std::string& room) {
+  return enterRoom(device, room) && device.client->leaveRoom(false) &&
+         stepUntil([&] { return !device.client->inRoom(); });
 }
 
 }  // namespace rooms::test

@@ -59,6 +59,9 @@ class RoomsHarness {
   Device& adoptDevice(const std::string& nickname, std::unique_ptr<engine::Engine> engine,
                       views::NetworkObjects::TemplateFinder finder);
 
+  // Runs after the devices in every step (an engine the harness does not own).
+  void alsoStep(std::function<void()> stepper) { steppers_.push_back(std::move(stepper)); }
+
   void step();
   void steps(int count);
   // Steps until `done` holds or the budget is spent; returns whether it held.
@@ -66,12 +69,15 @@ class RoomsHarness {
 
   // Connects the device (if it is not) and creates or joins `room`; false when it did not get in.
   bool enterRoom(Device& device, const std::string& room, const RoomOptions& options = {});
+  // Enters `room` and leaves it for good: the actor number it took is used up.
+  bool passThrough(Device& device, const std::string& room);
 
   std::vector<std::string> serverLog;
 
  private:
   std::unique_ptr<server::RoomServer> server_;
   std::vector<std::unique_ptr<Device>> devices_;
+  std::vector<std::function<void()>> steppers_;
   std::string error_;
   std::int64_t steps_ = 0;
 };

@@ -29,14 +29,8 @@ class RoomRaceEndTest : public RoomRaceFixture {
 };
 
 TEST_F(RoomRaceEndTest, TheFirstFinishStartsOneCountdownAndWhenItRunsOutTheRaceEndsForEverybody) {
-  Device& ann = remote("ann");
-  ASSERT_TRUE(harness.enterRoom(ann, Room));
-  enterGame();
-  startRace();
-  RemoteCar& annCar = remoteCar(ann, controller().CarPositions.at(0)->position(), [] { return CarState{}; });
-  ASSERT_TRUE(stepUntil([&] { return copyOn(viewIdOf(annCar)) != nullptr; }));
-  step();
-  kit::CarController& annCopy = *copyOn(viewIdOf(annCar))->Car;
+  auto [ann, annCar, annNetworked] = raceWithAnn();
+  kit::CarController& annCopy = *annNetworked.Car;
   int ended = 0;
   const kit::Subscription watch = race::GameController::OnEndGameAction.subscribe([&] { ++ended; });
   Heard annHeard;

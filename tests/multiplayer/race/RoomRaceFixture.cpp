@@ -50,6 +50,7 @@ Device& RoomRaceFixture::remote(const std::string& nickname) {
 
 void RoomRaceFixture::enterGame() {
   engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{7, {}, "1.0", false});
+  harness.alsoStep([this] { engine_->step(rooms::test::RoomsHarness::FrameSeconds); });
   world_ = std::make_unique<physics::PhysicsWorld>(*engine_);
   kitrace::registerKitRaceScenes(engine_->scenes(), 1, kit::assetFolder());
   OnlineSessionOptions options;
@@ -75,17 +76,17 @@ void RoomRaceFixture::startRace(const std::string& track, const std::string& car
   ASSERT_TRUE(stepUntil([] { return race::GameController::PlayerCar() != nullptr; }));
 }
 
-void RoomRaceFixture::step() {
-  harness.step();
-  if (engine_) engine_->step(rooms::test::RoomsHarness::FrameSeconds);
-}
-
-bool RoomRaceFixture::stepUntil(const std::function<bool()>& done, int maxSteps) {
-  for (int i = 0; i < maxSteps; ++i) {
-    if (done()) return true;
-    step();
+RoomRaceFixture::Ann RoomRaceFixture::raceWithAnn(const std::string& track) {
+  Device& ann = remote("ann");
+  if (!harness.enterRoom(ann, Room)) throw std::runtime_error("ann did not get into the room");
+  enterGame();
+  startRace(track);
+  RemoteCar& car = remoteCar(ann, controller().CarPositions.at(0)->position(), [] { return CarState{}; });
+  if (!stepUntil([&] { return copyOn(viewIdOf(car)) && remoteCopyOfLocalCar(ann); })) {
+    throw std::runtime_error("the cars did not reach the other player");
   }
-  return done();
+  step();  // the copy starts
+  return {ann, car, *copyOn(viewIdOf(car))};
 }
 
 void RoomRaceFixture::stepSeconds(float seconds) {

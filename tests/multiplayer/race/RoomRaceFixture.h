@@ -61,8 +61,17 @@ class RoomRaceFixture : public ::testing::Test {
   // car is on the grid and registered.
   void startRace(const std::string& track = "HarbourLoop", const std::string& car = "Sparrow");
 
-  void step();
-  bool stepUntil(const std::function<bool()>& done, int maxSteps = 3000);
+  // Ann in the room, then this player, the race started (the cars still held) and ann's car,
+  // standing on the first slot, known here.
+  struct Ann {
+    Device& device;
+    RemoteCar& car;
+    MultiplayerCarController& copy;
+  };
+  Ann raceWithAnn(const std::string& track = "HarbourLoop");
+
+  void step() { harness.step(); }
+  bool stepUntil(const std::function<bool()>& done, int maxSteps = 3000) { return harness.stepUntil(done, maxSteps); }
   void stepSeconds(float seconds);
 
   int gameActor() const;

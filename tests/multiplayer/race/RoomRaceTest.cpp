@@ -53,9 +53,7 @@ TEST_F(RoomRaceTest, TheLocalCarStartsOnTheSlotOfItsRankAndReachesEveryPlayerLat
   Device& bob = remote("bob");
   Device& late = remote("late");
   ASSERT_TRUE(harness.enterRoom(ann, Room));
-  ASSERT_TRUE(harness.enterRoom(gone, Room));
-  ASSERT_TRUE(gone.client->leaveRoom(false));
-  ASSERT_TRUE(harness.stepUntil([&] { return !gone.client->inRoom(); }));
+  ASSERT_TRUE(harness.passThrough(gone, Room));
   enterGame();
   ASSERT_TRUE(harness.enterRoom(bob, Room));
   ASSERT_EQ(actorOf(ann), 1);
@@ -83,11 +81,7 @@ TEST_F(RoomRaceTest, OtherPlayersCarsJoinTheRacePaintedLabelledAndFollowTheirOwn
   Device& eve = remote("eve");
   ASSERT_TRUE(harness.enterRoom(ann, Room));
   ASSERT_TRUE(harness.enterRoom(bob, Room));
-  for (int i = 0; i < 2; ++i) {  // actors 3 and 4 come and go, so eve is actor 5
-    ASSERT_TRUE(harness.enterRoom(churn, Room));
-    ASSERT_TRUE(churn.client->leaveRoom(false));
-    ASSERT_TRUE(harness.stepUntil([&] { return !churn.client->inRoom(); }));
-  }
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(harness.passThrough(churn, Room));  // actors 3 and 4: eve is 5
   ASSERT_TRUE(harness.enterRoom(eve, Room));
   ASSERT_EQ(actorOf(eve), 5);
   enterGame();
@@ -214,14 +208,7 @@ TEST_F(RoomRaceTest, OnABadLineReliableMessagesArriveInOrderAndACopyStaysWithinT
 }
 
 TEST_F(RoomRaceTest, FinishTimesTravelToTheOtherPlayers) {
-  Device& ann = remote("ann");
-  ASSERT_TRUE(harness.enterRoom(ann, Room));
-  enterGame();
-  startRace();
-  RemoteCar& annCar = remoteCar(ann, controller().CarPositions.at(0)->position(), [] { return CarState{}; });
-  ASSERT_TRUE(stepUntil([&] { return copyOn(viewIdOf(annCar)) && remoteCopyOfLocalCar(ann); }));
-  step();
-  MultiplayerCarController& annCopy = *copyOn(viewIdOf(annCar));
+  auto [ann, annCar, annCopy] = raceWithAnn();
   ASSERT_NE(annCopy.StatisticsRace, nullptr);
 
   // Ann's device reports her time: her copy here takes it.
@@ -246,14 +233,7 @@ TEST_F(RoomRaceTest, FinishTimesTravelToTheOtherPlayers) {
 }
 
 TEST_F(RoomRaceTest, DriftScoresTravelToTheOtherPlayers) {
-  Device& ann = remote("ann");
-  ASSERT_TRUE(harness.enterRoom(ann, Room));
-  enterGame();
-  startRace("QuarryDrift", "Sparrow");
-  RemoteCar& annCar = remoteCar(ann, controller().CarPositions.at(0)->position(), [] { return CarState{}; });
-  ASSERT_TRUE(stepUntil([&] { return copyOn(viewIdOf(annCar)) && remoteCopyOfLocalCar(ann); }));
-  step();
-  MultiplayerCarController& annCopy = *copyOn(viewIdOf(annCar));
+  auto [ann, annCar, annCopy] = raceWithAnn("QuarryDrift");
   ASSERT_NE(annCopy.StatisticsDrift, nullptr);
   EXPECT_EQ(annCopy.StatisticsRace, nullptr);
 
