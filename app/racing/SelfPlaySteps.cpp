@@ -7,6 +7,7 @@ namespace app {
 std::vector<SelfPlayStep> selfPlaySteps() {
   return {
       reachSignInStep(),
+      signInPlayerStep(),
       kitRaceStep(),
   };
 }

@@ -1,9 +1,13 @@
-// racing: builds the engine, registers the scenes, picks headless or windowed, then runs the
-// automation console script, the self-play or the game until it quits.
+// racing: builds the engine, registers the scenes, picks headless or windowed, connects the accounts
+// service (starting a local one when none is configured), then runs the automation console script,
+// the self-play or the game until it quits.
 #include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "AccountsServices.h"
+#include "AccountsSettings.h"
+#include "BackendCommand.h"
 #include "ConsoleCommands.h"
 #include "OnlinePlay.h"
 #include "Options.h"
@@ -27,10 +31,12 @@ namespace {
 // The kit race scenes take the build indices after the game's own.
 constexpr int kitRaceFirstBuildIndex = 19;
 
-int runScript(const std::string& file, engine::Engine& engine, host::Host& host, host::FrameLoop& loop) {
+int runScript(const std::string& file, engine::Engine& engine, host::Host& host, host::FrameLoop& loop,
+              app::AccountsServices& accounts) {
   console::CommandRegistry registry;
   app::addConsoleCommands(registry);
   app::addScreenshotCommand(registry, host);
+  app::addBackendCommand(registry, accounts);
   console::Session session(engine, registry, [&loop] { loop.stepFixed(); }, std::cout, std::cerr);
   // The script starts where a player does: in the first frame, the splash scene loaded.
   loop.stepFixed();
@@ -52,6 +58,11 @@ int main(int argc, char** argv) {
   engine::EngineOptions engineOptions;
   engineOptions.seed = options.seed;
   engineOptions.dataDir = options.dataDir.empty() ? engine::PreferenceStore::defaultDataDir() : options.dataDir;
+  app::AccountsSettings accountsSettings;
+  if (const auto problem = app::resolveAccountsSettings(options, engineOptions.dataDir, accountsSettings)) {
+    std::cerr << "racing: " << *problem << "\n";
+    return 2;
+  }
   engine::Engine engine(engineOptions);
   engine::ConsoleLogSink logToStderr(stderr);
   engine.log().addSink(logToStderr);
@@ -69,11 +80,20 @@ int main(int argc, char** argv) {
   if (!online) return 2;
   const std::unique_ptr<host::Host> host = app::pickHost(options, engine);
   host::FrameLoop loop(engine, *host);
+  std::unique_ptr<app::AccountsServices> accounts;
+  try {
+    accounts = std::make_unique<app::AccountsServices>(accountsSettings, engineOptions.dataDir, engine.log(), loop,
+                                                       !host->realTime());
+  } catch (const std::exception& failure) {
+    std::cerr << "racing: no accounts service: " << failure.what() << "\n";
+    engine.log().removeSink(logToStderr);
+    return 1;
+  }
   engine.scenes().loadScene(0);
 
   int status = 0;
   if (options.script) {
-    status = runScript(*options.script, engine, *host, loop);
+    status = runScript(*options.script, engine, *host, loop, *accounts);
   } else if (!host->realTime()) {
     status = app::runSelfPlay(loop, engine, app::selfPlaySteps(), std::cout);
   } else {

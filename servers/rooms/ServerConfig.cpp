@@ -65,6 +65,12 @@ std::optional<std::string> loadConfigFile(const std::string& path, ServerConfig&
       {"stream_burst", number(&ServerConfig::streamBurst)},
       {"stats_every_seconds", number(&ServerConfig::statsEverySeconds)},
       {"shutdown_grace_ms", number(&ServerConfig::shutdownGraceMs)},
+      {"busy_poll",
+       [&config](const nlohmann::json& v, const std::string& k) -> std::optional<std::string> {
+         if (!v.is_boolean()) return "setting \"" + k + "\" must be true or false";
+         config.busyPoll = v.get<bool>();
+         return std::nullopt;
+       }},
   };
   for (const auto& [key, value] : root.items()) {
     auto reader = readers.find(key);

@@ -7,12 +7,23 @@
 
 namespace Orvane::Script::LoginFramwork {
 
+namespace {
+
+// A handler whose target is gone is never called again; dropping it also keeps a new target that
+// happens to live at the gone one's address from being taken for it.
+void dropGone(std::vector<MessageHandlerDelegate>& handlers) {
+  std::erase_if(handlers, [](const MessageHandlerDelegate& handler) { return !handler.alive(); });
+}
+
+}  // namespace
+
 bool MessagingSystem::AddEventListener(const std::type_info* type, MessageHandlerDelegate handler) {
   if (type == nullptr) {
     engine().log().warning("MessagingSystem: AttachListener failed due to no message type specified");
     return false;
   }
   std::vector<MessageHandlerDelegate>& handlers = _listenerDict[foundation::shortTypeName(*type)];
+  dropGone(handlers);
   if (std::find(handlers.begin(), handlers.end(), handler) != handlers.end()) return false;
   handlers.push_back(std::move(handler));
   return true;
@@ -26,6 +37,7 @@ bool MessagingSystem::RemoveEventListener(const std::type_info* type, const Mess
   const auto entry = _listenerDict.find(foundation::shortTypeName(*type));
   if (entry == _listenerDict.end()) return false;
   std::vector<MessageHandlerDelegate>& handlers = entry->second;
+  dropGone(handlers);
   const auto found = std::find(handlers.begin(), handlers.end(), handler);
   if (found == handlers.end()) return false;
   handlers.erase(found);

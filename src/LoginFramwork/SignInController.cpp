@@ -19,8 +19,8 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/social/CredentialStore.h"
-#include "platform/social/CredentialStoreSlot.h"
 #include "platform/social/GoogleSignIn.h"
+#include "platform/social/SocialPlatform.h"
 
 namespace Orvane::Script::LoginFramwork::Login {
 
@@ -72,7 +72,7 @@ void SignInController::update() {
     if (IsRemember) IsRemember->setIsOn(true);
     checkRemember = true;
     if (inputField) inputField->setText(preferences.getString(keys::UserName));
-    social::CredentialStore* store = social::credentialStore();
+    social::CredentialStore* store = social::socialServices().credentials;
     if (passField && store != nullptr) passField->setText(store->read(keys::passwordCredential).value_or(""));
   } else {
     checkRemember = false;
@@ -105,7 +105,7 @@ void SignInController::RememberMe(bool on) {
   const std::string password = textOf(passField);
   if (!email.empty() || !password.empty()) {
     preferences.setString(keys::UserName, email);
-    if (social::CredentialStore* store = social::credentialStore()) {
+    if (social::CredentialStore* store = social::socialServices().credentials) {
       if (!store->write(keys::passwordCredential, password)) {
         engine().log().warning("SignInController: the password could not be remembered");
       }

@@ -6,6 +6,7 @@ source "$(dirname "$0")/lib.sh"
 run_racing --script - <<'SCRIPT'
 race-setup list
 race
+wait-scene LoginScreen
 race-setup Sparrow QuarryEsses 5 auto
 race
 seconds 25
@@ -23,11 +24,25 @@ cars=$(grep -cE '^car [0-5] "[^"]+" position=[1-6] lap=0 finished=0 speed=[0-9]+
 grep -E '^car ' <<<"$out" | tail -6 | grep -qE 'speed=([3-9][0-9]|[1-9][0-9]{2})' || fail "no car is moving after the start"
 
 run_racing --script - <<'SCRIPT'
+wait-scene LoginScreen
 race-setup - - 0 manual
 race
 SCRIPT
 expect_status 0
 expect_out 'race-setup scene=harbour-loop cars=1 driver=manual'
+
+# Opened directly, a track scene races the cars placed on its grid; the first is the player's, with
+# its AI at the wheel.
+run_racing --script - <<'SCRIPT'
+wait-scene LoginScreen
+load harbour-loop
+seconds 25
+race
+SCRIPT
+expect_status 0
+expect_out 'race started=1 ended=0 paused=0'
+[ "$(grep -c '^car [0-3] ' <<<"$out")" -eq 4 ] || fail "not the four placed cars"
+grep -qE '^car 0 .* player=1$' <<<"$out" || fail "the first placed car is not the player's"
 
 while IFS='|' read -r script message; do
   run_racing --script - < <(printf '%b' "$script")
@@ -42,6 +57,7 @@ race-setup - - - sometimes\n|line 1: race-setup: the driver is auto or manual, n
 CASES
 
 run_racing --script - <<'SCRIPT'
+wait-scene LoginScreen
 race-setup - - 12
 SCRIPT
 expect_status 1

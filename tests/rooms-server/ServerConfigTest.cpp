@@ -17,7 +17,7 @@ std::optional<std::string> load(const std::string& json, ServerConfig& config) {
 TEST(ServerConfigTest, SettingsLandInTheirFieldsInTheirUnits) {
   ServerConfig config;
   auto error = load(R"({"listen": "0.0.0.0:7000", "region": "eu", "app_version": "2.1", "player_ttl_seconds": 2.5,
-                        "max_players_per_room": 8, "stream_per_second": 30})",
+                        "max_players_per_room": 8, "stream_per_second": 30, "busy_poll": true})",
                     config);
   ASSERT_FALSE(error) << *error;
   EXPECT_EQ(config.listenHost, "0.0.0.0");
@@ -27,6 +27,7 @@ TEST(ServerConfigTest, SettingsLandInTheirFieldsInTheirUnits) {
   EXPECT_EQ(config.defaultPlayerTtlMs, 2500);
   EXPECT_EQ(config.maxPlayersPerRoom, 8);
   EXPECT_EQ(config.streamPerSecond, 30);
+  EXPECT_TRUE(config.busyPoll);
   EXPECT_EQ(config.appId, "racing");  // untouched keys keep their defaults
 }
 
@@ -41,6 +42,7 @@ TEST(ServerConfigTest, BadSettingsAreRefusedWithTheirName) {
                         Case{R"({"player_ttl_seconds": 900})", "player_ttl_seconds"},
                         Case{R"({"listen": "7000"})", "HOST:PORT"},
                         Case{R"({"colour": "red"})", "unknown setting \"colour\""},
+                        Case{R"({"busy_poll": 1})", "\"busy_poll\" must be true or false"},
                         Case{R"([1, 2])", "must hold a JSON object"},
                         Case{R"({"region": )", "not valid JSON"}}) {
     ServerConfig config;

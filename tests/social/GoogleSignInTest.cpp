@@ -105,9 +105,9 @@ TEST(GoogleSignIn, ActivatingMakesItTheSocialPlatformUntilItGoes) {
   {
     GoogleSignIn signIn;
     signIn.activate();
-    EXPECT_EQ(social::activeSocialPlatform(), &signIn);
+    EXPECT_EQ(social::socialServices().platform, &signIn);
   }
-  EXPECT_EQ(social::activeSocialPlatform(), nullptr);
+  EXPECT_EQ(social::socialServices().platform, nullptr);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/process/ListeningProcess.h"
-
 namespace racing::backend {
 
 struct LocalServerOptions {
@@ -37,8 +35,9 @@ public:
 
 private:
     LocalServerOptions options_;
-    process::ListeningProcess process_;
     std::string url_;
+    int pid_ = -1;
+    int status_ = -1;
 };
 
 }  // namespace racing::backend

@@ -10,7 +10,7 @@ GoogleSignIn& GoogleSignIn::shared() {
 }
 
 GoogleSignIn::~GoogleSignIn() {
-  if (activeSocialPlatform() == this) setActiveSocialPlatform(nullptr);
+  if (socialServices().platform == this) socialServices().platform = nullptr;
 }
 
 void GoogleSignIn::setProvider(std::shared_ptr<GoogleSignInProvider> provider) { provider_ = std::move(provider); }
@@ -28,7 +28,7 @@ void GoogleSignIn::initialize() {
 }
 
 void GoogleSignIn::activate() {
-  setActiveSocialPlatform(this);
+  socialServices().platform = this;
   debug("GoogleSignIn: now the social platform");
 }
 

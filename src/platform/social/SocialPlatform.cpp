@@ -2,12 +2,9 @@
 
 namespace social {
 
-namespace {
-SocialPlatform* active = nullptr;
+SocialServices& socialServices() noexcept {
+  static SocialServices services;
+  return services;
 }
-
-SocialPlatform* activeSocialPlatform() noexcept { return active; }
-
-void setActiveSocialPlatform(SocialPlatform* platform) noexcept { active = platform; }
 
 }  // namespace social

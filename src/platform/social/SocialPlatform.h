@@ -1,10 +1,12 @@
 #pragma once
-// The game's social platform: the sign-in service the game made current (a Google sign-in once it
-// is activated). None until one is activated.
+// The game's social platform (the sign-in service the game made current: a Google sign-in once it
+// is activated) and the protected credential store the program hands in. Both may be missing.
 #include <functional>
 #include <string>
 
 namespace social {
+
+class CredentialStore;
 
 class SocialPlatform {
  public:
@@ -14,8 +16,12 @@ class SocialPlatform {
   virtual void authenticate(std::function<void(bool success, const std::string& message)> done) = 0;
 };
 
-SocialPlatform* activeSocialPlatform() noexcept;
-// Not owned; clear it before the platform dies.
-void setActiveSocialPlatform(SocialPlatform* platform) noexcept;
+// Not owned; whoever sets one clears it before it dies.
+struct SocialServices {
+  SocialPlatform* platform = nullptr;
+  CredentialStore* credentials = nullptr;
+};
+
+SocialServices& socialServices() noexcept;
 
 }  // namespace social
