@@ -319,10 +319,21 @@ void CarController::resetPosition() {
   if (track != nullptr && positioning_.tracking()) positioning_.relocate(track->path(), position);
 }
 
+void CarController::start() {
+  // Only models that show something follow their wheel: posing bare markers every frame is waste.
+  posedWheels_.clear();
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    const engine::Transform* model = wheels[i].model.get();
+    if (model != nullptr && (model->childCount() > 0 || !model->sceneObject().components().empty())) {
+      posedWheels_.push_back(i);
+    }
+  }
+}
+
 void CarController::lateUpdate() {
-  for (const CarWheel& wheel : wheels) {
-    const physics::WheelCollider* collider = wheel.collider.get();
-    engine::Transform* model = wheel.model.get();
+  for (const std::size_t i : posedWheels_) {
+    const physics::WheelCollider* collider = wheels[i].collider.get();
+    engine::Transform* model = wheels[i].model.get();
     if (collider == nullptr || model == nullptr) continue;
     glm::vec3 position;
     glm::quat rotation;

@@ -90,7 +90,9 @@ class CarController : public engine::Behaviour, public ISetColor {
   physics::Rigidbody* rigidbody() const;
 
   void awake() override;
+  void start() override;
   void fixedUpdate() override;
+  // Wheel models that carry something (a renderer, children) follow their wheel's pose.
   void lateUpdate() override;
 
  private:
@@ -114,6 +116,7 @@ class CarController : public engine::Behaviour, public ISetColor {
   bool brake_ = false;
   float steerMultiplier_ = 1.0f;
   float tractionShare_ = 1.0f;
+  std::vector<std::size_t> posedWheels_;
   std::vector<std::optional<physics::WheelHit>> hits_;  // each wheel's ground, read once a step
   float largestSlip_ = 0.0f;
   int largestSlipWheel_ = 0;
