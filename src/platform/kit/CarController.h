@@ -65,8 +65,8 @@ class CarController : public engine::Behaviour, public ISetColor {
   void shiftUp();
   void shiftDown();
 
-  // Back onto the track's centre line near where the car is, upright, at rest; without a track,
-  // upright where it stands.
+  // Back onto the track's centre line near where the car is (a little further back when another
+  // car stands there), upright, at rest; without a track, upright where it stands.
   void resetPosition();
 
   void SetColor(const CarColorPreset& color) override;
@@ -103,6 +103,7 @@ class CarController : public engine::Behaviour, public ISetColor {
   void helpSteer(physics::Rigidbody& body, float dt);
   void keepUpright(physics::Rigidbody& body, float dt);
   void measureSlip();
+  bool carNear(glm::vec3 point) const;
 
   CarConfig config_;
   CarDriftConfig drift_;
