@@ -1,10 +1,6 @@
 #include "Options.h"
 
-// CLI11's inlined string splitting trips GCC 12's null-dereference analysis (a false positive).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <CLI/CLI.hpp>
-#pragma GCC diagnostic pop
 
 namespace app {
 
@@ -31,6 +27,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   std::string settingsFile;
   cli.add_option("--settings", settingsFile, "the settings file (default: settings.json in the data folder, if any)")
       ->type_name("FILE");
+  cli.add_option("--rooms", options.rooms,
+                 "room server to play online on (default: the settings file's regions, else a local racing-rooms)")
+      ->type_name("HOST:PORT");
+  cli.add_option("--rooms-region", options.roomsRegion, "the region token the --rooms server serves (default: local)")
+      ->type_name("TOKEN");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

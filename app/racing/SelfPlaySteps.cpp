@@ -8,6 +8,7 @@ std::vector<SelfPlayStep> selfPlaySteps() {
   return {
       reachSignInStep(),
       signInPlayerStep(),
+      kitRaceStep(),
   };
 }
 

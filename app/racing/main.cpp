@@ -9,17 +9,27 @@
 #include "AccountsSettings.h"
 #include "BackendCommand.h"
 #include "ConsoleCommands.h"
+#include "OnlinePlay.h"
 #include "Options.h"
 #include "SelfPlay.h"
 #include "WindowedHost.h"
+#include "content/kit-race/KitRaceScenes.h"
 #include "content/scenes/SceneRegistration.h"
+#include "multiplayer/session/OnlineSession.h"
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/Host.h"
+#include "platform/kit/AssetFolder.h"
+#include "platform/kit/DataError.h"
+#include "platform/kit/KitSettings.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace {
+
+// The kit race scenes take the build indices after the game's own.
+constexpr int kitRaceFirstBuildIndex = 19;
 
 int runScript(const std::string& file, engine::Engine& engine, host::Host& host, host::FrameLoop& loop,
               app::AccountsServices& accounts) {
@@ -57,7 +67,17 @@ int main(int argc, char** argv) {
   engine::ConsoleLogSink logToStderr(stderr);
   engine.log().addSink(logToStderr);
 
+  physics::PhysicsWorld physicsWorld(engine);
   content::registerScenes(engine.scenes());
+  try {
+    kit::KitSettings::get();
+    kitrace::registerKitRaceScenes(engine.scenes(), kitRaceFirstBuildIndex, kit::assetFolder());
+  } catch (const kit::DataError& error) {
+    std::cerr << "racing: " << error.what() << '\n';
+    return 2;
+  }
+  const std::unique_ptr<multiplayer::OnlineSession> online = app::startOnlinePlay(engine, options, engineOptions.dataDir);
+  if (!online) return 2;
   const std::unique_ptr<host::Host> host = app::pickHost(options, engine);
   host::FrameLoop loop(engine, *host);
   std::unique_ptr<app::AccountsServices> accounts;
@@ -80,6 +100,7 @@ int main(int argc, char** argv) {
     loop.run();
   }
   engine.applicationQuit();
+  engine.shutdown();
   engine.log().removeSink(logToStderr);
   return status;
 }

@@ -6,10 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <CLI/CLI.hpp>
-#pragma GCC diagnostic pop
 
 #include <sched.h>
 #include <unistd.h>

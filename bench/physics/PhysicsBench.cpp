@@ -4,8 +4,6 @@
 // (scene sync, simulation, wheels, write-back, contact calls). Prints whether every car stayed on
 // the road and upright. Last line:
 //   sim_seconds_per_second=<x> us_per_step=<y> cars=<n> on_track=<k> laps=<min laps of any car>
-// GCC 12 at -O2 reports a null dereference inside CLI11's string splitting.
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,6 @@
 // Frame cost of the renderer: the race-like scene at 1280x720 (by default) for a fixed number of
 // frames under whatever display it is given (Xvfb with Mesa's software rendering in CI). Each
 // measured frame steps the game, draws the scene and the HUD, waits for the GPU and shows it.
-// GCC 12 at -O2 reports a null dereference inside CLI11's string splitting (a false positive).
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 
 #include <chrono>
 #include <cstdio>

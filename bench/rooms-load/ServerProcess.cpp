@@ -31,7 +31,7 @@ std::optional<std::string> ServerProcess::start(int cpu, const std::string& logF
     dup2(out[1], STDOUT_FILENO);
     close(out[0]);
     close(out[1]);
-    execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--stats-every", "3600",
+    execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--stats-every", "3600", "--busy-poll",
           static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -3,10 +3,7 @@
 //   rooms=<n> players=<p> msgs_per_second=<x> p50_ms=<y> p99_ms=<z> lost=<k>
 // where msgs_per_second counts state messages delivered to receivers, p50/p99 are send-to-receipt times
 // and lost is (messages sent x receivers each should reach) minus deliveries.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"  // GCC 12 false positive inside CLI11 at -O2
 #include <CLI/CLI.hpp>
-#pragma GCC diagnostic pop
 
 #include <enet/enet.h>
 
@@ -130,6 +127,8 @@ int main(int argc, char** argv) {
   long long lost = static_cast<long long>(expected) - static_cast<long long>(delivered);
   double p50 = percentileMs(latencies, 0.50);
   double p99 = percentileMs(latencies, 0.99);
+  std::fprintf(stderr, "racing-rooms-load: p90_ms=%.3f p999_ms=%.3f max_ms=%.3f\n", percentileMs(latencies, 0.90),
+               percentileMs(latencies, 0.999), percentileMs(latencies, 1.0));
   std::fprintf(stderr, "racing-rooms-load: sent %llu state messages, %llu deliveries expected, %llu delivered\n",
                static_cast<unsigned long long>(sent), static_cast<unsigned long long>(expected),
                static_cast<unsigned long long>(delivered));

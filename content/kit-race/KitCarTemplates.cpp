@@ -1,8 +1,8 @@
 #include "content/kit-race/KitCarTemplates.h"
 
-#include <algorithm>
 #include <memory>
 
+#include "content/kit-race/DataFiles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Material.h"
 #include "platform/engine/media/MeshFilter.h"
@@ -10,7 +10,6 @@
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/CarBuilder.h"
 #include "platform/kit/CarSpec.h"
-#include "platform/kit/DataError.h"
 #include "platform/kit/TemplateLibrary.h"
 #include "race/SetColorForMaskMaterial.h"
 
@@ -28,11 +27,11 @@ engine::MaterialPtr paintMaterial() {
   return material;
 }
 
-engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec& rule) {
-  engine::SceneObject& root = kit::buildCarTemplate(engine, rule);
+engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec& car) {
+  engine::SceneObject& root = kit::buildCarTemplate(engine, car);
   if (engine::Transform* body = root.transform().find("Body")) {
     engine::SceneObject& shell = body->sceneObject();
-    shell.addComponent<engine::MeshFilter>().setSharedMesh(engine::meshes::box(rule.bodySize));
+    shell.addComponent<engine::MeshFilter>().setSharedMesh(engine::meshes::box(car.bodySize));
     shell.addComponent<engine::MeshRenderer>().setSharedMaterial(paintMaterial());
     shell.addComponent<race::SetColorForMaskMaterial>();
   }
@@ -42,20 +41,13 @@ engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec&
 }  // namespace
 
 std::vector<std::string> registerKitCarTemplates(const std::filesystem::path& carsDir) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(carsDir, error)) {
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  }
-  if (error) throw kit::DataError(carsDir.string() + ": " + error.message());
-  std::sort(files.begin(), files.end());
   std::vector<std::string> names;
-  for (const auto& file : files) {
-    const kit::CarSpec rule = kit::loadCarSpec(file);
-    kit::TemplateLibrary::add(rule.name, [rule](engine::Engine& engine) -> engine::SceneObject& {
-      return buildPaintedCar(engine, rule);
+  for (const auto& file : jsonFiles(carsDir)) {
+    const kit::CarSpec car = kit::loadCarSpec(file);
+    kit::TemplateLibrary::add(car.name, [car](engine::Engine& engine) -> engine::SceneObject& {
+      return buildPaintedCar(engine, car);
     });
-    names.push_back(rule.name);
+    names.push_back(car.name);
   }
   return names;
 }

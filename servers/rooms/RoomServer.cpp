@@ -150,8 +150,11 @@ void RoomServer::serviceOnce(int timeoutMs) {
 void RoomServer::run(const std::function<bool()>& stopRequested) {
   auto every = static_cast<std::int64_t>(config_.statsEverySeconds * 1000);
   std::int64_t nextStats = steadyMs() + every;
+  // Waiting in the kernel costs a wake-up of up to several milliseconds on a busy machine; a server with a
+  // core of its own can poll instead.
+  const int waitMs = config_.busyPoll ? 0 : 5;
   while (!stopRequested()) {
-    serviceOnce(5);
+    serviceOnce(waitMs);
     if (steadyMs() >= nextStats) {
       logStats();
       nextStats += every;

@@ -7,14 +7,14 @@
 
 namespace {
 
-using racetest::SceneSpec;
+using racetest::SceneLayout;
 
 class CountdownTest : public racetest::RaceFixture {
  protected:
   void SetUp() override {
     RaceFixture::SetUp();
     race::SwitchController::IsDone = false;
-    openRace(SceneSpec().withDebugRegime("Race"));
+    openRace(SceneLayout().withDebugRegime("Race"));
     engine::SceneObject& canvas = engine_->createObject("Canvas");
     for (int i = 0; i < 5; ++i) engine_->createObject("Canvas child " + std::to_string(i), &canvas.transform());
     hud_ = &canvas.transform().child(4)->sceneObject();

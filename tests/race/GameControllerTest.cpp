@@ -12,7 +12,7 @@
 
 namespace {
 
-using racetest::SceneSpec;
+using racetest::SceneLayout;
 
 class GameControllerTest : public racetest::RaceFixture {};
 
@@ -25,7 +25,7 @@ TEST_F(GameControllerTest, SinglePlayerWithoutRivalsPutsThePlayerOnTheFirstSlot)
   kit::PlayerProfile::setColorIndex("Sparrow", 1);
   handOver("Sparrow", "Alone");
   // Cars placed in the scene give way to the handed-over one.
-  race::GameController& controller = openRace(SceneSpec().withSlots(3).withCar("Viper R", true, false));
+  race::GameController& controller = openRace(SceneLayout().withSlots(3).withCar("Viper R", true, false));
   const auto cars = race::GameController::AllCars();
   ASSERT_EQ(cars.size(), 1u);
   kit::CarController* player = race::GameController::PlayerCar();
@@ -50,7 +50,7 @@ TEST_F(GameControllerTest, FullGridUsesEverySlotAndThePlayersSlotVaries) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     reseed(seed);
     handOver("Sparrow", "Three");
-    openRace(SceneSpec().withSlots(4));
+    openRace(SceneLayout().withSlots(4));
     const auto cars = race::GameController::AllCars();
     ASSERT_EQ(cars.size(), 4u);
     std::set<int> used;
@@ -71,12 +71,12 @@ TEST_F(GameControllerTest, FullGridUsesEverySlotAndThePlayersSlotVaries) {
 
 TEST_F(GameControllerTest, TooFewSlotsStopsTheSetUpBeforePlacingAndKeepsTheRaceEntity) {
   handOver("Sparrow", "Alone");
-  openRace(SceneSpec().withSlots(2));
+  openRace(SceneLayout().withSlots(2));
   kit::RaceEntity* before = race::GameController::RaceEntity.get();
   ASSERT_NE(before, nullptr);
 
   handOver("Sparrow", "Three");
-  openRace(SceneSpec().withSlots(2));
+  openRace(SceneLayout().withSlots(2));
   EXPECT_TRUE(logged(engine::LogLevel::Error, "CarPositions less loaded cars count: CarPositions: 2, Loaded cars: 4"));
   for (const auto& car : race::GameController::AllCars()) EXPECT_EQ(slotOf(*car), -1) << "a car was moved";
   EXPECT_EQ(race::GameController::RaceEntity.get(), before);
@@ -84,14 +84,14 @@ TEST_F(GameControllerTest, TooFewSlotsStopsTheSetUpBeforePlacingAndKeepsTheRaceE
 
 TEST_F(GameControllerTest, DriftTrackGivesEveryCarTheRegimesSteeringHelpAndADriftEntity) {
   handOver("Viper R", "DriftThree");
-  openRace(SceneSpec().withSlots(4));
+  openRace(SceneLayout().withSlots(4));
   for (const auto& car : race::GameController::AllCars()) EXPECT_FLOAT_EQ(car->driftConfig().HelpSteerPower, 0.7f);
   EXPECT_TRUE(race::GameController::RaceEntity->isDrift());
 }
 
 TEST_F(GameControllerTest, DebugSceneKeepsTheFirstOfSeveralDriversAndLoadsItsRegime) {
   race::GameController& controller =
-      openRace(SceneSpec().withCar("Sparrow", true, false).withCar("Viper R", true, false).withDebugRegime("Drift"));
+      openRace(SceneLayout().withCar("Sparrow", true, false).withCar("Viper R", true, false).withDebugRegime("Drift"));
   EXPECT_TRUE(logged(engine::LogLevel::Error, "CarControllers with UserControl script count > 1"));
   const auto cars = race::GameController::AllCars();
   ASSERT_EQ(cars.size(), 2u);
@@ -105,7 +105,7 @@ TEST_F(GameControllerTest, DebugSceneKeepsTheFirstOfSeveralDriversAndLoadsItsReg
 }
 
 TEST_F(GameControllerTest, DebugSceneHandsAnAiCarToThePlayerAndLetsTheAiDrive) {
-  openRace(SceneSpec().withCar("Sparrow", false, true).withCar("Viper R", false, true).withDebugRegime("Race"));
+  openRace(SceneLayout().withCar("Sparrow", false, true).withCar("Viper R", false, true).withDebugRegime("Race"));
   kit::CarController* player = race::GameController::PlayerCar();
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player, race::GameController::AllCars()[0].get());
@@ -120,14 +120,14 @@ TEST_F(GameControllerTest, DebugSceneHandsAnAiCarToThePlayerAndLetsTheAiDrive) {
 
 TEST_F(GameControllerTest, DebugSceneWithoutCarsSaysSoAndStillMakesTheRaceEntity) {
   race::GameController::RaceEntity.reset();
-  openRace(SceneSpec().withDebugRegime("Race"));
+  openRace(SceneLayout().withDebugRegime("Race"));
   EXPECT_TRUE(logged(engine::LogLevel::Error, "[Debug Scene] PlayerCar not found "));
   EXPECT_NE(race::GameController::RaceEntity, nullptr);
 }
 
 TEST_F(GameControllerTest, EndGameSetsTheEndedFlagAndTheSceneChangeEndsTheController) {
   handOver("Sparrow", "Alone");
-  openRace(SceneSpec().withSlots(1));
+  openRace(SceneLayout().withSlots(1));
   EXPECT_TRUE(race::GameController::InGameScene());
   EXPECT_FALSE(race::GameController::RaceIsEnded());
   race::GameController::OnEndGameAction.invoke();

@@ -16,18 +16,18 @@ int RaceFixture::slotOf(const kit::CarController& car) const {
   return -1;
 }
 
-void RaceFixture::build(engine::Scene& scene, const SceneSpec& rule) {
+void RaceFixture::build(engine::Scene& scene, const SceneLayout& layout) {
   engine::SceneObject& grid = scene.createObject("Grid");
   slots_.clear();
   std::vector<engine::Ref<engine::Transform>> slotRefs;
-  for (int i = 0; i < rule.slots; ++i) {
+  for (int i = 0; i < layout.slots; ++i) {
     engine::SceneObject& slot = scene.createObject("CarPosition " + std::to_string(i), &grid.transform());
     slot.transform().setPosition({static_cast<float>(i) * 4.0f, 0.5f, -static_cast<float>(i) * 6.0f});
     slots_.push_back(slot.transform().position());
     slotRefs.emplace_back(slot.transform());
   }
-  for (std::size_t i = 0; i < rule.cars.size(); ++i) {
-    const SceneSpec::PlacedCar& placed = rule.cars[i];
+  for (std::size_t i = 0; i < layout.cars.size(); ++i) {
+    const SceneLayout::PlacedCar& placed = layout.cars[i];
     engine::SceneObject& car = engine_->instantiate(*kit::TemplateLibrary::find(placed.carTemplate),
                                                     {100.0f + 5.0f * static_cast<float>(i), 0.5f, 50.0f}, {});
     if (placed.inputDriver) car.addComponent<kit::InputDriver>();
@@ -35,8 +35,8 @@ void RaceFixture::build(engine::Scene& scene, const SceneSpec& rule) {
   }
   auto& controller = scene.createObject("GameController").addComponent<race::GameController>();
   controller.CarPositions = slotRefs;
-  if (!rule.debugRegime.empty()) controller.RegimeForDebug = settings_->findRegime(rule.debugRegime);
-  if (rule.endGameTimer) {
+  if (!layout.debugRegime.empty()) controller.RegimeForDebug = settings_->findRegime(layout.debugRegime);
+  if (layout.endGameTimer) {
     engine::SceneObject& holder = engine_->createTemplate("EndGameTimer");
     engine_->createObject("Panel", &holder.transform()).addComponent<engine::ui::Text>();
     controller.EndGameTimerHolder = holder;

@@ -36,7 +36,7 @@ inline const char* settingsJson = R"({
                    "BotNames": ["Ada", "Bo", "Cy"]},
   "MultiplayerSettings": {"SecondsToEndGame": 3}})";
 
-struct SceneSpec {
+struct SceneLayout {
   int slots = 4;
   // Templates of cars placed in the scene, with the drivers they carry.
   struct PlacedCar {
@@ -48,13 +48,13 @@ struct SceneSpec {
   std::string debugRegime;  // empty: none
   bool endGameTimer = false;
 
-  SceneSpec& withSlots(int n) { slots = n; return *this; }
-  SceneSpec& withCar(std::string carTemplate, bool input, bool ai) {
+  SceneLayout& withSlots(int n) { slots = n; return *this; }
+  SceneLayout& withCar(std::string carTemplate, bool input, bool ai) {
     cars.push_back({std::move(carTemplate), input, ai});
     return *this;
   }
-  SceneSpec& withDebugRegime(std::string regime) { debugRegime = std::move(regime); return *this; }
-  SceneSpec& withEndGameTimer() { endGameTimer = true; return *this; }
+  SceneLayout& withDebugRegime(std::string regime) { debugRegime = std::move(regime); return *this; }
+  SceneLayout& withEndGameTimer() { endGameTimer = true; return *this; }
 };
 
 class RaceFixture : public ::testing::Test {
@@ -75,8 +75,8 @@ class RaceFixture : public ::testing::Test {
   }
 
   // Loads the race scene and runs its first frame; returns its controller.
-  race::GameController& openRace(const SceneSpec& rule) {
-    engine_->scenes().registerScene(0, "Race", [this, rule](engine::Scene& scene) { build(scene, rule); });
+  race::GameController& openRace(const SceneLayout& layout) {
+    engine_->scenes().registerScene(0, "Race", [this, layout](engine::Scene& scene) { build(scene, layout); });
     engine_->scenes().loadScene("Race");
     frames(1);
     EXPECT_TRUE(race::GameController::Instance) << "no controller came up";
@@ -113,7 +113,7 @@ class RaceFixture : public ::testing::Test {
   std::vector<glm::vec3> slots_;
 
  private:
-  void build(engine::Scene& scene, const SceneSpec& rule);
+  void build(engine::Scene& scene, const SceneLayout& layout);
 };
 
 }  // namespace racetest

@@ -7,7 +7,7 @@
 
 namespace {
 
-using racetest::SceneSpec;
+using racetest::SceneLayout;
 
 // A room of three players; events reach the listeners when the test delivers them, as the room
 // client does once per frame.
@@ -76,7 +76,7 @@ class RoomRaceTest : public racetest::RaceFixture {
 
   // Opens the race with a networked car for actor 2 (remote) and one for the local actor 5.
   race::GameController& openWithTwoCars() {
-    race::GameController& controller = openRace(SceneSpec().withSlots(3).withEndGameTimer());
+    race::GameController& controller = openRace(SceneLayout().withSlots(3).withEndGameTimer());
     for (const auto& [owner, mine] : {std::pair{2, false}, std::pair{5, true}}) {
       auto& car = *engine_->instantiate(*kit::TemplateLibrary::find("Sparrow")).getComponent<kit::CarController>();
       networked_.push_back(std::make_unique<FakeNetworkedCar>(car, owner, mine));
@@ -111,7 +111,7 @@ class RoomRaceTest : public racetest::RaceFixture {
 };
 
 TEST_F(RoomRaceTest, LocalCarStartsOnTheSlotOfItsRankByActorNumber) {
-  openRace(SceneSpec().withSlots(3).withCar("Viper R", true, false));
+  openRace(SceneLayout().withSlots(3).withCar("Viper R", true, false));
   EXPECT_TRUE(race::GameController::AllCars().empty()) << "placed cars are removed in a room race";
   frames(2);
   ASSERT_EQ(room_.spawns.size(), 1u);

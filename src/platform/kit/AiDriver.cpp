@@ -28,7 +28,23 @@ constexpr float kOffTrackMargin = 6.0f;     // metres beyond the road's edge
 constexpr float kOffsetSpeed = 2.0f;        // metres per second of lane change
 constexpr float kCarLength = 4.5f;
 constexpr float kCarWidth = 2.2f;
+constexpr float kSideGap = 0.8f;            // metres it keeps from a car alongside
+constexpr float kEdgeRoom = 2.5f;           // metres its line keeps from the road's edge
 constexpr float kTrafficRange = 22.0f;      // metres ahead that it looks for cars
+constexpr float kCurvatureWindow = 6.0f;    // metres over which a bend's sharpness is judged
+constexpr float kEdgeMargin = 2.0f;         // metres from the road's edge where it slows and turns in
+constexpr float kEdgeSlowdown = 0.8f;
+constexpr float kFrontSlipLimit = 0.3f;    // just past the default tyre's sideways peak
+
+// The larger sideways slip of the front wheels that touch the ground.
+float frontSidewaysSlip(const CarController& car) {
+  float slip = 0.0f;
+  for (std::size_t i = 0; i < car.wheels.size(); ++i) {
+    if (!car.wheels[i].front) continue;
+    if (const auto hit = car.wheelContact(static_cast<int>(i))) slip = std::max(slip, std::fabs(hit->sidewaysSlip));
+  }
+  return slip;
+}
 
 float moveTowards(float current, float target, float maxStep) {
   return current + std::clamp(target - current, -maxStep, maxStep);
@@ -56,7 +72,7 @@ void AiDriver::buildSpeedProfile(const Track& track) {
   const int n = path.segmentCount();
   speedProfile_.assign(static_cast<std::size_t>(n), kTopSpeed);
   for (int i = 0; i < n; ++i) {
-    const float curvature = std::fabs(path.curvatureAt(path.distanceOf(i), 10.0f));
+    const float curvature = std::fabs(path.curvatureAt(path.distanceOf(i), kCurvatureWindow));
     if (curvature > 1e-5f) {
       speedProfile_[static_cast<std::size_t>(i)] = std::min(kTopSpeed, std::sqrt(cornerGrip * kGravity / curvature));
     }
@@ -103,38 +119,54 @@ float AiDriver::steerTowards(const CarController& car, const Track& track, float
   return lock > 0.0f ? std::clamp(wheelAngle / lock, -1.0f, 1.0f) : 0.0f;
 }
 
-void AiDriver::avoidTraffic(const CarController& car, const Track& track, float& offset, float& speedCap) const {
+void AiDriver::avoidTraffic(const CarController& car, const Track& track, float& offset, float& speedCap) {
   const TrackPath& path = track.path();
   const engine::Transform& self = car.transform();
-  const float room = track.halfWidth() - kCarWidth;
+  const float room = track.halfWidth() - kEdgeRoom;
   std::vector<engine::Ref<CarController>> cars;
   if (RaceState* race = currentRace()) {
     cars = race->allCars();
   } else {
     for (CarController* found : engine().findObjectsOfType<CarController>()) cars.emplace_back(found);
   }
-  float nearest = kTrafficRange;
+  const float ownSpeed = car.forwardSpeed();
+  const CarController* blocker = nullptr;
+  float blockerLateral = 0.0f, nearest = kTrafficRange;
   for (const auto& ref : cars) {
     const CarController* other = ref.get();
     if (other == nullptr || other == &car) continue;
     const glm::vec3 relative = other->transform().position() - self.position();
     const float along = glm::dot(relative, self.forward());
-    if (along <= 0.0f || along >= nearest) continue;
-    const TrackPath::Projection at = path.project(other->transform().position(), segment_, 16);
-    const float side = at.lateral - currentOffset_;
-    if (std::fabs(side) > kCarWidth * 1.3f) continue;
-    nearest = along;
-    // Pass on the side with more room; never off the road.
-    const float passLeft = at.lateral - kCarWidth * 1.5f;
-    const float passRight = at.lateral + kCarWidth * 1.5f;
-    const bool leftFits = passLeft >= -room, rightFits = passRight <= room;
-    if (leftFits && (!rightFits || std::fabs(passLeft - currentOffset_) <= std::fabs(passRight - currentOffset_))) {
-      offset = passLeft;
-    } else if (rightFits) {
-      offset = passRight;
+    if (std::fabs(along) > kTrafficRange) continue;
+    // The race keeps every car's place on the circuit; without a race, look it up.
+    const CarPositioning& place = other->positioning();
+    const float lateral = place.tracking() ? place.lateral() : path.project(other->transform().position(), segment_, 16).lateral;
+    const float gap = currentOffset_ - lateral;
+    if (std::fabs(along) < kCarLength && std::fabs(gap) < kCarWidth + kSideGap) {
+      // Alongside: make room rather than lean on it.
+      offset += (gap >= 0.0f ? 1.0f : -1.0f) * (kCarWidth + kSideGap - std::fabs(gap));
+      continue;
     }
-    if (along < kCarLength * 2.0f) speedCap = std::max(0.0f, other->forwardSpeed() - 0.5f);
+    if (along <= 0.0f || along >= nearest || std::fabs(gap) > kCarWidth * 1.3f) continue;
+    if (other->forwardSpeed() >= ownSpeed && along > kCarLength * 2.0f) continue;  // not closing in
+    nearest = along;
+    blocker = other;
+    blockerLateral = lateral;
   }
+  if (blocker == nullptr) {
+    passSide_ = 0;
+  } else {
+    // Choose a side once per car in the way, the one with more room, and keep it.
+    if (passSide_ == 0) passSide_ = blockerLateral > 0.0f ? -1 : 1;
+    const float pass = blockerLateral + static_cast<float>(passSide_) * kCarWidth * 1.5f;
+    if (std::fabs(pass) <= room) {
+      offset = pass;
+    } else {
+      speedCap = std::max(0.0f, blocker->forwardSpeed() - 0.5f);
+    }
+    if (nearest < kCarLength * 2.0f) speedCap = std::min(speedCap, std::max(0.0f, blocker->forwardSpeed() - 0.5f));
+  }
+  offset = std::clamp(offset, -room, room);
 }
 
 void AiDriver::recover(CarController& car, const Track& track, float speed, float& steer, float& pedal, float dt) {
@@ -178,26 +210,40 @@ void AiDriver::fixedUpdate() {
   if (track == nullptr) return;
   const TrackPath& path = track->path();
   const float dt = engine().time().fixedDeltaTime();
-  const glm::vec3 position = car->transform().position();
-  const TrackPath::Projection at = segment_ < 0 ? path.project(position) : path.project(position, segment_, 8);
+  // The race keeps the car's place on the circuit; without a race the driver follows it itself.
+  const CarPositioning& place = car->positioning();
+  TrackPath::Projection at;
+  if (place.tracking()) {
+    at.segment = place.segment();
+    at.distance = place.lapDistance();
+  } else {
+    const glm::vec3 position = car->transform().position();
+    at = segment_ < 0 ? path.project(position) : path.project(position, segment_, CarPositioning::kFollowWindow);
+  }
   segment_ = at.segment;
   const float speed = std::max(0.0f, car->forwardSpeed());
 
-  float offset = std::clamp(laneOffset, -(track->halfWidth() - kCarWidth), track->halfWidth() - kCarWidth);
+  float offset = std::clamp(laneOffset, -(track->halfWidth() - kEdgeRoom), track->halfWidth() - kEdgeRoom);
   float speedCap = kTopSpeed;
   avoidTraffic(*car, *track, offset, speedCap);
   currentOffset_ = moveTowards(currentOffset_, offset, kOffsetSpeed * dt);
 
-  const float target = std::min(plannedSpeed(*track, at.segment, std::max(4.0f, speed * 0.5f)), speedCap);
+  float target = std::min(plannedSpeed(*track, at.segment, std::max(4.0f, speed * 0.5f)), speedCap);
+  // Drifting towards the edge: ease off so the tyres can pull the car back in.
+  const float lateral = place.tracking() ? place.lateral() : at.lateral;
+  if (std::fabs(lateral) > track->halfWidth() - kEdgeMargin) target *= kEdgeSlowdown;
   float pedal;
   if (speed < target) {
     pedal = std::min(1.0f, 0.4f + (target - speed) * 0.5f);
-  } else if (speed > target + 1.0f) {
-    pedal = -std::clamp((speed - target) / 4.0f, 0.3f, 1.0f);
+  } else if (speed > target + 0.5f) {
+    pedal = -std::clamp((speed - target) / 2.0f, 0.5f, 1.0f);
   } else {
     pedal = 0.0f;
   }
   float steerTarget = steerTowards(*car, *track, at.distance, speed);
+  // Past the front tyres' grip more lock only scrubs speed: hold the steering near the peak.
+  const float frontSlip = frontSidewaysSlip(*car);
+  if (frontSlip > kFrontSlipLimit) steerTarget *= kFrontSlipLimit / frontSlip;
   recover(*car, *track, speed, steerTarget, pedal, dt);
 
   if (DrivingControls::aiSteer) {

@@ -22,7 +22,7 @@ class AiDriver : public engine::Behaviour {
   // Steering units (-1..1) per second the driver moves its steering by.
   float steeringSensitivity = 5.0f;
   // Share of the tyres' sideways grip it dares to use in bends (lateral acceleration / g).
-  float cornerGrip = 0.9f;
+  float cornerGrip = 0.6f;
   // Deceleration it plans its braking with, m/s².
   float brakingDeceleration = 6.5f;
   // Seconds of travel it looks ahead to aim the steering.
@@ -42,7 +42,7 @@ class AiDriver : public engine::Behaviour {
   float plannedSpeed(const Track& track, int segment, float ahead) const;
   float steerTowards(const CarController& car, const Track& track, float distance, float speed) const;
   // The lane offset and speed cap that keep it off the car in front.
-  void avoidTraffic(const CarController& car, const Track& track, float& offset, float& speedCap) const;
+  void avoidTraffic(const CarController& car, const Track& track, float& offset, float& speedCap);
   // Backs out when stuck; resets the car after a while of not going well.
   void recover(CarController& car, const Track& track, float speed, float& steer, float& pedal, float dt);
 
@@ -53,6 +53,7 @@ class AiDriver : public engine::Behaviour {
   float steer_ = 0.0f;
   float currentOffset_ = 0.0f;
   int segment_ = -1;
+  int passSide_ = 0;  // -1 left, 1 right, 0 nobody in the way
   float stuckTime_ = 0.0f;
   float reverseTime_ = 0.0f;
   float troubleTime_ = 0.0f;  // stuck, upside down or off the track

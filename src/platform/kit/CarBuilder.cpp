@@ -41,7 +41,9 @@ engine::SceneObject& buildCarTemplate(engine::Engine& engine, const CarSpec& rul
     wheelObject.transform().setLocalPosition({x, rule.wheelMountY, place.front ? rule.wheelFrontZ : rule.wheelRearZ});
     auto& collider = wheelObject.addComponent<physics::WheelCollider>();
     collider.radius = rule.wheelRadius;
-    collider.groundMask = ~KitLayers::bit(KitLayers::cars);
+    // Wheels stand on the road and the ground, never on cars or walls (a wheel pressed against a
+    // wall would otherwise climb it).
+    collider.groundMask = ~(KitLayers::bit(KitLayers::cars) | KitLayers::bit(KitLayers::walls));
     engine::SceneObject& model = engine.createObject("Model", &wheelObject.transform());
     car.wheels.push_back({collider, model.transform(), place.front, place.left});
   }

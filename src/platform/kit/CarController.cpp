@@ -22,6 +22,14 @@ namespace {
 
 constexpr float kMetresPerSecondToKmh = 3.6f;
 constexpr float kResetLift = 0.6f;  // metres above the road, so the wheels settle onto it
+// Driving aids. Forward slip beyond these counts as spinning or locking (the tyres' grip peaks
+// below them); traction control cuts and restores throttle at these shares per second.
+constexpr float kTractionSlip = 0.4f;
+constexpr float kLockSlip = 0.4f;
+constexpr float kMinTractionShare = 0.2f;
+constexpr float kTractionCut = 4.0f;
+constexpr float kTractionRecovery = 2.0f;
+constexpr float kAntiLockShare = 0.3f;
 
 physics::FrictionCurve frictionOf(const WheelFrictionConfig& c, float stiffnessFactor) {
   physics::FrictionCurve curve;
@@ -64,6 +72,11 @@ CarController::CarController(const CarController& other)
       wheels(other.wheels),
       playerName(other.playerName),
       brakingGroundMask(other.brakingGroundMask),
+      uprightStrength(other.uprightStrength),
+      tiltDamping(other.tiltDamping),
+      maxRiseSpeed(other.maxRiseSpeed),
+      tractionControl(other.tractionControl),
+      antiLockBrakes(other.antiLockBrakes),
       config_(other.config_),
       drift_(other.drift_),
       frontWheels_(other.frontWheels_),
@@ -149,10 +162,16 @@ void CarController::fixedUpdate() {
     standStill();
     return;
   }
+  hits_.resize(wheels.size());
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    const physics::WheelCollider* collider = wheels[i].collider.get();
+    hits_[i] = collider != nullptr ? collider->getGroundHit() : std::nullopt;
+  }
   steer(dt);
   drive(dt);
   slowOnBrakingGround(*body, dt);
   helpSteer(*body, dt);
+  keepUpright(*body, dt);
   measureSlip();
 }
 
@@ -184,11 +203,16 @@ void CarController::drive(float dt) {
     if (collider == nullptr || !isDriven(wheel, config_.DriveType)) continue;
     ++driven;
     rpmSum += collider->rpm();
-    if (const auto hit = collider->getGroundHit()) slip = std::max(slip, std::fabs(hit->forwardSlip));
+  }
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    if (hits_[i] && isDriven(wheels[i], config_.DriveType)) slip = std::max(slip, std::fabs(hits_[i]->forwardSlip));
   }
   const bool held = raceHoldsCars();
+  // Traction control: spinning driven wheels take throttle away until they grip again.
+  tractionShare_ = slip > kTractionSlip ? std::max(kMinTractionShare, tractionShare_ - kTractionCut * dt)
+                                        : std::min(1.0f, tractionShare_ + kTractionRecovery * dt);
   Powertrain::Step step;
-  step.pedal = vertical_;
+  step.pedal = vertical_ > 0.0f && tractionControl ? vertical_ * tractionShare_ : vertical_;
   step.forwardSpeed = forwardSpeed();
   step.drivenWheelRpm = driven > 0 ? rpmSum / static_cast<float>(driven) : 0.0f;
   step.drivenWheelSlip = slip;
@@ -198,12 +222,16 @@ void CarController::drive(float dt) {
   if (out.backfire) backfire_.invoke();
 
   const float torquePerWheel = driven > 0 ? out.wheelTorque / static_cast<float>(driven) : 0.0f;
-  for (const CarWheel& wheel : wheels) {
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    const CarWheel& wheel = wheels[i];
     physics::WheelCollider* collider = wheel.collider.get();
     if (collider == nullptr) continue;
     collider->motorTorque = isDriven(wheel, config_.DriveType) ? torquePerWheel : 0.0f;
     const bool handBrake = brake_ && !wheel.front;
-    collider->brakeTorque = held || handBrake ? config_.MaxBrakeTorque : out.brake * config_.MaxBrakeTorque;
+    float brakeTorque = out.brake * config_.MaxBrakeTorque;
+    // Anti-lock brakes: a wheel about to lock gets its brake eased for this step.
+    if (antiLockBrakes && hits_[i] && hits_[i]->forwardSlip < -kLockSlip) brakeTorque *= kAntiLockShare;
+    collider->brakeTorque = held || handBrake ? config_.MaxBrakeTorque : brakeTorque;
     const WheelConfig& base = wheel.front ? frontWheels_ : rearWheels_;
     collider->forwardFriction = frictionOf(base.ForwardFriction, handBrake ? drift_.HandBrakeForwardStiffness : 1.0f);
     collider->sidewaysFriction =
@@ -214,10 +242,7 @@ void CarController::drive(float dt) {
 void CarController::slowOnBrakingGround(physics::Rigidbody& body, float dt) {
   if (config_.BrakingSpeedOneWheelTime <= 0.0f) return;
   int onBrakingGround = 0;
-  for (const CarWheel& wheel : wheels) {
-    const physics::WheelCollider* collider = wheel.collider.get();
-    if (collider == nullptr) continue;
-    const auto hit = collider->getGroundHit();
+  for (const auto& hit : hits_) {
     const engine::Collider* ground = hit ? hit->collider : nullptr;
     if (ground != nullptr && (KitLayers::bit(ground->sceneObject().layer()) & brakingGroundMask) != 0) {
       ++onBrakingGround;
@@ -231,11 +256,7 @@ void CarController::slowOnBrakingGround(physics::Rigidbody& body, float dt) {
 }
 
 void CarController::helpSteer(physics::Rigidbody& body, float dt) {
-  bool grounded = false;
-  for (const CarWheel& wheel : wheels) {
-    const physics::WheelCollider* collider = wheel.collider.get();
-    grounded = grounded || (collider != nullptr && collider->isGrounded());
-  }
+  const bool grounded = std::any_of(hits_.begin(), hits_.end(), [](const auto& hit) { return hit.has_value(); });
   SteerHelpInput in;
   in.velocity = body.velocity();
   in.forward = transform().forward();
@@ -249,12 +270,22 @@ void CarController::helpSteer(physics::Rigidbody& body, float dt) {
   if (out.yawRate != in.yawRate) body.setAngularVelocity(body.angularVelocity() + in.up * (out.yawRate - in.yawRate));
 }
 
+void CarController::keepUpright(physics::Rigidbody& body, float dt) {
+  const glm::vec3 up = transform().up();
+  const glm::vec3 angular = body.angularVelocity();
+  const glm::vec3 yaw = up * glm::dot(angular, up);
+  // The cross product's length is the sine of the tilt: strongest when the car lies on its side.
+  const glm::vec3 righting = glm::cross(up, glm::vec3(0.0f, 1.0f, 0.0f)) * uprightStrength * dt;
+  body.setAngularVelocity(yaw + (angular - yaw) * (1.0f - shareForStep(tiltDamping, dt)) + righting);
+  const glm::vec3 velocity = body.velocity();
+  if (velocity.y > maxRiseSpeed) body.setVelocity({velocity.x, maxRiseSpeed, velocity.z});
+}
+
 void CarController::measureSlip() {
   largestSlip_ = 0.0f;
   largestSlipWheel_ = 0;
-  for (std::size_t i = 0; i < wheels.size(); ++i) {
-    const physics::WheelCollider* collider = wheels[i].collider.get();
-    const auto hit = collider != nullptr ? collider->getGroundHit() : std::nullopt;
+  for (std::size_t i = 0; i < hits_.size(); ++i) {
+    const auto& hit = hits_[i];
     if (!hit) continue;
     const float slip = std::max(std::fabs(hit->forwardSlip), std::fabs(hit->sidewaysSlip));
     if (slip > largestSlip_) {

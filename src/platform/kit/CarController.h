@@ -19,10 +19,10 @@
 #include "platform/kit/CarWheel.h"
 #include "platform/kit/ISetColor.h"
 #include "platform/kit/WheelConfig.h"
+#include "platform/physics/WheelCollider.h"
 
 namespace physics {
 class Rigidbody;
-struct WheelHit;
 }  // namespace physics
 
 namespace kit {
@@ -46,6 +46,15 @@ class CarController : public engine::Behaviour, public ISetColor {
   std::vector<CarWheel> wheels;     // front left, front right, rear left, rear right
   std::string playerName;           // shown in positions and ratings
   std::uint32_t brakingGroundMask;  // wheels on these layers slow the car down
+  // Arcade stability: the car is turned back upright at this rate (rad/s per second per radian of
+  // tilt), and its roll and pitch rates lose this share per 0.02 s step.
+  float uprightStrength = 8.0f;
+  float tiltDamping = 0.08f;
+  // A knock from another car never throws the car up faster than this (m/s).
+  float maxRiseSpeed = 1.5f;
+  // Driving aids: throttle eased while the driven wheels spin, brakes eased while a wheel locks.
+  bool tractionControl = true;
+  bool antiLockBrakes = true;
 
   // From the driver: steering -1..1 (right positive), pedal -1..1, hand brake.
   void updateControls(float horizontal, float vertical, bool brake);
@@ -90,6 +99,7 @@ class CarController : public engine::Behaviour, public ISetColor {
   void drive(float dt);
   void slowOnBrakingGround(physics::Rigidbody& body, float dt);
   void helpSteer(physics::Rigidbody& body, float dt);
+  void keepUpright(physics::Rigidbody& body, float dt);
   void measureSlip();
 
   CarConfig config_;
@@ -103,6 +113,8 @@ class CarController : public engine::Behaviour, public ISetColor {
   float vertical_ = 0.0f;
   bool brake_ = false;
   float steerMultiplier_ = 1.0f;
+  float tractionShare_ = 1.0f;
+  std::vector<std::optional<physics::WheelHit>> hits_;  // each wheel's ground, read once a step
   float largestSlip_ = 0.0f;
   int largestSlipWheel_ = 0;
   Action backfire_;

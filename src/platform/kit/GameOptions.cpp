@@ -1,10 +1,10 @@
 #include "platform/kit/GameOptions.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/engine/Engine.h"
 #include "platform/kit/KitSettings.h"
+#include "platform/kit/RunningEngine.h"
 
 namespace kit {
 namespace {
@@ -15,11 +15,7 @@ constexpr const char* qualityKey = "kit.quality";
 constexpr const char* soundKey = "kit.soundVolume";
 constexpr const char* musicKey = "kit.musicVolume";
 
-engine::Engine& currentEngine() {
-  engine::Engine* engine = engine::Engine::current();
-  if (engine == nullptr) throw std::logic_error("the game options need a running engine");
-  return *engine;
-}
+engine::Engine& currentEngine() { return runningEngine("the game options"); }
 
 engine::PreferenceStore& store() { return currentEngine().preferences(); }
 

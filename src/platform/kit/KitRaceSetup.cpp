@@ -14,7 +14,7 @@ namespace kit {
 
 void varyAiDriver(AiDriver& driver, engine::Engine& engine) {
   engine::Random& random = engine.random();
-  driver.cornerGrip = random.range(0.8f, 0.95f);
+  driver.cornerGrip = random.range(0.55f, 0.65f);
   driver.brakingDeceleration = random.range(5.5f, 7.0f);
   driver.laneOffset = random.range(-2.0f, 2.0f);
 }

@@ -28,13 +28,13 @@ void readNames(const nlohmann::json& json, const std::string& path, NameList& li
 }
 
 // The lock of a car or a track as written in the file.
-struct LockSpec {
+struct LockRule {
   std::string type = "Unlocked";
   int price = 0;
   std::string track;
 };
 
-void readLockSpec(const nlohmann::json& json, const std::string& path, LockSpec& rule) {
+void readLockRule(const nlohmann::json& json, const std::string& path, LockRule& rule) {
   FieldReader reader(json, path);
   reader.read("UnlockType", rule.type);
   reader.read("Price", rule.price);
@@ -89,8 +89,8 @@ struct SettingsLoader {
   }
 
   void readLocked(FieldReader& owner, LockedContent& locked, std::string id) {
-    LockSpec rule;
-    owner.read("Locked", rule, readLockSpec);
+    LockRule rule;
+    owner.read("Locked", rule, readLockRule);
     locked.id = std::move(id);
     locked.price = rule.price;
     const std::string path = owner.fieldPath("Locked");

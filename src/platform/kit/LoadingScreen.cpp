@@ -1,11 +1,11 @@
 #include "platform/kit/LoadingScreen.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/engine/Engine.h"
 #include "platform/kit/Presets.h"
 #include "platform/kit/RoomLoadingState.h"
+#include "platform/kit/RunningEngine.h"
 
 namespace kit {
 namespace {
@@ -20,10 +20,9 @@ constexpr float readyProgress = 0.9f - 1e-4f;
 
 LoadingScreen& LoadingScreen::instance() {
   if (screen) return *screen;
-  engine::Engine* engine = engine::Engine::current();
-  if (engine == nullptr) throw std::logic_error("the loading screen needs a running engine");
-  engine::SceneObject& object = engine->createObject("LoadingScreen");
-  engine->keepAcrossScenes(object);
+  engine::Engine& engine = runningEngine("the loading screen");
+  engine::SceneObject& object = engine.createObject("LoadingScreen");
+  engine.keepAcrossScenes(object);
   screen = &object.addComponent<LoadingScreen>();
   return *screen;
 }

@@ -1,9 +1,9 @@
 #include "platform/kit/PlayerProfile.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/engine/Engine.h"
+#include "platform/kit/RunningEngine.h"
 
 namespace kit {
 namespace {
@@ -20,11 +20,7 @@ constexpr const char* unlockedKeyPrefix = "kit.unlocked.";
 constexpr const char* serverTokenKey = "kit.serverToken";
 constexpr int nicknameNumberLimit = 99999;
 
-engine::Engine& currentEngine() {
-  engine::Engine* engine = engine::Engine::current();
-  if (engine == nullptr) throw std::logic_error("the player profile needs a running engine");
-  return *engine;
-}
+engine::Engine& currentEngine() { return runningEngine("the player profile"); }
 
 engine::PreferenceStore& store() { return currentEngine().preferences(); }
 

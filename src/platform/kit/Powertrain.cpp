@@ -13,6 +13,7 @@ void Powertrain::reset() {
   gear_ = 1;
   rpm_ = config_.MinRPM;
   cutOffLeft_ = 0.0f;
+  shiftPause_ = 0.0f;
 }
 
 float Powertrain::totalRatio(int gear) const noexcept {
@@ -42,15 +43,18 @@ void Powertrain::selectDirection(const Step& input) {
 }
 
 void Powertrain::automaticShift(const Step& input) {
-  if (!config_.AutomaticGearBox || gear_ < 1) return;
+  if (shiftPause_ > 0.0f) shiftPause_ -= input.dt;
+  if (!config_.AutomaticGearBox || gear_ < 1 || shiftPause_ > 0.0f) return;
   if (input.drivenWheelSlip > config_.MaxForwardSlipToBlockChangeGear) return;
   const float wheelRpm = std::fabs(input.drivenWheelRpm);
   if (rpm_ > config_.RpmToNextGear && gear_ < forwardGears()) {
     ++gear_;
+    shiftPause_ = kShiftPause;
   } else if (rpm_ < config_.RpmToPrevGear && gear_ > 1 &&
              wheelRpm * std::fabs(totalRatio(gear_ - 1)) < config_.RpmToNextGear) {
     // Only when the lower gear would not at once ask to shift up again.
     --gear_;
+    shiftPause_ = kShiftPause;
   }
 }
 

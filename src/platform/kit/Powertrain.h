@@ -16,6 +16,8 @@ class Powertrain {
   // Below this speed (m/s) a backward pedal selects reverse instead of braking, and a forward
   // pedal in reverse selects first gear.
   static constexpr float kStandstillSpeed = 1.0f;
+  // Seconds after a change of gear before the automatic gearbox changes again.
+  static constexpr float kShiftPause = 0.5f;
 
   struct Step {
     float pedal = 0.0f;           // -1 (brake/reverse) .. 1 (throttle)
@@ -55,6 +57,7 @@ class Powertrain {
   int gear_ = 1;
   float rpm_;
   float cutOffLeft_ = 0.0f;
+  float shiftPause_ = 0.0f;
 };
 
 }  // namespace kit

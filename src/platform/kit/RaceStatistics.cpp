@@ -38,11 +38,12 @@ void RaceStatistics::step(const TrackPath& path, int laps, double now) {
   CarController* car = car_.get();
   if (car == nullptr) return;
   CarPositioning& positioning = car->positioning();
+  // Finished cars are still followed: their drivers and the others' steer by it.
+  const int completed = positioning.follow(path, car->transform().position());
   if (positioning.isFinished()) {
     if (!finishTime_) finishTime_ = now;
     return;
   }
-  const int completed = positioning.follow(path, car->transform().position());
   if (!startTime_) return;
   for (int lap = 0; lap < completed; ++lap) {
     lapTimes_.push_back(static_cast<float>(now - lapStart_));

@@ -1,9 +1,9 @@
 #include "platform/kit/TemplateLibrary.h"
 
 #include <map>
-#include <stdexcept>
 
 #include "platform/engine/Engine.h"
+#include "platform/kit/RunningEngine.h"
 
 namespace kit {
 namespace {
@@ -31,16 +31,15 @@ std::vector<std::string> TemplateLibrary::names() {
 }
 
 engine::SceneObject* TemplateLibrary::find(const std::string& name) {
-  engine::Engine* engine = engine::Engine::current();
-  if (engine == nullptr) throw std::logic_error("templates need a running engine");
+  engine::Engine& engine = runningEngine("the template library");
   const auto found = entries().find(name);
   if (found == entries().end()) {
-    engine->log().error("TemplateLibrary: no template named '" + name + "'");
+    engine.log().error("TemplateLibrary: no template named '" + name + "'");
     return nullptr;
   }
   Entry& entry = found->second;
   if (!entry.built) {
-    engine::SceneObject& root = entry.builder(*engine);
+    engine::SceneObject& root = entry.builder(engine);
     root.setName(name);
     entry.built = root.ref();
   }

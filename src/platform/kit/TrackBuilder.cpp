@@ -8,15 +8,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/kit/KitLayers.h"
 #include "platform/kit/Track.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 
 namespace kit {
 namespace {
 
-constexpr float kGroundDepth = 1.0f;
 constexpr float kGroundTop = -0.02f;  // just under the road, so wheels on the road touch the road
 constexpr float kGroundMargin = 200.0f;
+constexpr int kPieceSegments = 64;
 
 void appendQuad(physics::CollisionMesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
@@ -39,7 +38,7 @@ glm::vec3 offsetAt(const TrackPath& path, int point, float lateral) {
 
 glm::quat facing(glm::vec3 forward) { return glm::quatLookAt(-forward, glm::vec3(0.0f, 1.0f, 0.0f)); }
 
-engine::SceneObject& meshObject(engine::Engine& engine, engine::Transform& parent, const char* name, int layer,
+engine::SceneObject& meshObject(engine::Engine& engine, engine::Transform& parent, const std::string& name, int layer,
                                 std::shared_ptr<const physics::CollisionMesh> mesh) {
   engine::SceneObject& object = engine.createObject(name, &parent);
   object.setLayer(layer);
@@ -55,30 +54,34 @@ void appendMesh(physics::CollisionMesh& into, const physics::CollisionMesh& from
 
 }  // namespace
 
-physics::CollisionMesh stripMesh(const TrackPath& path, float fromLateral, float toLateral, float height) {
+physics::CollisionMesh stripMesh(const TrackPath& path, float fromLateral, float toLateral, float height, int first,
+                                 int count) {
   physics::CollisionMesh mesh;
   const int n = path.segmentCount();
-  for (int i = 0; i < n; ++i) {
+  for (int k = 0; k <= count; ++k) {
+    const int i = (first + k) % n;
     mesh.vertices.push_back(offsetAt(path, i, fromLateral) + glm::vec3(0.0f, height, 0.0f));
     mesh.vertices.push_back(offsetAt(path, i, toLateral) + glm::vec3(0.0f, height, 0.0f));
   }
-  for (int i = 0; i < n; ++i) {
-    const auto a = static_cast<std::uint32_t>(2 * i), b = static_cast<std::uint32_t>(2 * ((i + 1) % n));
+  for (int k = 0; k < count; ++k) {
+    const auto a = static_cast<std::uint32_t>(2 * k), b = a + 2;
     appendQuad(mesh, a, b, b + 1, a + 1);
   }
   return mesh;
 }
 
-physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float toLateral, float height) {
+physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float toLateral, float height, int first,
+                                int count) {
   physics::CollisionMesh mesh;
   const int n = path.segmentCount();
-  for (int i = 0; i < n; ++i) {
+  for (int k = 0; k <= count; ++k) {
+    const int i = (first + k) % n;
     const glm::vec3 inner = offsetAt(path, i, fromLateral), outer = offsetAt(path, i, toLateral);
     const glm::vec3 up(0.0f, height, 0.0f);
     mesh.vertices.insert(mesh.vertices.end(), {inner, inner + up, outer + up, outer});
   }
-  for (int i = 0; i < n; ++i) {
-    const auto a = static_cast<std::uint32_t>(4 * i), b = static_cast<std::uint32_t>(4 * ((i + 1) % n));
+  for (int k = 0; k < count; ++k) {
+    const auto a = static_cast<std::uint32_t>(4 * k), b = a + 4;
     appendQuad(mesh, a, b, b + 1, a + 1);          // inner face
     appendQuad(mesh, a + 1, b + 1, b + 2, a + 2);  // top
     appendQuad(mesh, a + 2, b + 2, b + 3, a + 3);  // outer face
@@ -94,33 +97,48 @@ BuiltTrack buildTrack(engine::Engine& engine, const TrackData& data, engine::Tra
   const TrackPath& path = built.track->path();
   const float half = data.roadWidth * 0.5f;
   const TrackEdges& edges = data.edges;
+  const float wallFrom = edges.kind == EdgeKind::Kerbs ? half + edges.kerbWidth + edges.runoff : half;
 
-  built.road = std::make_shared<const physics::CollisionMesh>(stripMesh(path, -half, half, 0.0f));
-  meshObject(engine, root.transform(), "Road", KitLayers::road, built.road);
-
-  float wallFrom = half;
-  if (edges.kind == EdgeKind::Kerbs) {
-    physics::CollisionMesh kerbs = bandMesh(path, -half - edges.kerbWidth, -half, edges.kerbHeight);
-    appendMesh(kerbs, bandMesh(path, half, half + edges.kerbWidth, edges.kerbHeight));
-    built.kerbs = std::make_shared<const physics::CollisionMesh>(std::move(kerbs));
-    meshObject(engine, root.transform(), "Kerbs", KitLayers::road, built.kerbs);
-    wallFrom = half + edges.kerbWidth + edges.runoff;
+  engine::SceneObject& road = engine.createObject("Road", &root.transform());
+  engine::SceneObject* kerbs = edges.kind == EdgeKind::Kerbs ? &engine.createObject("Kerbs", &root.transform()) : nullptr;
+  engine::SceneObject& walls = engine.createObject("Walls", &root.transform());
+  // In pieces of about a hundred metres, so that a car's body and wheels are tested against less
+  // (much smaller pieces cost more in the broad phase than they save).
+  const int n = path.segmentCount();
+  for (int first = 0, piece = 0; first < n; first += kPieceSegments, ++piece) {
+    const int count = std::min(kPieceSegments, n - first);
+    const std::string suffix = " " + std::to_string(piece);
+    built.road.push_back(std::make_shared<const physics::CollisionMesh>(stripMesh(path, -half, half, 0.0f, first, count)));
+    meshObject(engine, road.transform(), "Road" + suffix, KitLayers::road, built.road.back());
+    if (kerbs != nullptr) {
+      physics::CollisionMesh mesh = bandMesh(path, -half - edges.kerbWidth, -half, edges.kerbHeight, first, count);
+      appendMesh(mesh, bandMesh(path, half, half + edges.kerbWidth, edges.kerbHeight, first, count));
+      built.kerbs.push_back(std::make_shared<const physics::CollisionMesh>(std::move(mesh)));
+      meshObject(engine, kerbs->transform(), "Kerbs" + suffix, KitLayers::road, built.kerbs.back());
+    }
+    physics::CollisionMesh mesh = bandMesh(path, -wallFrom - edges.thickness, -wallFrom, edges.height, first, count);
+    appendMesh(mesh, bandMesh(path, wallFrom, wallFrom + edges.thickness, edges.height, first, count));
+    built.walls.push_back(std::make_shared<const physics::CollisionMesh>(std::move(mesh)));
   }
-  physics::CollisionMesh walls = bandMesh(path, -wallFrom - edges.thickness, -wallFrom, edges.height);
-  appendMesh(walls, bandMesh(path, wallFrom, wallFrom + edges.thickness, edges.height));
-  built.walls = std::make_shared<const physics::CollisionMesh>(std::move(walls));
-  meshObject(engine, root.transform(), "Walls", KitLayers::walls, built.walls);
+  for (std::size_t i = 0; i < built.walls.size(); ++i) {
+    meshObject(engine, walls.transform(), "Walls " + std::to_string(i), KitLayers::walls, built.walls[i]);
+  }
 
+  // A flat mesh rather than a box: wheel rays that reach past the road meet two triangles, which
+  // is much cheaper than a cast against a box.
   glm::vec3 low(1e9f), high(-1e9f);
   for (const glm::vec3& p : path.points()) {
     low = glm::min(low, p);
     high = glm::max(high, p);
   }
-  engine::SceneObject& ground = engine.createObject("Ground", &root.transform());
-  ground.setLayer(KitLayers::brakingGround);
-  ground.transform().setLocalPosition({(low.x + high.x) * 0.5f, kGroundTop - kGroundDepth * 0.5f, (low.z + high.z) * 0.5f});
-  ground.addComponent<physics::BoxCollider>().size = {high.x - low.x + 2.0f * kGroundMargin, kGroundDepth,
-                                                      high.z - low.z + 2.0f * kGroundMargin};
+  low -= glm::vec3(kGroundMargin);
+  high += glm::vec3(kGroundMargin);
+  physics::CollisionMesh ground;
+  ground.vertices = {{low.x, kGroundTop, low.z}, {high.x, kGroundTop, low.z}, {high.x, kGroundTop, high.z},
+                     {low.x, kGroundTop, high.z}};
+  appendQuad(ground, 0, 3, 2, 1);
+  built.ground = std::make_shared<const physics::CollisionMesh>(std::move(ground));
+  meshObject(engine, root.transform(), "Ground", KitLayers::brakingGround, built.ground);
 
   engine::SceneObject& line = engine.createObject("StartFinish", &root.transform());
   line.transform().setPositionAndRotation(path.pointAt(0.0f), facing(path.tangentAt(0.0f)));

@@ -18,6 +18,9 @@ struct Collector : btTriangleCallback {
   std::vector<btVector3>& out;
 };
 
+// How far around the wheels the kept triangles reach: a few steps of driving.
+constexpr float kPad = 1.5f;
+
 // Two-sided ray against a triangle: the hit's fraction of the segment, or nothing.
 std::optional<float> hitFraction(const btVector3& from, const btVector3& span, const btVector3& a, const btVector3& b,
                                  const btVector3& c) {
@@ -38,19 +41,30 @@ std::optional<float> hitFraction(const btVector3& from, const btVector3& span, c
   return t;
 }
 
+bool isStaticMesh(const btCollisionObject& object) {
+  return object.getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE && object.isStaticObject();
+}
+
 }  // namespace
 
 void GroundPatch::gather(btBroadphaseInterface& broadphase, const btVector3& low, const btVector3& high,
-                         const RayQuery& filter) {
-  triangles_.clear();
+                         const RayQuery& filter, std::uint64_t staticChanges) {
   others_.clear();
   RayCallback::gather(broadphase, low, high, filter, found_);
   for (btCollisionObject* object : found_) {
-    if (object->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
-      addMesh(*object, low, high);
-    } else {
-      others_.push_back(object);
-    }
+    if (!isStaticMesh(*object)) others_.push_back(object);
+  }
+  const bool inside = keptLow_.x() <= low.x() && keptLow_.y() <= low.y() && keptLow_.z() <= low.z() &&
+                      high.x() <= keptHigh_.x() && high.y() <= keptHigh_.y() && high.z() <= keptHigh_.z();
+  if (inside && staticChanges == keptChanges_) return;
+  const btVector3 pad(kPad, kPad, kPad);
+  keptLow_ = low - pad;
+  keptHigh_ = high + pad;
+  keptChanges_ = staticChanges;
+  triangles_.clear();
+  RayCallback::gather(broadphase, keptLow_, keptHigh_, filter, found_);
+  for (btCollisionObject* object : found_) {
+    if (isStaticMesh(*object)) addMesh(*object, keptLow_, keptHigh_);
   }
 }
 
@@ -70,7 +84,12 @@ void GroundPatch::addMesh(const btCollisionObject& object, const btVector3& low,
   Collector collector(place, corners_);
   static_cast<const btConcaveShape*>(object.getCollisionShape())->processAllTriangles(&collector, localLow, localHigh);
   for (std::size_t i = 0; i + 2 < corners_.size(); i += 3) {
-    triangles_.push_back({corners_[i], corners_[i + 1], corners_[i + 2], &object});
+    btVector3 lowest = corners_[i], highest = corners_[i];
+    for (std::size_t k = i + 1; k < i + 3; ++k) {
+      lowest.setMin(corners_[k]);
+      highest.setMax(corners_[k]);
+    }
+    triangles_.push_back({corners_[i], corners_[i + 1], corners_[i + 2], lowest, highest, &object});
   }
 }
 
@@ -80,8 +99,12 @@ std::optional<RayHit> GroundPatch::cast(const RayQuery& query) const {
   const btVector3 from = toBt(query.origin);
   const btVector3 span = toBt(glm::normalize(query.direction) * length);
   float nearest = best ? best->distance / length : 1.0f;
+  btVector3 rayLow = from, rayHigh = from;
+  rayLow.setMin(from + span);
+  rayHigh.setMax(from + span);
   const Triangle* hit = nullptr;
   for (const Triangle& triangle : triangles_) {
+    if (!TestAabbAgainstAabb2(rayLow, rayHigh, triangle.low, triangle.high)) continue;
     const std::optional<float> t = hitFraction(from, span, triangle.a, triangle.b, triangle.c);
     if (!t || *t >= nearest) continue;
     const Shape* shape = static_cast<const Shape*>(triangle.object->getUserPointer());

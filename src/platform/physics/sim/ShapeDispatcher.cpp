@@ -7,7 +7,7 @@ namespace physics::sim {
 namespace {
 
 // Calls fn(shape, world placement, Shape*) for the shape of a trigger or static object, or for
-// each solid shape in a body's compound.
+// each solid shape of a body.
 template <class Fn>
 void forEachPart(const btCollisionObject& object, Fn&& fn) {
   if (object.getUserIndex() == kShapeObject) {
@@ -16,6 +16,10 @@ void forEachPart(const btCollisionObject& object, Fn&& fn) {
   }
   const auto* body = static_cast<const Body*>(object.getUserPointer());
   if (!body->hasSolidShapes()) return;
+  if (!object.getCollisionShape()->isCompound()) {
+    fn(*object.getCollisionShape(), object.getWorldTransform(), body->solidShapeAt(0, false));
+    return;
+  }
   const auto* compound = static_cast<const btCompoundShape*>(object.getCollisionShape());
   for (int i = 0; i < compound->getNumChildShapes(); ++i) {
     fn(*compound->getChildShape(i), object.getWorldTransform() * compound->getChildTransform(i),

@@ -9,6 +9,7 @@
 
 #include "platform/physics/sim/Body.h"
 #include "platform/physics/sim/BulletMath.h"
+#include "platform/physics/sim/GroundPatch.h"
 #include "platform/physics/sim/World.h"
 #include "platform/physics/sim/WorldImpl.h"
 
@@ -127,7 +128,8 @@ void WheelSolver::update(Body& body, const World& world, float dt) {
   }
   RayQuery any = tyres_.front().ray;
   any.mask = kAllLayers;
-  ground_.gather(world.impl().broadphase, low, high, any);
+  ground_ = &body.groundPatch();
+  ground_->gather(world.impl().broadphase, low, high, any, world.impl().staticChanges);
   for (Tyre& tyre : tyres_) suspend(tyre, sprungMass);
 
   const btRigidBody& rb = body.rigidBody();
@@ -178,7 +180,7 @@ void WheelSolver::suspend(Tyre& tyre, float sprungMass) const {
   const glm::vec3 up = -tyre.ray.direction;
   const float travel = std::max(s.suspensionDistance, 0.0f);
   const RayQuery& query = tyre.ray;
-  const std::optional<RayHit> hit = ground_.cast(query);
+  const std::optional<RayHit> hit = ground_->cast(query);
   const float lastForwardSlip = wheel.contact_ ? wheel.contact_->forwardSlip : 0.0f;
   const float lastSideSlip = wheel.contact_ ? wheel.contact_->sidewaysSlip : 0.0f;
   if (!hit) {

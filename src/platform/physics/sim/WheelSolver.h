@@ -1,16 +1,15 @@
 #pragma once
 // Per-step work of a body's wheels: suspension rays and forces, then tyre and brake impulses
 // solved together for all wheels so that they share the body's motion without overshoot.
-// Only simulation sources include this (it brings Bullet in).
 
 #include <vector>
 
-#include "platform/physics/sim/GroundPatch.h"
 #include "platform/physics/sim/Types.h"
 
 namespace physics::sim {
 
 class Body;
+class GroundPatch;
 class Shape;
 class Wheel;
 class World;
@@ -38,7 +37,7 @@ class WheelSolver {
   const World* world_ = nullptr;
   float dt_ = 0.0f;
   std::vector<Tyre> tyres_;  // reused from step to step
-  GroundPatch ground_;  // what the wheels of the body may stand on
+  GroundPatch* ground_ = nullptr;  // the body's
 };
 
 }  // namespace physics::sim

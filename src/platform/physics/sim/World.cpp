@@ -119,6 +119,7 @@ void World::destroyBody(Body& body) {
 const std::vector<std::unique_ptr<Body>>& World::bodies() const { return impl_->bodies; }
 
 Shape& World::createStaticShape(const ShapeDesc& desc) {
+  ++impl_->staticChanges;
   impl_->staticShapes.push_back(std::unique_ptr<Shape>(new Shape(*this, nullptr, desc, impl_->nextShapeId++)));
   return *impl_->staticShapes.back();
 }
@@ -128,6 +129,7 @@ void World::destroyStaticShape(Shape& shape) {
   const auto it = std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.get() == &shape; });
   if (it == shapes.end()) return;
   impl_->forgetShape(shape);
+  ++impl_->staticChanges;
   shapes.erase(it);
 }
 

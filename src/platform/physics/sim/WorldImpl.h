@@ -71,6 +71,7 @@ struct WorldImpl {
   std::vector<std::unique_ptr<Body>> bodies;
   std::vector<std::unique_ptr<Shape>> staticShapes;
   std::uint64_t nextShapeId = 1;
+  std::uint64_t staticChanges = 0;  // static shapes added, moved or removed
   bool filteringChanged = false;
 };
 

@@ -57,7 +57,7 @@ void RoomClient::Impl::apply(const Welcome& m) {
   }
   timeSync.addSample(phaseStartedMs, m.serverTimeMs, clock());
   state = ClientState::ConnectedToMaster;
-  nextTimeRequestMs = clock();
+  initialTimeRequests = 4;
   log(LogLevel::Info, "connected to region \"" + region + "\"");
   listeners.dispatch([](RoomListener& l) { l.onConnectedToMaster(); });
 }

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "KitFixture.h"
+#include "platform/kit/KitRace.h"
+#include "platform/kit/SceneRoles.h"
+#include "platform/kit/Track.h"
+#include "platform/kit/TrackBuilder.h"
+
+namespace {
+
+using kittest::World;
+
+// Holds the pedal until the car reaches a speed (km/h) or the time runs out.
+void driveTo(World& world, kit::CarController& car, float kmh, float seconds = 30.0f) {
+  for (float t = 0.0f; t < seconds && car.speedKmh() < kmh; t += kittest::kFrame) {
+    car.updateControls(0.0f, 1.0f, false);
+    world.run(kittest::kFrame);
+  }
+}
+
+float yawRate(const kit::CarController& car) {
+  const physics::Rigidbody* body = car.rigidbody();
+  return body != nullptr ? glm::dot(body->angularVelocity(), car.transform().up()) : 0.0f;
+}
+
+float frontSteerAngle(const kit::CarController& car) {
+  const physics::WheelCollider* wheel = car.wheels.at(0).collider.get();
+  return wheel != nullptr ? wheel->steerAngle : std::nanf("");
+}
+
+TEST(CarController, AcceleratesUpThroughTheGearsWithinTheRevLimit) {
+  World world;
+  world.ground();
+  kit::CarController& car = world.car();
+  world.run(1.0f);  // settle on the springs
+  std::vector<int> gears;
+  float lastSpeed = 0.0f;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    car.updateControls(0.0f, 1.0f, false);
+    world.run(kittest::kFrame);
+    if (gears.empty() || gears.back() != car.currentGear()) gears.push_back(car.currentGear());
+    EXPECT_LE(car.engineRpm(), car.maxRpm());
+    if (frame % 60 == 59) {
+      EXPECT_GT(car.speedKmh(), lastSpeed) << "still gaining speed after " << (frame + 1) / 60 << " s";
+      lastSpeed = car.speedKmh();
+      if (car.currentGear() >= 4) break;
+    }
+  }
+  ASSERT_GE(gears.size(), 4u);
+  for (std::size_t i = 0; i < gears.size(); ++i) EXPECT_EQ(gears[i], static_cast<int>(i) + 1) << "one gear at a time";
+  EXPECT_GT(car.speedKmh(), 120.0f);
+  EXPECT_GT(car.forwardSpeed(), 0.0f);
+}
+
+TEST(CarController, BrakesToAStandAndThenReverses) {
+  World world;
+  world.ground();
+  kit::CarController& car = world.car();
+  world.run(1.0f);
+  driveTo(world, car, 80.0f);
+  const glm::vec3 braking = car.transform().position();
+  float stoppedAfter = -1.0f;
+  for (float t = 0.0f; t < 6.0f; t += kittest::kFrame) {
+    car.updateControls(0.0f, -1.0f, false);
+    world.run(kittest::kFrame);
+    if (car.forwardSpeed() > 1.5f) {
+      EXPECT_GT(car.currentGear(), 0) << "no reverse while rolling forward";
+    }
+    if (stoppedAfter < 0.0f && car.speedKmh() < 1.0f) {
+      stoppedAfter = t;
+      EXPECT_LT(glm::distance(car.transform().position(), braking), 60.0f) << "stopping distance from 80 km/h";
+    }
+  }
+  EXPECT_GT(stoppedAfter, 0.0f);
+  EXPECT_LT(stoppedAfter, 4.0f);
+  EXPECT_EQ(car.currentGear(), -1);
+  EXPECT_LT(car.forwardSpeed(), -1.0f) << "the held pedal backs the car up once it stood";
+}
+
+TEST(CarController, TurnsTheWayItIsSteeredAndLessAtSpeed) {
+  for (const float steer : {1.0f, -1.0f}) {
+    World world;
+    world.ground();
+    kit::CarController& car = world.car();
+    world.run(1.0f);
+    driveTo(world, car, 40.0f);
+    const glm::vec3 heading = car.transform().forward();
+    for (int frame = 0; frame < 60; ++frame) {
+      car.updateControls(steer, 0.3f, false);
+      world.run(kittest::kFrame);
+    }
+    const glm::vec3 now = car.transform().forward();
+    // Positive turns are to the right, clockwise seen from above: cross(old, new) points up.
+    const float turned = glm::dot(glm::cross(heading, now), glm::vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_GT(turned * steer, 0.3f) << "steer " << steer;
+    EXPECT_GT(yawRate(car) * steer, 0.2f) << "steer " << steer;
+  }
+  // The steering lock shrinks with speed (the regime's steering help).
+  World world;
+  world.ground();
+  kit::CarController& car = world.car();
+  world.run(1.0f);
+  car.updateControls(1.0f, 0.0f, false);
+  world.run(2.0f);
+  const float standing = frontSteerAngle(car);
+  driveTo(world, car, 150.0f);
+  for (int frame = 0; frame < 120; ++frame) {
+    car.updateControls(1.0f, 1.0f, false);
+    world.run(kittest::kFrame);
+  }
+  EXPECT_FLOAT_EQ(standing, car.carConfig().MaxSteerAngle);
+  EXPECT_LT(frontSteerAngle(car), standing * 0.6f);
+}
+
+TEST(CarController, GetsNoDriveUntilTheRaceStartsButRevsAndBackfires) {
+  World world;
+  world.ground();
+  kit::CarController& car = world.car();
+  auto& race = world.engine.createObject("Race").addComponent<kit::KitRace>();
+  race.startDelay = 3.0f;
+  race.cars.emplace_back(car);
+  kit::CarConfig config = car.carConfig();
+  config.ProbabilityBackfire = 1.0f;
+  car.setCarConfig(config);
+  int backfires = 0;
+  const kit::Subscription counting = car.backfireAction().subscribe([&] { ++backfires; });
+  world.run(0.5f);
+  const glm::vec3 grid = car.transform().position();
+  float highestRpm = 0.0f;
+  for (float t = 0.0f; t < 2.0f; t += kittest::kFrame) {
+    car.updateControls(0.0f, 1.0f, false);
+    world.run(kittest::kFrame);
+    highestRpm = std::max(highestRpm, car.engineRpm());
+  }
+  EXPECT_FALSE(race.raceIsStarted());
+  EXPECT_LT(glm::distance(car.transform().position(), grid), 0.05f);
+  EXPECT_GT(highestRpm, config.CutOffRPM - config.CutOffOffsetRPM) << "the engine revs against the held clutch";
+  EXPECT_GT(backfires, 0) << "revving into the cut-off backfires";
+  driveTo(world, car, 30.0f, 8.0f);
+  EXPECT_TRUE(race.raceIsStarted());
+  EXPECT_GT(car.speedKmh(), 30.0f);
+}
+
+TEST(CarController, StandsInertInTheMainMenuShowroom) {
+  World world;
+  world.engine.scenes().registerScene(0, "Showroom", [&](engine::Scene&) {
+    world.ground();
+    world.car();
+  });
+  kit::setMainMenuSceneName("Showroom");
+  world.engine.scenes().loadScene("Showroom");
+  world.run(0.5f);
+  kit::CarController* car = world.engine.findObjectOfType<kit::CarController>();
+  ASSERT_NE(car, nullptr);
+  const glm::vec3 shown = car->transform().position();
+  for (float t = 0.0f; t < 2.0f; t += kittest::kFrame) {
+    car->updateControls(1.0f, 1.0f, false);
+    world.run(kittest::kFrame);
+  }
+  kit::setMainMenuSceneName("");
+  EXPECT_LT(glm::distance(car->transform().position(), shown), 0.05f);
+  EXPECT_EQ(car->engineRpm(), car->carConfig().MinRPM);
+  EXPECT_EQ(frontSteerAngle(*car), 0.0f);
+}
+
+TEST(CarController, BrakingGroundSlowsTheCarTowardsItsTargetSpeed) {
+  float coasted[2] = {};
+  for (const int layer : {kit::KitLayers::road, kit::KitLayers::brakingGround}) {
+    World world;
+    world.ground(layer);
+    kit::CarController& car = world.car();
+    world.run(1.0f);
+    driveTo(world, car, 100.0f);
+    for (int frame = 0; frame < 180; ++frame) {
+      car.updateControls(0.0f, 0.0f, false);
+      world.run(kittest::kFrame);
+    }
+    coasted[layer == kit::KitLayers::road ? 0 : 1] = car.speedKmh();
+  }
+  EXPECT_GT(coasted[0], 80.0f);
+  EXPECT_LT(coasted[1], 40.0f);
+  EXPECT_GT(coasted[1], kit::CarConfig{}.TargetSpeedIfBrakingGround - 5.0f);
+}
+
+TEST(CarController, ResetPutsTheCarUprightOnTheCentreLine) {
+  World world;
+  const kit::BuiltTrack built = kit::buildTrack(world.engine, kittest::track("harbour-loop"));
+  const kit::TrackPath& path = built.track->path();
+  const glm::vec3 beside = path.pointAt(100.0f) + path.rightAt(100.0f) * 5.0f + glm::vec3(0.0f, 2.0f, 0.0f);
+  kit::CarController& car = world.car(beside);
+  car.transform().setRotation(glm::angleAxis(2.5f, glm::vec3(0.0f, 0.0f, 1.0f)));  // on its roof
+  world.run(2.0f);
+  car.resetPosition();
+  const auto at = path.project(car.transform().position());
+  EXPECT_NEAR(at.distance, 100.0f, 3.0f);
+  EXPECT_LT(std::fabs(at.lateral), 0.01f);
+  EXPECT_GT(car.transform().up().y, 0.999f);
+  EXPECT_GT(glm::dot(car.transform().forward(), path.tangentAt(at.distance)), 0.99f);
+  world.run(1.0f);
+  EXPECT_LT(car.speedKmh(), 3.0f);
+  EXPECT_TRUE(car.wheelContact(0).has_value()) << "it lands on its wheels";
+}
+
+struct RecordingPainter : engine::Behaviour, kit::ISetColor {
+  std::vector<kit::CarColorPreset> painted;
+  void SetColor(const kit::CarColorPreset& color) override { painted.push_back(color); }
+};
+
+TEST(CarController, PaintsThroughEveryPainterOnTheCar) {
+  World world;
+  kit::CarController& car = world.car();
+  engine::Transform* shell = car.transform().find("Body");
+  ASSERT_NE(shell, nullptr);
+  auto& body = shell->sceneObject().addComponent<RecordingPainter>();
+  engine::SceneObject& hidden = world.engine.createObject("Spoiler", &car.transform());
+  hidden.setActive(false);
+  auto& spoiler = hidden.addComponent<RecordingPainter>();
+  const kit::CarColorPreset red({0.9f, 0.1f, 0.1f, 1.0f}, 0.8f);
+  car.SetColor(red);
+  ASSERT_EQ(body.painted.size(), 1u);
+  ASSERT_EQ(spoiler.painted.size(), 1u) << "hidden parts are painted too";
+  EXPECT_EQ(body.painted[0], red);
+  EXPECT_EQ(car.color(), red);
+}
+
+}  // namespace
