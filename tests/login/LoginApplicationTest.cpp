@@ -5,6 +5,7 @@
 #include "LoginFramwork/AppEvents.h"
 #include "LoginFramwork/LoginEvents.h"
 #include "LoginFramwork/MessagingSystem.h"
+#include "LoginFramwork/ServerAuthManager.h"
 #include "login/LoginSceneFixture.h"
 
 namespace logintest {
@@ -65,6 +66,18 @@ TEST_F(LoginRoot, EachEventShowsItsPanels) {
       EXPECT_TRUE(engine.log().capture().contains(c.logLine));
     }
   }
+}
+
+// The accounts platform the root registered creates accounts and logs the outcome.
+TEST_F(LoginRoot, TheRegistryRegistersThroughTheAccountsPlatform) {
+  ServerAuthManager& registry = *ServerAuthManager::Instance();
+  registry.RegisterUser(PlatformEnums::Backend::Accounts, "framework@example.com", "secret1", "Framework");
+  frame();
+  EXPECT_TRUE(engine.log().capture().contains(engine::LogLevel::Info, "Dashboard jake check karo.."));
+  registry.RegisterUser(PlatformEnums::Backend::Accounts, "framework@example.com", "secret1", "Framework");
+  frame();
+  EXPECT_TRUE(engine.log().capture().contains(engine::LogLevel::Error, "Email: Email address already exists. "));
+  EXPECT_EQ(server.rows("accounts"), 1);
 }
 
 }  // namespace
