@@ -3,7 +3,7 @@
 # Warnings are errors in the project's own code; third-party headers come in as system includes.
 function(racing_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-    -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Werror)
+    -Wold-style-cast -Wcast-align -Woverloaded-virtual -Werror)
 endfunction()
 
 # racing_library(NAME SOURCES ... [DEPS ...]) -- a static library rooted at src/ for includes.

@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 dir=${1:-build}; shift || true
 jobs=${JOBS:-$(nproc)}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/racing-ccache}
+# Paths relative to the checkout, so a fresh clone elsewhere (CI) still hits the cache.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 case "$dir" in
   build)      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   build-asan) flags=(-DCMAKE_BUILD_TYPE=Debug -DRACING_SANITIZE=ON) ;;

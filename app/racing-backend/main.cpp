@@ -2,11 +2,7 @@
 #include "servers/backend/BackendServer.h"
 #include "servers/backend/ServerSettings.h"
 
-// CLI11's inlined string splitting trips GCC 12's null-dereference analysis (a false positive).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <CLI/CLI.hpp>
-#pragma GCC diagnostic pop
 
 #include <csignal>
 #include <cstdio>

@@ -1,9 +1,5 @@
 // racing-rooms: the room server. Prints "listening HOST:PORT" once it listens; stops gracefully on SIGTERM.
-// GCC 12 reports a false null dereference inside CLI11's string helpers at -O2.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <CLI/CLI.hpp>
-#pragma GCC diagnostic pop
 
 #include <csignal>
 #include <cstdio>
@@ -25,12 +21,14 @@ int main(int argc, char** argv) {
   std::string region;
   std::string configFile;
   double statsEvery = 0;
+  bool busyPoll = false;
   app.add_option("--listen", listen, "HOST:PORT to listen on; port 0 picks a free port (default 127.0.0.1:0)");
   app.add_option("--region", region, "the region token this server serves (default \"local\")");
   app.add_option("--config", configFile, "a JSON file of settings (see docs/operations-rooms.md)")
       ->check(CLI::ExistingFile);
   app.add_option("--stats-every", statsEvery, "seconds between stats lines (default 10)")
       ->check(CLI::PositiveNumber);
+  app.add_flag("--busy-poll", busyPoll, "poll without waiting: lowest latency on a core of its own");
   CLI11_PARSE(app, argc, argv);
 
   rooms::server::ServerConfig config;
@@ -48,6 +46,7 @@ int main(int argc, char** argv) {
   }
   if (!region.empty()) config.region = region;
   if (statsEvery > 0) config.statsEverySeconds = statsEvery;
+  if (busyPoll) config.busyPoll = true;
 
   rooms::server::RoomServer server(config);
   if (auto error = server.start()) {

@@ -1,12 +1,16 @@
 // The automation console's commands: the core set, then each subsystem's own.
 #include "ConsoleCommands.h"
 
+#include "multiplayer/session/NetCommands.h"
 #include "platform/console/CommandRegistry.h"
+#include "race/RaceCommands.h"
 
 namespace app {
 
 void addConsoleCommands(console::CommandRegistry& registry) {
   console::addCoreCommands(registry);
+  race::addRaceCommands(registry);
+  multiplayer::addNetCommands(registry);
 }
 
 }  // namespace app

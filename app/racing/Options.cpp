@@ -1,10 +1,6 @@
 #include "Options.h"
 
-// CLI11's inlined string splitting trips GCC 12's null-dereference analysis (a false positive).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <CLI/CLI.hpp>
-#pragma GCC diagnostic pop
 
 namespace app {
 
@@ -20,6 +16,22 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   std::string dataDir;
   cli.add_option("--data-dir", dataDir, "folder for all of the game's files (default: $XDG_DATA_HOME/racing)")
       ->type_name("DIR");
+  std::string backendUrl;
+  CLI::Option* backendOption = cli.add_option(
+      "--backend", backendUrl, "the accounts server (default: the settings file's, else a local racing-backend)");
+  backendOption->type_name("URL");
+  std::string backendCaFile;
+  CLI::Option* caOption =
+      cli.add_option("--backend-ca", backendCaFile, "certificates to trust for HTTPS instead of the system's");
+  caOption->type_name("FILE");
+  std::string settingsFile;
+  cli.add_option("--settings", settingsFile, "the settings file (default: settings.json in the data folder, if any)")
+      ->type_name("FILE");
+  cli.add_option("--rooms", options.rooms,
+                 "room server to play online on (default: the settings file's regions, else a local racing-rooms)")
+      ->type_name("HOST:PORT");
+  cli.add_option("--rooms-region", options.roomsRegion, "the region token the --rooms server serves (default: local)")
+      ->type_name("TOKEN");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -29,6 +41,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   if (!script.empty()) options.script = script;
   if (seedOption->count() > 0) options.seed = seed;
   options.dataDir = dataDir;
+  if (backendOption->count() > 0) options.backendUrl = backendUrl;
+  if (caOption->count() > 0) options.backendCaFile = backendCaFile;
+  options.settingsFile = settingsFile;
   return std::nullopt;
 }
 

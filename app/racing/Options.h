@@ -12,6 +12,11 @@ struct Options {
   std::optional<std::string> script;     // a file, or "-" for standard input
   std::optional<std::uint32_t> seed;     // none: from the clock
   std::filesystem::path dataDir;         // empty: the user's data folder
+  std::optional<std::string> backendUrl;     // the accounts server; none: the settings file's, else a local one
+  std::optional<std::string> backendCaFile;  // certificates trusted for HTTPS
+  std::filesystem::path settingsFile;        // empty: <data folder>/settings.json when it exists
+  std::string rooms;                     // HOST:PORT of a room server; empty: the settings' regions, else a local one
+  std::string roomsRegion = "local";     // the region token that server serves
 };
 
 // Parses the arguments. Returns the exit status when the program should stop at once (--help:

@@ -7,6 +7,8 @@ namespace app {
 std::vector<SelfPlayStep> selfPlaySteps() {
   return {
       reachSignInStep(),
+      signInPlayerStep(),
+      kitRaceStep(),
   };
 }
 

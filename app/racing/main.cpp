@@ -1,29 +1,42 @@
-// racing: builds the engine, registers the scenes, picks headless or windowed, then runs the
-// automation console script, the self-play or the game until it quits.
+// racing: builds the engine, registers the scenes, picks headless or windowed, connects the accounts
+// service (starting a local one when none is configured), then runs the automation console script,
+// the self-play or the game until it quits.
 #include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "AccountsServices.h"
+#include "AccountsSettings.h"
+#include "BackendCommand.h"
 #include "ConsoleCommands.h"
+#include "OnlinePlay.h"
 #include "Options.h"
 #include "SelfPlay.h"
+#include "WindowedHost.h"
+#include "content/kit-race/KitRaceScenes.h"
 #include "content/scenes/SceneRegistration.h"
+#include "multiplayer/session/OnlineSession.h"
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/Host.h"
+#include "platform/kit/AssetFolder.h"
+#include "platform/kit/DataError.h"
+#include "platform/kit/KitSettings.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 
-std::unique_ptr<host::Host> pickHost(const app::Options& options) {
-  if (!options.headless) std::cerr << "racing: this build has no window; running headless\n";
-  return std::make_unique<host::HeadlessHost>();
-}
+// The kit race scenes take the build indices after the game's own.
+constexpr int kitRaceFirstBuildIndex = 19;
 
-int runScript(const std::string& file, engine::Engine& engine, host::FrameLoop& loop) {
+int runScript(const std::string& file, engine::Engine& engine, host::Host& host, host::FrameLoop& loop,
+              app::AccountsServices& accounts) {
   console::CommandRegistry registry;
   app::addConsoleCommands(registry);
+  app::addScreenshotCommand(registry, host);
+  app::addBackendCommand(registry, accounts);
   console::Session session(engine, registry, [&loop] { loop.stepFixed(); }, std::cout, std::cerr);
   // The script starts where a player does: in the first frame, the splash scene loaded.
   loop.stepFixed();
@@ -45,24 +58,49 @@ int main(int argc, char** argv) {
   engine::EngineOptions engineOptions;
   engineOptions.seed = options.seed;
   engineOptions.dataDir = options.dataDir.empty() ? engine::PreferenceStore::defaultDataDir() : options.dataDir;
+  app::AccountsSettings accountsSettings;
+  if (const auto problem = app::resolveAccountsSettings(options, engineOptions.dataDir, accountsSettings)) {
+    std::cerr << "racing: " << *problem << "\n";
+    return 2;
+  }
   engine::Engine engine(engineOptions);
   engine::ConsoleLogSink logToStderr(stderr);
   engine.log().addSink(logToStderr);
 
+  physics::PhysicsWorld physicsWorld(engine);
   content::registerScenes(engine.scenes());
-  const std::unique_ptr<host::Host> host = pickHost(options);
+  try {
+    kit::KitSettings::get();
+    kitrace::registerKitRaceScenes(engine.scenes(), kitRaceFirstBuildIndex, kit::assetFolder());
+  } catch (const kit::DataError& error) {
+    std::cerr << "racing: " << error.what() << '\n';
+    return 2;
+  }
+  const std::unique_ptr<multiplayer::OnlineSession> online = app::startOnlinePlay(engine, options, engineOptions.dataDir);
+  if (!online) return 2;
+  const std::unique_ptr<host::Host> host = app::pickHost(options, engine);
   host::FrameLoop loop(engine, *host);
+  std::unique_ptr<app::AccountsServices> accounts;
+  try {
+    accounts = std::make_unique<app::AccountsServices>(accountsSettings, engineOptions.dataDir, engine.log(), loop,
+                                                       !host->realTime());
+  } catch (const std::exception& failure) {
+    std::cerr << "racing: no accounts service: " << failure.what() << "\n";
+    engine.log().removeSink(logToStderr);
+    return 1;
+  }
   engine.scenes().loadScene(0);
 
   int status = 0;
   if (options.script) {
-    status = runScript(*options.script, engine, loop);
+    status = runScript(*options.script, engine, *host, loop, *accounts);
   } else if (!host->realTime()) {
     status = app::runSelfPlay(loop, engine, app::selfPlaySteps(), std::cout);
   } else {
     loop.run();
   }
   engine.applicationQuit();
+  engine.shutdown();
   engine.log().removeSink(logToStderr);
   return status;
 }

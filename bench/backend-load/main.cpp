@@ -1,15 +1,12 @@
 // racing-backend-load: measures top-9 leaderboard reads, statistic updates and e-mail log-ins per
 // second against an accounts server, each phase on its own, with every connection kept alive.
-#include "OwnServer.h"
+#include "platform/backend/LocalServerProcess.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <CLI/CLI.hpp>
-#pragma GCC diagnostic pop
 
 #include <sched.h>
 #include <unistd.h>
@@ -181,14 +178,26 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::unique_ptr<racing::load::OwnServer> own;
+    std::unique_ptr<racing::backend::LocalServerProcess> own;
+    char folderPattern[] = "/tmp/racing-backend-load.XXXXXX";
+    std::string folder;
     if (serverUrl.empty()) {
-        const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "racing-backend").string();
+        if (mkdtemp(folderPattern) == nullptr) {
+            std::cerr << "racing-backend-load: cannot make a temporary folder\n";
+            return 1;
+        }
+        folder = folderPattern;
+        racing::backend::LocalServerOptions options;
+        options.program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "racing-backend").string();
+        options.databasePath = folder + "/accounts.sqlite";
+        options.outboxFolder = folder + "/outbox";
+        options.logFile = folder + "/server.log";
+        options.cpus = cpus;
+        options.extraArgs = {"--title-id", titleId, "--argon2-passes", std::to_string(passes), "--argon2-memory-kib",
+                             std::to_string(memoryKib)};
+        own = std::make_unique<racing::backend::LocalServerProcess>(options);
         try {
-            own = std::make_unique<racing::load::OwnServer>(
-                program, cpus,
-                std::vector<std::string>{"--title-id", titleId, "--argon2-passes", std::to_string(passes),
-                                         "--argon2-memory-kib", std::to_string(memoryKib)});
+            own->start();
         } catch (const std::exception& problem) {
             std::cerr << "racing-backend-load: " << problem.what() << "\n";
             return 1;
@@ -281,6 +290,8 @@ int main(int argc, char** argv) {
         if (status != 0) {
             std::cerr << "racing-backend-load: the server exited with " << status << " after SIGTERM\n";
         }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
     std::printf("reads_per_second=%.0f reads_p99_ms=%.2f updates_per_second=%.0f updates_p99_ms=%.2f "
                 "logins_per_second=%.1f logins_p99_ms=%.2f\n",

@@ -1,9 +1,6 @@
 // Per-frame cost of the engine's dispatch: 10,000 behaviours with a frame call, and 1,000 timed
 // routines resuming every frame. Also counts heap allocations during the measured frames, which
 // must be zero in the steady state.
-// GCC 12 at -O2 reports a null dereference inside CLI11's string splitting (inlined from the
-// standard string header, so a pragma around the CLI11 include does not reach it).
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 
 #include <chrono>
 #include <cstdio>

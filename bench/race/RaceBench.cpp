@@ -5,11 +5,7 @@
 #include <iostream>
 #include <string>
 
-// GCC 12 reports a false null dereference inside CLI11's string helpers at -O2.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <CLI/CLI.hpp>
-#pragma GCC diagnostic pop
 
 #include "content/kit-cars/CarTemplates.h"
 #include "platform/engine/Engine.h"

@@ -28,7 +28,7 @@ std::vector<SceneEntry> catalogue() {
   namespace s = foundation::scenes;
   return {
       {s::Splash, "Splash", buildSplashScene},
-      {s::SignIn, s::LoginScreen, placeholder("Sign in")},
+      {s::SignIn, s::LoginScreen, buildSignInScene},
       {s::DashboardIndex, s::Dashboard, placeholder("Dashboard")},
       {s::TrackScreenPlay, "Lobby", placeholder("Multiplayer lobby")},
       {s::Garage, s::vehicleSelection, placeholder("Garage")},

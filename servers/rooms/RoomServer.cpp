@@ -102,6 +102,9 @@ std::optional<std::string> RoomServer::start() {
     return "cannot listen on " + config_.listenHost + ":" + std::to_string(config_.listenPort) +
            " (address in use or not local)";
   }
+  // Room for bursts: a full server receives tens of thousands of updates a second.
+  enet_socket_set_option(transport_->host->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
+  enet_socket_set_option(transport_->host->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
   ENetAddress bound{};
   enet_socket_get_address(transport_->host->socket, &bound);
   port_ = bound.port;
@@ -147,8 +150,11 @@ void RoomServer::serviceOnce(int timeoutMs) {
 void RoomServer::run(const std::function<bool()>& stopRequested) {
   auto every = static_cast<std::int64_t>(config_.statsEverySeconds * 1000);
   std::int64_t nextStats = steadyMs() + every;
+  // Waiting in the kernel costs a wake-up of up to several milliseconds on a busy machine; a server with a
+  // core of its own can poll instead.
+  const int waitMs = config_.busyPoll ? 0 : 5;
   while (!stopRequested()) {
-    serviceOnce(5);
+    serviceOnce(waitMs);
     if (steadyMs() >= nextStats) {
       logStats();
       nextStats += every;

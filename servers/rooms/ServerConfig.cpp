@@ -1,6 +1,8 @@
 #include "servers/rooms/ServerConfig.h"
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/rooms/protocol/Limits.h"
@@ -33,44 +35,47 @@ std::optional<std::string> loadConfigFile(const std::string& path, ServerConfig&
     return "config file " + path + " is not valid JSON: " + e.what();
   }
   if (!root.is_object()) return "config file " + path + " must hold a JSON object";
+  using Reader = std::function<std::optional<std::string>(const nlohmann::json&, const std::string&)>;
+  auto number = [&config](auto member, double scale = 1) -> Reader {
+    return [&config, member, scale](const nlohmann::json& v, const std::string& k) {
+      return readNumber(v, k, config.*member, scale);
+    };
+  };
+  auto text = [&config](std::string ServerConfig::*member) -> Reader {
+    return [&config, member](const nlohmann::json& v, const std::string& k) { return readString(v, k, config.*member); };
+  };
+  const std::map<std::string, Reader> readers = {
+      {"listen",
+       [&config](const nlohmann::json& v, const std::string& k) -> std::optional<std::string> {
+         std::string address;
+         if (auto error = readString(v, k, address)) return error;
+         return parseListenAddress(address, config);
+       }},
+      {"region", text(&ServerConfig::region)},
+      {"app_id", text(&ServerConfig::appId)},
+      {"app_version", text(&ServerConfig::appVersion)},
+      {"max_peers", number(&ServerConfig::maxPeers)},
+      {"max_rooms", number(&ServerConfig::maxRooms)},
+      {"max_players_per_room", number(&ServerConfig::maxPlayersPerRoom)},
+      {"player_ttl_seconds", number(&ServerConfig::defaultPlayerTtlMs, 1000)},
+      {"max_player_ttl_seconds", number(&ServerConfig::maxPlayerTtlMs, 1000)},
+      {"reliable_per_second", number(&ServerConfig::reliablePerSecond)},
+      {"reliable_burst", number(&ServerConfig::reliableBurst)},
+      {"stream_per_second", number(&ServerConfig::streamPerSecond)},
+      {"stream_burst", number(&ServerConfig::streamBurst)},
+      {"stats_every_seconds", number(&ServerConfig::statsEverySeconds)},
+      {"shutdown_grace_ms", number(&ServerConfig::shutdownGraceMs)},
+      {"busy_poll",
+       [&config](const nlohmann::json& v, const std::string& k) -> std::optional<std::string> {
+         if (!v.is_boolean()) return "setting \"" + k + "\" must be true or false";
+         config.busyPoll = v.get<bool>();
+         return std::nullopt;
+       }},
+  };
   for (const auto& [key, value] : root.items()) {
-    std::optional<std::string> error;
-    if (key == "listen") {
-      std::string text;
-      error = readString(value, key, text);
-      if (!error) error = parseListenAddress(text, config);
-    } else if (key == "region") {
-      error = readString(value, key, config.region);
-    } else if (key == "app_id") {
-      error = readString(value, key, config.appId);
-    } else if (key == "app_version") {
-      error = readString(value, key, config.appVersion);
-    } else if (key == "max_peers") {
-      error = readNumber(value, key, config.maxPeers);
-    } else if (key == "max_rooms") {
-      error = readNumber(value, key, config.maxRooms);
-    } else if (key == "max_players_per_room") {
-      error = readNumber(value, key, config.maxPlayersPerRoom);
-    } else if (key == "player_ttl_seconds") {
-      error = readNumber(value, key, config.defaultPlayerTtlMs, 1000);
-    } else if (key == "max_player_ttl_seconds") {
-      error = readNumber(value, key, config.maxPlayerTtlMs, 1000);
-    } else if (key == "reliable_per_second") {
-      error = readNumber(value, key, config.reliablePerSecond);
-    } else if (key == "reliable_burst") {
-      error = readNumber(value, key, config.reliableBurst);
-    } else if (key == "stream_per_second") {
-      error = readNumber(value, key, config.streamPerSecond);
-    } else if (key == "stream_burst") {
-      error = readNumber(value, key, config.streamBurst);
-    } else if (key == "stats_every_seconds") {
-      error = readNumber(value, key, config.statsEverySeconds);
-    } else if (key == "shutdown_grace_ms") {
-      error = readNumber(value, key, config.shutdownGraceMs);
-    } else {
-      error = "unknown setting \"" + key + "\" in " + path;
-    }
-    if (error) return error;
+    auto reader = readers.find(key);
+    if (reader == readers.end()) return "unknown setting \"" + key + "\" in " + path;
+    if (auto error = reader->second(value, key)) return error;
   }
   return validate(config);
 }

@@ -23,6 +23,7 @@ struct ServerConfig {
   int streamBurst = 120;
   double statsEverySeconds = 10;
   int shutdownGraceMs = 1000;    // how long a stop waits for clients to acknowledge the goodbye
+  bool busyPoll = false;         // poll the socket without waiting: lowest latency, one core kept busy
 };
 
 // Reads a JSON object of settings over `config`. Returns an error text, or nothing on success.

@@ -34,6 +34,19 @@ TEST_P(ClientTest, CallbacksRunOnlyInsidePollOnTheCallingThread) {
     EXPECT_EQ(client->poll(), 0);
 }
 
+TEST_P(ClientTest, WaitingUntilAnsweredCoversEveryCallInFlight) {
+    ASSERT_TRUE(registerUser("wait@example.com", "secret1", "waiter").result);
+    EXPECT_TRUE(client->waitUntilAnswered(std::chrono::milliseconds(0)));
+    int calls = 0;
+    for (int i = 0; i < 3; ++i) {
+        client->updatePlayerStatistics(
+            {{"Brevant", i}}, [&](const backend::Done&) { ++calls; }, [&](const backend::BackendError&) { ++calls; });
+    }
+    ASSERT_TRUE(client->waitUntilAnswered(std::chrono::seconds(20)));
+    EXPECT_EQ(client->poll(), 3);
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_P(ClientTest, ForgettingCredentialsSignsOutAtOnceEvenWithALogInInFlight) {
     ASSERT_TRUE(registerUser("forget@example.com", "secret1", "forget").result);
     ASSERT_TRUE(client->isSignedIn());

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
@@ -16,6 +17,22 @@ using engine::Engine;
 struct DelayedLoader : engine::Behaviour {
   void start() override {
     invoke("load", [this] { engine().scenes().loadScene(1); }, 1.0f);
+  }
+};
+
+// Notes, every frame, the input that the console wrote.
+struct InputNotes : engine::Behaviour {
+  std::vector<std::string> frames;
+  void update() override {
+    const engine::Input& input = engine().input();
+    std::string seen;
+    if (input.getKeyDown("space")) seen += "space-down ";
+    if (input.getKeyUp("space")) seen += "space-up ";
+    if (input.getKey("w")) seen += "w ";
+    if (input.getJoystickButtonDown(3)) seen += "pad3 ";
+    if (input.getAxis("Horizontal") != 0.0f) seen += "h=" + std::to_string(input.getAxis("Horizontal")) + " ";
+    if (input.acceleration().y != 0.0f) seen += "tilt-y=" + std::to_string(input.acceleration().y) + " ";
+    frames.push_back(seen);
   }
 };
 
@@ -133,6 +150,17 @@ TEST_F(SessionTest, LogPrintsNewLinesAndWaitLogMatchesInOrder) {
   EXPECT_EQ(run("frames 2\nwait-log \"frame 1\" 0\nwait-log \"frame 5\"\nwait-log \"frame 3\" 0.1\n"), 1);
   EXPECT_EQ(frames, 5 + 6);
   EXPECT_NE(err.str().find("line 4:"), std::string::npos) << err.str();
+}
+
+TEST_F(SessionTest, InputCommandsAreSeenByTheNextFrame) {
+  InputNotes& notes = engine.createObject("Notes").addComponent<InputNotes>();
+  const char* script =
+      "key space\nframes 1\n"
+      "hold w\nframes 2\nrelease w\nframes 1\n"
+      "pad 3\naxis Horizontal -1\ntilt 0 -0.5 1\nframes 1\n";
+  EXPECT_EQ(run(script), 0) << err.str();
+  EXPECT_EQ(notes.frames, (std::vector<std::string>{"space-down space-up ", "w ", "w ", "",
+                                                    "pad3 h=-1.000000 tilt-y=-0.500000 "}));
 }
 
 TEST_F(SessionTest, QuitEndsTheScriptAndTheGame) {

@@ -26,7 +26,7 @@ print Canvas/NoSuchThing\n|2|line 1: no scene object at path 'Canvas/NoSuchThing
 load Atlantis\n|2|line 1: no scene 'Atlantis' in the scene catalogue
 frames many\n|2|line 1: the frame count must be a whole number
 wait-scene Dashboard 0.5\n|1|line 1: wait-scene Dashboard: not reached within 0.5 s
-\n\nexpect Splash "object active=0"\n|1|line 3: expect Splash: expected "object active=0", got "object active=1"
+\n\nexpect Canvas "object active=0"\n|1|line 3: expect Canvas: expected "object active=0", got "object active=1"
 CASES
 
 run_racing --script "$data/no-such-script.txt"

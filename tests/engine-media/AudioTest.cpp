@@ -113,7 +113,7 @@ TEST(AudioSource, ChangingTheClipStopsItAndSettingsAreClamped) {
 TEST(AudioSource, ClipAtPointPlaysFromATemporaryObjectThatGoesWhenDone) {
   Engine engine;
   AudioSource::playClipAtPoint(engine, oneSecondClip(), {1, 2, 3}, 0.5f);
-  engine::SceneObject* holder = engine.find("One shot audio");
+  engine::SceneObject* holder = engine.find("One-shot sound");
   ASSERT_NE(holder, nullptr);
   EXPECT_EQ(holder->transform().position(), glm::vec3(1, 2, 3));
   const auto* source = holder->getComponent<AudioSource>();
@@ -121,7 +121,7 @@ TEST(AudioSource, ClipAtPointPlaysFromATemporaryObjectThatGoesWhenDone) {
   EXPECT_TRUE(source->isPlaying());
   EXPECT_FLOAT_EQ(source->volume(), 0.5f);
   for (int i = 0; i < 5; ++i) engine.step(0.25f);
-  EXPECT_EQ(engine.find("One shot audio"), nullptr);
+  EXPECT_EQ(engine.find("One-shot sound"), nullptr);
 }
 
 TEST(AudioClip, LengthFollowsSamplesAndBadDataIsRefused) {

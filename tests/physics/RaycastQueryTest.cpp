@@ -82,13 +82,35 @@ TEST(RaycastQuery, SeesMovedCollidersAndNewMeshesFromTheNextStep) {
   EXPECT_NEAR(after->distance, 20.0f, 1e-3f);
 
   // A mesh without usable triangles collides with nothing, and says so once.
-  auto broken = std::make_shared<CollisionMesh>(*scene.wallMesh->sharedMesh);
+  auto broken = std::make_shared<CollisionMesh>(*scene.wallMesh->sharedMesh.triangles());
   broken->indices = {0, 1, 7};
   scene.wallMesh->sharedMesh = broken;
   scene.run(0.1f);
   EXPECT_FALSE(Physics::raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 100.0f, 1u << 3));
   EXPECT_EQ(scene.engine.log().capture().count(engine::LogLevel::Warning), 1u);
   EXPECT_TRUE(scene.engine.log().capture().contains("MeshCollider on Wall has no usable triangles"));
+}
+
+// A dent: the engine's mesh gets new vertices and is handed to its collider again.
+TEST(RaycastQuery, AMeshColliderFollowsItsEditedEngineMesh) {
+  Scene scene;
+  auto mesh = std::make_shared<engine::Mesh>("Panel");
+  mesh->setVertices({{-1.0f, 0.0f, -1.0f}, {1.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 1.0f}});
+  mesh->setTriangles({0, 1, 2});
+  MeshCollider& collider = scene.engine.createObject("Panel").addComponent<MeshCollider>();
+  collider.sharedMesh = mesh;
+  auto heightBelow = [] {
+    const auto hit = Physics::raycast({0.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f});
+    return hit ? hit->point.y : -100.0f;
+  };
+  EXPECT_NEAR(heightBelow(), 0.0f, 1e-4f);
+  mesh->setVertices({{-1.0f, 1.0f, -1.0f}, {1.0f, 1.0f, -1.0f}, {0.0f, 1.0f, 1.0f}});
+  collider.sharedMesh = mesh;
+  scene.engine.step(testing::kFrame);
+  EXPECT_NEAR(heightBelow(), 1.0f, 1e-4f);
+  mesh->setVertices({{-1.0f, 2.0f, -1.0f}, {1.0f, 2.0f, -1.0f}, {0.0f, 2.0f, 1.0f}});
+  scene.engine.step(testing::kFrame);
+  EXPECT_NEAR(heightBelow(), 2.0f, 1e-4f);  // an edit is followed even without handing it over
 }
 
 TEST(RaycastQuery, WithoutAPhysicsWorldNothingIsHit) {

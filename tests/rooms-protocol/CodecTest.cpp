@@ -61,26 +61,24 @@ std::vector<ServerMessage> everyServerMessage() {
           NicknameChanged{2, "Other"}};
 }
 
-TEST(CodecTest, EveryMessageOfBothDirectionsRoundTrips) {
+// Each message decodes to itself, and the list holds one message of every kind of the direction.
+template <class Variant>
+void expectRoundTrips(const std::vector<Variant>& messages, const DecodeLimits& limits) {
+  EXPECT_EQ(messages.size(), std::variant_size_v<Variant>);
+  Decoder decoder(limits);
   std::vector<std::uint8_t> bytes;
-  Decoder server(clientMessageLimits());
-  auto clientMessages = everyClientMessage();
-  EXPECT_EQ(clientMessages.size(), std::variant_size_v<ClientMessage>);
-  for (const auto& message : clientMessages) {
-    encode(message, bytes);
-    ClientMessage decoded;
-    ASSERT_EQ(server.decode(bytes, decoded), DecodeStatus::Ok) << "client message " << message.index();
-    EXPECT_EQ(decoded, message) << "client message " << message.index();
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    EXPECT_EQ(messages[i].index(), i) << "listed out of order";
+    encode(messages[i], bytes);
+    Variant decoded;
+    ASSERT_EQ(decoder.decode(bytes, decoded), DecodeStatus::Ok) << "message " << i;
+    EXPECT_EQ(decoded, messages[i]) << "message " << i;
   }
-  Decoder client(serverMessageLimits());
-  auto serverMessages = everyServerMessage();
-  EXPECT_EQ(serverMessages.size(), std::variant_size_v<ServerMessage>);
-  for (const auto& message : serverMessages) {
-    encode(message, bytes);
-    ServerMessage decoded;
-    ASSERT_EQ(client.decode(bytes, decoded), DecodeStatus::Ok) << "server message " << message.index();
-    EXPECT_EQ(decoded, message) << "server message " << message.index();
-  }
+}
+
+TEST(CodecTest, EveryMessageOfBothDirectionsRoundTrips) {
+  expectRoundTrips(everyClientMessage(), clientMessageLimits());
+  expectRoundTrips(everyServerMessage(), serverMessageLimits());
 }
 
 std::vector<std::uint8_t> encoded(const ClientMessage& message) {

@@ -1,6 +1,7 @@
 // Property merging and matching, and the state-stream buffers.
 #include <gtest/gtest.h>
 
+#include "platform/rooms/client/TransformSync.h"
 #include "platform/rooms/protocol/StreamBuffer.h"
 #include "platform/rooms/protocol/Value.h"
 
@@ -56,6 +57,35 @@ TEST(ValuesTest, StreamReadsBackInOrderAndFailsOnAMismatch) {
   StreamReader past(std::span<const std::uint8_t>{});
   EXPECT_FLOAT_EQ(past.readFloat(), 0);
   EXPECT_TRUE(past.failed());
+}
+
+TEST(ValuesTest, TransformSyncCarriesThePoseAndStaysSilentWhenDisabled) {
+  TransformSync owner, copy;
+  owner.source = [] { return Pose{{1, 2, 3}, {0, 1, 0, 0}}; };
+  std::vector<Pose> applied;
+  copy.target = [&](const Pose& pose, const StreamInfo&) { applied.push_back(pose); };
+
+  StreamWriter writer;
+  owner.onWriteStream(writer);
+  StreamReader reader(writer.bytes());
+  copy.onReadStream(reader, {});
+  EXPECT_EQ(applied, (std::vector<Pose>{Pose{{1, 2, 3}, {0, 1, 0, 0}}}));
+
+  owner.enabled = false;
+  writer.clear();
+  owner.onWriteStream(writer);
+  EXPECT_TRUE(writer.empty());
+  copy.enabled = false;
+  StreamReader again(writer.bytes());
+  copy.onReadStream(again, {});
+  EXPECT_EQ(applied.size(), 1u);
+
+  copy.enabled = true;
+  StreamWriter garbage;
+  garbage.write(true);
+  StreamReader bad(garbage.bytes());
+  copy.onReadStream(bad, {});
+  EXPECT_EQ(applied.size(), 1u);  // a malformed update moves nothing
 }
 
 }  // namespace

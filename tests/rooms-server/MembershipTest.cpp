@@ -94,6 +94,15 @@ TEST_F(MembershipTest, ALostConnectionKeepsTheSlotForTheReturningPlayer) {
   EXPECT_EQ(dropper->localPlayer()->actorNumber, actor);
 }
 
+TEST_F(MembershipTest, AClientThatGoesAwayIsSeenLeavingAtOnce) {
+  TestClient& stayer = inRoom("stayer", "vanish");
+  inRoom("vanisher", "vanish");
+  clients.pop_back();  // destroyed without a word from the game
+  // Far fewer steps than the transport's timeout of several seconds.
+  ASSERT_TRUE(pumpUntil([&] { return stayer.recorder->left.size() == 1; }, 500));
+  EXPECT_TRUE(stayer.recorder->left[0].isInactive);
+}
+
 TEST_F(MembershipTest, ALeaverWhoGaveUpItsSlotCannotTakeItBack) {
   inRoom("stayer", "gone");
   TestClient& leaver = inRoom("leaver", "gone");

@@ -28,7 +28,7 @@ class RoomsFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  server::ServerConfig serverConfig();  // what SetUp starts the server with; override to change
+  server::ServerConfig serverConfig();  // what SetUp starts the server with
   ClientSettings clientSettings() const;
   TestClient& addClient(const std::string& nickname, ClientSettings settings);
   TestClient& addClient(const std::string& nickname) { return addClient(nickname, clientSettings()); }

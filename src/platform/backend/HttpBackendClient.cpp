@@ -38,6 +38,7 @@ struct HttpBackendClient::Impl {
     std::mutex resultsMutex;
     std::condition_variable resultsQueued;
     std::deque<std::function<void()>> results;
+    std::size_t unanswered = 0;  // calls asked for whose result is not queued yet
 
     std::thread worker;
 
@@ -58,6 +59,10 @@ struct HttpBackendClient::Impl {
         {
             std::lock_guard lock(stateMutex);
             body["TitleId"] = titleId;
+        }
+        {
+            std::lock_guard lock(resultsMutex);
+            ++unanswered;
         }
         {
             std::lock_guard lock(jobsMutex);
@@ -118,6 +123,7 @@ struct HttpBackendClient::Impl {
             {
                 std::lock_guard lock(resultsMutex);
                 results.push_back(std::move(callback));
+                --unanswered;
             }
             resultsQueued.notify_all();
         }
@@ -260,6 +266,11 @@ int HttpBackendClient::poll() {
 bool HttpBackendClient::waitForResult(std::chrono::milliseconds timeout) {
     std::unique_lock lock(impl_->resultsMutex);
     return impl_->resultsQueued.wait_for(lock, timeout, [&] { return !impl_->results.empty(); });
+}
+
+bool HttpBackendClient::waitUntilAnswered(std::chrono::milliseconds limit) {
+    std::unique_lock lock(impl_->resultsMutex);
+    return impl_->resultsQueued.wait_for(lock, limit, [&] { return impl_->unanswered == 0; });
 }
 
 }  // namespace racing::backend

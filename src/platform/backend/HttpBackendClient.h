@@ -52,6 +52,10 @@ public:
     // Blocks until at least one result waits for poll() or the timeout passes; for tools and tests
     // that have no frame loop. Returns whether a result waits.
     bool waitForResult(std::chrono::milliseconds timeout);
+    // Blocks until every call asked for so far has its answer waiting for poll(), or the limit
+    // passes; for a headless game, whose frames run faster than answers arrive, so that an answer
+    // is there on the frame after its request. True when nothing is in flight.
+    bool waitUntilAnswered(std::chrono::milliseconds limit);
 
 private:
     struct Impl;

@@ -9,6 +9,7 @@ void addCoreCommands(CommandRegistry& registry) {
   addSceneCommands(registry);
   addInputCommands(registry);
   addStateCommands(registry);
+  addWidgetCommands(registry);
 }
 
 }  // namespace console

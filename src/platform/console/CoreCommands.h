@@ -15,6 +15,7 @@ void addTimeCommands(CommandRegistry& registry);
 void addSceneCommands(CommandRegistry& registry);
 void addInputCommands(CommandRegistry& registry);
 void addStateCommands(CommandRegistry& registry);
+void addWidgetCommands(CommandRegistry& registry);
 
 // Whether the scene is the one a NAME|INDEX argument names.
 bool sceneMatches(const engine::Scene& scene, const std::string& nameOrIndex);

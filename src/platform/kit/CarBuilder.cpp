@@ -19,35 +19,35 @@ constexpr WheelPlace kWheels[] = {
 
 }  // namespace
 
-engine::SceneObject& buildCarTemplate(engine::Engine& engine, const CarSpec& spec) {
-  engine::SceneObject& root = engine.createTemplate(spec.name);
+engine::SceneObject& buildCarTemplate(engine::Engine& engine, const CarSpec& rule) {
+  engine::SceneObject& root = engine.createTemplate(rule.name);
   root.setLayer(KitLayers::cars);
   auto& body = root.addComponent<physics::Rigidbody>();
-  body.setMass(spec.mass);
-  body.setCenterOfMass(spec.centerOfMass);
+  body.setMass(rule.mass);
+  body.setCenterOfMass(rule.centerOfMass);
   body.setAngularDrag(0.05f);
 
   engine::SceneObject& shell = engine.createObject("Body", &root.transform());
   shell.setLayer(KitLayers::cars);
-  shell.transform().setLocalPosition(spec.bodyCenter);
-  shell.addComponent<physics::BoxCollider>().size = spec.bodySize;
+  shell.transform().setLocalPosition(rule.bodyCenter);
+  shell.addComponent<physics::BoxCollider>().size = rule.bodySize;
 
   auto& car = root.addComponent<CarController>();
-  car.setCarConfig(spec.config);
+  car.setCarConfig(rule.config);
   for (const WheelPlace& place : kWheels) {
     engine::SceneObject& wheelObject = engine.createObject(place.name, &root.transform());
     wheelObject.setLayer(KitLayers::cars);
-    const float x = place.left ? -spec.wheelHalfTrack : spec.wheelHalfTrack;
-    wheelObject.transform().setLocalPosition({x, spec.wheelMountY, place.front ? spec.wheelFrontZ : spec.wheelRearZ});
+    const float x = place.left ? -rule.wheelHalfTrack : rule.wheelHalfTrack;
+    wheelObject.transform().setLocalPosition({x, rule.wheelMountY, place.front ? rule.wheelFrontZ : rule.wheelRearZ});
     auto& collider = wheelObject.addComponent<physics::WheelCollider>();
-    collider.radius = spec.wheelRadius;
+    collider.radius = rule.wheelRadius;
     // Wheels stand on the road and the ground, never on cars or walls (a wheel pressed against a
     // wall would otherwise climb it).
     collider.groundMask = ~(KitLayers::bit(KitLayers::cars) | KitLayers::bit(KitLayers::walls));
     engine::SceneObject& model = engine.createObject("Model", &wheelObject.transform());
     car.wheels.push_back({collider, model.transform(), place.front, place.left});
   }
-  car.setWheelConfigs(spec.frontWheels, spec.rearWheels);
+  car.setWheelConfigs(rule.frontWheels, rule.rearWheels);
   return root;
 }
 

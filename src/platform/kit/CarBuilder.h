@@ -12,6 +12,6 @@ class SceneObject;
 
 namespace kit {
 
-engine::SceneObject& buildCarTemplate(engine::Engine& engine, const CarSpec& spec);
+engine::SceneObject& buildCarTemplate(engine::Engine& engine, const CarSpec& rule);
 
 }  // namespace kit

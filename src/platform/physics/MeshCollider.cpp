@@ -3,7 +3,7 @@
 namespace physics {
 
 sim::Geometry MeshCollider::geometry(glm::vec3 scale) const {
-  return sim::MeshGeometry{sharedMesh, convex, scale};
+  return sim::MeshGeometry{sharedMesh.triangles(), convex, scale};
 }
 
 }  // namespace physics

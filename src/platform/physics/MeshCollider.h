@@ -1,18 +1,17 @@
 #pragma once
-// Collides with the triangles of `sharedMesh` (in the object's space, shifted by `center`).
-// Assigning a new mesh rebuilds the shape at the next step; without usable triangles it collides
-// with nothing. A concave mesh collides as a static
+// Collides with the triangles of `sharedMesh` (in the object's space, shifted by `center`): an
+// engine mesh, whose edits are followed, or triangles made for physics alone. A new or edited mesh
+// is collided with from the next step; without usable triangles it collides with nothing. A concave mesh collides as a static
 // or kinematic shape; on a dynamic body, and with `convex`, its convex hull is used.
 
-#include <memory>
-
+#include "platform/physics/MeshSource.h"
 #include "platform/physics/ShapeCollider.h"
 
 namespace physics {
 
 class MeshCollider : public ShapeCollider {
  public:
-  std::shared_ptr<const CollisionMesh> sharedMesh;
+  MeshSource sharedMesh;
   bool convex = false;
 
   sim::Geometry geometry(glm::vec3 scale) const override;

@@ -5,6 +5,10 @@
 #include "platform/physics/sim/Types.h"
 #include "platform/physics/sim/Wheel.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace physics {
 
 using sim::ForceMode;
@@ -25,6 +29,17 @@ using sim::kFreezeRotationZ;
 using sim::kFreezePosition;
 using sim::kFreezeRotation;
 using sim::kFreezeAll;
+
+class PhysicsWorld;
+class Rigidbody;
+
+// Where a collider or wheel belongs: its world, the rigid body above it (null: none) and the
+// parent it had when that was looked up.
+struct BodyAttachment {
+  PhysicsWorld* world = nullptr;
+  Rigidbody* owner = nullptr;
+  const engine::Transform* parent = nullptr;
+};
 
 // A member that a copied component starts without: the link to its simulation counterpart.
 // Clones get their own link when they wake.

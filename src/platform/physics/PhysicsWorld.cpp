@@ -61,6 +61,15 @@ Rigidbody* PhysicsWorld::ownerOf(const engine::Component& component) const {
   return nullptr;
 }
 
+// Looked up again when asked, when the part's parent changed or when its body was lost.
+Rigidbody* PhysicsWorld::currentOwner(BodyAttachment& link, const engine::Component& part, bool recheck,
+                                      bool lost) const {
+  const engine::Transform* parent = part.transform().parent();
+  if (!recheck && !lost && parent == link.parent) return link.owner;
+  link.parent = parent;
+  return ownerOf(part);
+}
+
 void PhysicsWorld::attach(Rigidbody& body) {
   auto& link = body.link_.value;
   if (link.world) return;
@@ -146,15 +155,10 @@ void PhysicsWorld::dropShape(ShapeCollider& collider) {
 // moved static shape or a re-seated attached one keeps its identity.
 void PhysicsWorld::resync(ShapeCollider& collider, bool recheckOwner) {
   auto& link = collider.link_.value;
-  const engine::Transform* parent = collider.transform().parent();
-  Rigidbody* owner = link.owner;
-  if (recheckOwner || parent != link.parent || (owner && !owner->body())) {
-    link.parent = parent;
-    owner = ownerOf(collider);
-  }
+  Rigidbody* owner = currentOwner(link, collider, recheckOwner, link.owner && !link.owner->body());
   const ChainPose chain = poseRelativeTo(collider.transform(), owner ? &owner->transform() : nullptr);
   sim::ShapeDesc desc{collider.geometry(chain.scale),
-                      {chain.position + chain.rotation * (chain.scale * collider.center), chain.rotation},
+                      {chain.point(collider.center), chain.rotation},
                       collider.isTrigger,
                       collider.sceneObject().layer(),
                       &collider};
@@ -196,21 +200,17 @@ void PhysicsWorld::detach(WheelCollider& wheel) {
 
 void PhysicsWorld::resync(WheelCollider& wheel, bool recheckOwner) {
   auto& link = wheel.link_.value;
-  const engine::Transform* parent = wheel.transform().parent();
-  if (recheckOwner || parent != link.parent || !link.wheel) {
-    link.parent = parent;
-    Rigidbody* owner = ownerOf(wheel);
-    if (owner != link.owner || !link.wheel) {
-      if (link.wheel && link.owner && link.owner->body()) link.owner->body()->removeWheel(*link.wheel);
-      link.wheel = nullptr;
-      link.owner = owner;
-      if (owner) link.wheel = &owner->body()->addWheel({});
-    }
+  Rigidbody* owner = currentOwner(link, wheel, recheckOwner, !link.wheel);
+  if (owner != link.owner || !link.wheel) {
+    if (link.wheel && link.owner && link.owner->body()) link.owner->body()->removeWheel(*link.wheel);
+    link.wheel = nullptr;
+    link.owner = owner;
+    if (owner) link.wheel = &owner->body()->addWheel({});
   }
   if (!link.wheel) return;
   const ChainPose chain = poseRelativeTo(wheel.transform(), &link.owner->transform());
   sim::WheelSettings s;
-  s.mount = {chain.position + chain.rotation * (chain.scale * wheel.center), chain.rotation};
+  s.mount = {chain.point(wheel.center), chain.rotation};
   s.radius = wheel.radius;
   s.mass = wheel.mass;
   s.suspensionDistance = wheel.suspensionDistance;

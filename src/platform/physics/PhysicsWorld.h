@@ -8,6 +8,7 @@
 
 #include "platform/engine/PhysicsStepper.h"
 #include "platform/physics/ContactDispatch.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/sim/World.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ class PhysicsWorld final : public engine::PhysicsStepper {
 
  private:
   Rigidbody* ownerOf(const engine::Component& component) const;
+  Rigidbody* currentOwner(BodyAttachment& link, const engine::Component& part, bool recheck, bool lost) const;
   void rehomeBelow(const Rigidbody& body);
   void syncBody(Rigidbody& body);
   void resync(ShapeCollider& collider, bool recheckOwner);

@@ -5,34 +5,28 @@
 
 namespace physics {
 
-void Rigidbody::setMass(float mass) {
-  if (body()) body()->setMass(mass);
-  settings_.mass = body() ? body()->mass() : mass;
+namespace {
+
+// Keeps the value for a body made later and hands it to the live body, if there is one.
+template <class T>
+void keepAndApply(T& kept, T value, sim::Body* body, void (sim::Body::*apply)(T)) {
+  kept = value;
+  if (body) (body->*apply)(value);
 }
 
+}  // namespace
+
+void Rigidbody::setMass(float mass) { keepAndApply(settings_.mass, mass, body(), &sim::Body::setMass); }
 void Rigidbody::setKinematic(bool kinematic) {
-  settings_.kinematic = kinematic;
-  if (body()) body()->setKinematic(kinematic);
+  keepAndApply(settings_.kinematic, kinematic, body(), &sim::Body::setKinematic);
 }
-
 void Rigidbody::setUseGravity(bool useGravity) {
-  settings_.useGravity = useGravity;
-  if (body()) body()->setUseGravity(useGravity);
+  keepAndApply(settings_.useGravity, useGravity, body(), &sim::Body::setUseGravity);
 }
-
-void Rigidbody::setDrag(float drag) {
-  settings_.drag = drag;
-  if (body()) body()->setDrag(drag);
-}
-
-void Rigidbody::setAngularDrag(float drag) {
-  settings_.angularDrag = drag;
-  if (body()) body()->setAngularDrag(drag);
-}
-
+void Rigidbody::setDrag(float drag) { keepAndApply(settings_.drag, drag, body(), &sim::Body::setDrag); }
+void Rigidbody::setAngularDrag(float drag) { keepAndApply(settings_.angularDrag, drag, body(), &sim::Body::setAngularDrag); }
 void Rigidbody::setConstraints(Constraints constraints) {
-  settings_.constraints = constraints;
-  if (body()) body()->setConstraints(constraints);
+  keepAndApply(settings_.constraints, constraints, body(), &sim::Body::setConstraints);
 }
 
 glm::vec3 Rigidbody::centerOfMass() const {

@@ -38,11 +38,8 @@ class ShapeCollider : public engine::Collider {
  private:
   friend class PhysicsWorld;
 
-  struct Link {
-    PhysicsWorld* world = nullptr;
+  struct Link : BodyAttachment {
     sim::Shape* shape = nullptr;
-    Rigidbody* owner = nullptr;
-    const engine::Transform* parent = nullptr;  // ownership is looked up again when it changes
     std::optional<sim::ShapeDesc> built;
   };
   NotCopied<Link> link_;

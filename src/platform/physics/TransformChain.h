@@ -15,6 +15,8 @@ struct ChainPose {
   glm::vec3 position{0.0f};
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 scale{1.0f};
+  // A point given in the object's own space.
+  glm::vec3 point(glm::vec3 local) const { return position + rotation * (scale * local); }
 };
 
 // `object` relative to `ancestor`'s unscaled frame (its world scale applied); `ancestor` null

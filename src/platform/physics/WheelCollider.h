@@ -64,11 +64,8 @@ class WheelCollider : public engine::Component {
  private:
   friend class PhysicsWorld;
 
-  struct Link {
-    PhysicsWorld* world = nullptr;
+  struct Link : BodyAttachment {
     sim::Wheel* wheel = nullptr;
-    Rigidbody* owner = nullptr;
-    const engine::Transform* parent = nullptr;
     bool warned = false;
   };
   NotCopied<Link> link_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <glm/geometric.hpp>
 
 #include "physics/sim/SimFixtures.h"
@@ -130,6 +132,25 @@ TEST(Body, CentreOfMassFollowsTheShapesUntilSetAndNeverMovesTheOrigin) {
   body.resetCenterOfMass();
   EXPECT_NEAR(body.centerOfMass().z, 14.0f / 9.0f, 1e-5f);
   EXPECT_NEAR(body.pose().position.x, 10.0f, 1e-5f);
+}
+
+// A shot crosses several times its size in one step; it must still stop at a one-sided wall.
+TEST(Body, SmallFastBodiesDoNotPassThroughAThinWall) {
+  for (const float speed : {40.0f, 80.0f, 150.0f}) {
+    World world;
+    world.setGravity({0.0f, 0.0f, 0.0f});
+    auto wall = std::make_shared<TriangleMesh>();
+    wall->vertices = {{-5.0f, -5.0f, 10.0f}, {5.0f, -5.0f, 10.0f}, {5.0f, 5.0f, 10.0f}, {-5.0f, 5.0f, 10.0f}};
+    wall->indices = {0, 1, 2, 0, 2, 3};
+    world.createStaticShape({MeshGeometry{wall}, {}});
+    BodyDesc desc;
+    desc.mass = 0.1f;
+    Body& shot = world.createBody(desc);
+    shot.addShape({SphereGeometry{0.1f}, {}});
+    shot.setVelocity({0.0f, 0.0f, speed});
+    run(world, 1.0f);
+    EXPECT_LT(shot.pose().position.z, 10.0f) << speed;
+  }
 }
 
 TEST(Body, DragSlowsAndGravityCanBeSwitchedOff) {

@@ -97,3 +97,48 @@ TEST_F(Raycasts, SeeABodyWhereTheLastStepLeftIt) {
 
 }  // namespace
 }  // namespace physics::sim
+
+namespace physics::sim {
+namespace {
+
+// A unit box turned 45 degrees about y at (0, 0, 5) and a sphere of radius 2 at (10, 0, 0).
+TEST(RaycastShapes, BoxesAndSpheresAreHitWhereTheirSurfacesAre) {
+  World world;
+  const glm::quat turned = glm::angleAxis(glm::radians(45.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+  Shape& box = world.createStaticShape({BoxGeometry{glm::vec3(1.0f)}, {{0.0f, 0.0f, 5.0f}, turned}});
+  Shape& ball = world.createStaticShape({SphereGeometry{2.0f}, {{10.0f, 0.0f, 0.0f}}});
+  struct Case {
+    glm::vec3 origin, direction;
+    const Shape* expected;
+    float distance;
+    glm::vec3 normal;
+  };
+  const float corner = 5.0f - std::sqrt(2.0f);
+  const Case cases[] = {
+      {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, &box, corner, {}},  // onto the turned box's corner
+      {{-5.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 1.0f}, &box, 5.0f * std::sqrt(2.0f) - 1.0f, {-0.7071f, 0.0f, -0.7071f}},
+      {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, &ball, 8.0f, {-1.0f, 0.0f, 0.0f}},
+      {{10.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, &ball, 3.0f, {0.0f, 1.0f, 0.0f}},
+      {{0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, 1.0f}, nullptr, 0.0f, {}},   // starts inside the box
+      {{10.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, nullptr, 0.0f, {}},  // starts inside the sphere
+      {{0.0f, 3.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, nullptr, 0.0f, {}},   // passes over the box
+  };
+  for (const Case& c : cases) {
+    RayQuery query;
+    query.origin = c.origin;
+    query.direction = c.direction;
+    query.maxDistance = 50.0f;
+    const auto hit = world.raycast(query);
+    SCOPED_TRACE(::testing::Message() << "from " << c.origin.x << "," << c.origin.y << "," << c.origin.z);
+    ASSERT_EQ(hit.has_value(), c.expected != nullptr);
+    if (!hit) continue;
+    EXPECT_EQ(hit->shape, c.expected);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+    if (glm::length(c.normal) > 0.0f) {
+      EXPECT_NEAR(glm::dot(hit->normal, c.normal), 1.0f, 1e-3f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace physics::sim

@@ -156,6 +156,26 @@ TEST(Wheels, LeaveTheGroundWhenLiftedAndHangAtFullTravel) {
   EXPECT_NEAR(car.frontLeft->worldPose().position.y - car.body->pose().position.y, -0.3f, 1e-4f);
 }
 
+// The wheels keep the triangles they stood on between steps; a floor that moves or goes away
+// must be seen at once.
+TEST(Wheels, SeeAStaticMeshFloorThatMovesOrGoesAway) {
+  World world;
+  auto floor = std::make_shared<TriangleMesh>();
+  floor->vertices = {{-50.0f, 0.0f, -50.0f}, {50.0f, 0.0f, -50.0f}, {50.0f, 0.0f, 50.0f}, {-50.0f, 0.0f, 50.0f}};
+  floor->indices = {0, 1, 2, 0, 2, 3};
+  Shape& ground = world.createStaticShape({MeshGeometry{floor}, {}});
+  Car car = addCar(world);
+  run(world, 2.0f);
+  ASSERT_EQ(car.frontLeft->contact()->shape, &ground);
+  const float rested = car.frontLeft->compression();
+  ground.setPose({{0.0f, 0.1f, 0.0f}});
+  world.step(kStep);
+  EXPECT_NEAR(car.frontLeft->compression(), rested + 0.1f, 0.02f);
+  world.destroyStaticShape(ground);
+  world.step(kStep);
+  for (Wheel* wheel : car.wheels) EXPECT_FALSE(wheel->isGrounded());
+}
+
 // Same inputs, same results, to the last bit: cars that drive, steer, brake and bump a box.
 TEST(Wheels, SimulateIdenticallyForIdenticalInputs) {
   auto simulate = [] {

@@ -84,22 +84,18 @@ void Animator::resetTrigger(std::string_view name) {
 
 bool Animator::hasParameter(std::string_view name) const { return values_.find(name) != values_.end(); }
 
-void Animator::play(std::string_view state, float normalizedTime) {
+const AnimatorState* Animator::stateNamed(std::string_view state) const {
   const AnimatorState* found = controller_ ? controller_->findState(state) : nullptr;
-  if (found == nullptr) {
-    sceneObject().engine().log().warning("animator on '" + name() + "' has no state '" + std::string(state) + "'");
-    return;
-  }
-  enter(*found, normalizedTime, 0.0f);
+  if (found == nullptr) sceneObject().engine().log().warning("animator on '" + name() + "' has no state '" + std::string(state) + "'");
+  return found;
+}
+
+void Animator::play(std::string_view state, float normalizedTime) {
+  if (const AnimatorState* found = stateNamed(state)) enter(*found, normalizedTime, 0.0f);
 }
 
 void Animator::crossFade(std::string_view state, float durationSeconds) {
-  const AnimatorState* found = controller_ ? controller_->findState(state) : nullptr;
-  if (found == nullptr) {
-    sceneObject().engine().log().warning("animator on '" + name() + "' has no state '" + std::string(state) + "'");
-    return;
-  }
-  enter(*found, 0.0f, durationSeconds);
+  if (const AnimatorState* found = stateNamed(state)) enter(*found, 0.0f, durationSeconds);
 }
 
 const std::string& Animator::currentStateName() const noexcept { return current_ ? current_->name : noName; }

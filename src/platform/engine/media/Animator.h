@@ -67,6 +67,8 @@ class Animator final : public Behaviour {
 
   // The parameter's value when it exists with that type; else logs why not and returns nullptr.
   const Value* lookup(std::string_view name, AnimatorParameterType type) const;
+  // The controller's state of that name; else logs and returns nullptr.
+  const AnimatorState* stateNamed(std::string_view state) const;
   bool holds(const AnimatorCondition& condition) const;
   const AnimatorTransition* firstReadyTransition() const;
   void take(const AnimatorTransition& transition);

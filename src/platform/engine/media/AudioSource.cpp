@@ -106,7 +106,7 @@ void AudioSource::onDisable() { stop(); }
 
 void AudioSource::playClipAtPoint(Engine& engine, AudioClipPtr clip, glm::vec3 position, float volume) {
   if (!clip) return;
-  SceneObject& holder = engine.createObject("One shot audio");
+  SceneObject& holder = engine.createObject("One-shot sound");
   holder.transform().setPosition(position);
   auto& source = holder.addComponent<AudioSource>();
   source.setClip(clip);

@@ -64,7 +64,7 @@ class AudioSource final : public Component {
   // The sounds playing now; finished ones are dropped.
   const std::vector<Voice>& voices() const;
 
-  // Plays a clip once at a world position: a temporary object "One shot audio" carries a source
+  // Plays a clip once at a world position: a temporary object "One-shot sound" carries a source
   // that is removed when the clip has played.
   static void playClipAtPoint(Engine& engine, AudioClipPtr clip, glm::vec3 position, float volume = 1.0f);
 

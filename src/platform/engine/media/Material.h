@@ -12,7 +12,7 @@ class Material final : public MaterialProperties {
  public:
   static constexpr const char* colorProperty = "_Color";
 
-  explicit Material(std::string name = {}, std::string shader = "Standard");
+  explicit Material(std::string name = {}, std::string shader = "lit");
 
   const std::string& name() const noexcept { return name_; }
   void setName(std::string name) { name_ = std::move(name); }

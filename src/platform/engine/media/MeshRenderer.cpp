@@ -30,25 +30,28 @@ const Material* MeshRenderer::slotMaterial(std::size_t slot) const {
   return slot < slots_.size() ? slots_[slot].shared().get() : nullptr;
 }
 
-std::optional<Color> MeshRenderer::resolvedColor(std::string_view name, std::size_t slot) const {
-  if (block_.hasColor(name)) return block_.getColor(name);
-  const Material* m = slotMaterial(slot);
-  if (m != nullptr && m->hasColor(name)) return m->getColor(name);
+namespace {
+// The block's value when it has one, else the material's, else nothing.
+template <class Value>
+std::optional<Value> resolve(const MaterialPropertyBlock& block, const Material* material, std::string_view name,
+                             bool (MaterialProperties::*has)(std::string_view) const,
+                             Value (MaterialProperties::*get)(std::string_view) const) {
+  if ((block.*has)(name)) return (block.*get)(name);
+  if (material != nullptr && (material->*has)(name)) return (material->*get)(name);
   return std::nullopt;
+}
+}  // namespace
+
+std::optional<Color> MeshRenderer::resolvedColor(std::string_view name, std::size_t slot) const {
+  return resolve(block_, slotMaterial(slot), name, &MaterialProperties::hasColor, &MaterialProperties::getColor);
 }
 
 std::optional<float> MeshRenderer::resolvedFloat(std::string_view name, std::size_t slot) const {
-  if (block_.hasFloat(name)) return block_.getFloat(name);
-  const Material* m = slotMaterial(slot);
-  if (m != nullptr && m->hasFloat(name)) return m->getFloat(name);
-  return std::nullopt;
+  return resolve(block_, slotMaterial(slot), name, &MaterialProperties::hasFloat, &MaterialProperties::getFloat);
 }
 
 std::optional<int> MeshRenderer::resolvedInt(std::string_view name, std::size_t slot) const {
-  if (block_.hasInt(name)) return block_.getInt(name);
-  const Material* m = slotMaterial(slot);
-  if (m != nullptr && m->hasInt(name)) return m->getInt(name);
-  return std::nullopt;
+  return resolve(block_, slotMaterial(slot), name, &MaterialProperties::hasInt, &MaterialProperties::getInt);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -19,8 +20,13 @@ void Canvas::setReferenceResolution(glm::vec2 resolution) {
   keepAnchoredPositionsBelow(sceneObject(), [&] { reference_ = resolution; });
 }
 
+void Canvas::setMatchWidthOrHeight(float match) {
+  keepAnchoredPositionsBelow(sceneObject(), [&] { match_ = std::clamp(match, 0.0f, 1.0f); });
+}
+
 void Canvas::setScreenSize(glm::vec2 pixels) {
   requirePositive(pixels, "screen size");
+  if (pixels == screen_) return;  // the front end may say it every frame
   keepAnchoredPositionsBelow(sceneObject(), [&] { screen_ = pixels; });
 }
 

@@ -20,11 +20,12 @@ class Canvas final : public Component {
   // Both sides must be positive (std::invalid_argument otherwise).
   void setReferenceResolution(glm::vec2 resolution);
   float matchWidthOrHeight() const noexcept { return match_; }
-  void setMatchWidthOrHeight(float match) noexcept { match_ = match < 0.0f ? 0.0f : (match > 1.0f ? 1.0f : match); }
+  // Clamped to 0..1.
+  void setMatchWidthOrHeight(float match);
 
   // The screen the canvas is drawn on, in pixels; the reference resolution until the front end
-  // says otherwise. A change keeps every rectangle's anchored position (anchored widgets follow
-  // their anchors). Both sides must be positive (std::invalid_argument otherwise).
+  // says otherwise. Both sides must be positive (std::invalid_argument otherwise).
+  // Every change of scale keeps each rectangle's anchored position (widgets follow their anchors).
   glm::vec2 screenSize() const noexcept { return screen_.x > 0.0f ? screen_ : reference_; }
   void setScreenSize(glm::vec2 pixels);
 

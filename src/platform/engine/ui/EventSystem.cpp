@@ -17,6 +17,9 @@ namespace engine::ui {
 
 namespace {
 
+// The enabled event systems of this thread's engines, so that widgets find theirs cheaply.
+thread_local std::vector<EventSystem*> enabledSystems;
+
 bool filtersAccept(const SceneObject& object, const SceneObject& canvasObject, glm::vec2 point) {
   for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
     for (Component* component : t->sceneObject().components()) {
@@ -28,22 +31,26 @@ bool filtersAccept(const SceneObject& object, const SceneObject& canvasObject, g
   return true;
 }
 
-bool isHit(const SceneObject& object, const SceneObject& canvasObject, glm::vec2 point) {
+bool isHit(const SceneObject& object, const glm::mat4& placement, const SceneObject& canvasObject, glm::vec2 point) {
   const auto graphics = object.getComponents<Graphic>();
   const bool target = std::any_of(graphics.begin(), graphics.end(),
                                   [](const Graphic* g) { return g->isActiveAndEnabled() && g->raycastTarget(); });
   if (!target) return false;
   const Rect area = localRect(object);
-  const auto local = screenToLocal(object, point);
-  return area.width() > 0.0f && area.height() > 0.0f && local && area.contains(*local) &&
-         filtersAccept(object, canvasObject, point);
+  if (area.width() <= 0.0f || area.height() <= 0.0f) return false;
+  const auto local = screenToLocal(placement, point);
+  return local && area.contains(*local) && filtersAccept(object, canvasObject, point);
 }
 
-// Depth first, parents before children, earlier siblings first: the drawing order.
-void collectHits(const SceneObject& object, const SceneObject& canvasObject, glm::vec2 point, std::vector<SceneObject*>& hits) {
+// Depth first, parents before children, earlier siblings first: the drawing order. Placements
+// are carried down the tree rather than worked out again for every object.
+void collectHits(const SceneObject& object, const glm::mat4& placement, const SceneObject& canvasObject, glm::vec2 point,
+                 std::vector<SceneObject*>& hits) {
   if (object.isDestroyed() || !object.activeInHierarchy()) return;
-  if (isHit(object, canvasObject, point)) hits.push_back(const_cast<SceneObject*>(&object));
-  for (const Transform* child : object.transform().children()) collectHits(child->sceneObject(), canvasObject, point, hits);
+  if (isHit(object, placement, canvasObject, point)) hits.push_back(const_cast<SceneObject*>(&object));
+  for (const Transform* child : object.transform().children()) {
+    collectHits(child->sceneObject(), placement * localPlacement(*child), canvasObject, point, hits);
+  }
 }
 
 bool takesPointerCalls(const Component* component) {
@@ -85,10 +92,17 @@ PointerWay pointerWay(SceneObject& hit, PointerAction action) {
 }
 
 EventSystem* EventSystem::current(const Engine& engine) {
-  for (EventSystem* events : engine.findObjectsOfType<EventSystem>()) {
-    if (events->isActiveAndEnabled()) return events;
+  for (EventSystem* events : enabledSystems) {
+    if (&events->sceneObject().engine() == &engine) return events;
   }
   return nullptr;
+}
+
+void EventSystem::onEnable() { enabledSystems.push_back(this); }
+
+void EventSystem::onDisable() {
+  std::erase(enabledSystems, this);
+  presses_.clear();
 }
 
 void EventSystem::setSelectedSceneObject(SceneObject* object) {
@@ -118,7 +132,7 @@ std::vector<SceneObject*> EventSystem::raycastAll(glm::vec2 screenPoint) const {
   std::vector<SceneObject*> hits;
   for (const Canvas* canvas : canvases) {
     std::vector<SceneObject*> inCanvas;
-    collectHits(canvas->sceneObject(), canvas->sceneObject(), screenPoint, inCanvas);
+    collectHits(canvas->sceneObject(), canvasToScreen(*canvas), canvas->sceneObject(), screenPoint, inCanvas);
     hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
   }
   return hits;
@@ -220,7 +234,7 @@ PointerRoute EventSystem::up(glm::vec2 point, const PointerEvent& event) {
   const PointerWay click = pointerWay(*hit, PointerAction::Click);
   const bool sameWidget = click.widget != nullptr && click.widget == press.clickable.get();
   const bool sameObject = click.widget == nullptr && !press.clickable && hit == pressed;
-  if (sameWidget || sameObject) {
+  if (!press.dragged && (sameWidget || sameObject)) {
     route.widget = click.widget;
     deliver(PointerAction::Click, click, event);
   }
@@ -244,6 +258,7 @@ PointerRoute EventSystem::drag(glm::vec2 point, PointerEvent event) {
   if (from == nullptr) return route;
   const PointerWay way = pointerWay(*from, PointerAction::Drag);
   route.widget = way.widget;
+  if (press != nullptr && way.widget != nullptr) press->dragged = true;
   deliver(PointerAction::Drag, way, event);
   return route;
 }
@@ -266,6 +281,5 @@ PointerRoute EventSystem::route(PointerAction action, glm::vec2 screenPoint, int
   return {};
 }
 
-void EventSystem::onDisable() { presses_.clear(); }
 
 }  // namespace engine::ui

@@ -13,7 +13,8 @@
 // Down also selects the pressed widget (or clears the selection on anything else); Up goes to the
 // object pressed by that pointer and, when released over the same click target, clicks it; Drag
 // goes to the way found at Down; Click is a whole tap (Down then Up at the point). Without a widget
-// for the click, a release over the object pressed clicks it.
+// for the click, a release over the object pressed clicks it. A press that dragged a widget (a
+// scroll view, a slider) is no click.
 // An open dropdown list lies above everything: a click on an entry chooses it, anywhere else
 // closes the list.
 #include <map>
@@ -59,6 +60,7 @@ class EventSystem final : public Component {
   std::vector<SceneObject*> raycastAll(glm::vec2 screenPoint) const;
   PointerRoute route(PointerAction action, glm::vec2 screenPoint, int pointerId = -1, int button = 0);
 
+  void onEnable() override;
   void onDisable() override;
 
  private:
@@ -68,6 +70,7 @@ class EventSystem final : public Component {
     Ref<Dropdown> openList;    // the open dropdown pressed on, with the entry under the press
     int listEntry = -1;
     glm::vec2 last{0.0f};
+    bool dragged = false;      // a widget took a drag of this press
   };
 
   PointerRoute down(glm::vec2 point, const PointerEvent& event);

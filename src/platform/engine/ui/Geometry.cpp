@@ -15,16 +15,22 @@
 namespace engine::ui {
 
 namespace {
-glm::mat4 localPlacement(const Transform& t) {
-  return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-         glm::scale(glm::mat4(1.0f), t.localScale());
-}
-
 // The screen-plane part of a placement: how local x and y axes land on the screen.
 glm::mat2 planar(const glm::mat4& m) { return {glm::vec2(m[0]), glm::vec2(m[1])}; }
 
 bool invertible(const glm::mat2& m) { return std::fabs(glm::determinant(m)) > 1e-12f; }
 }  // namespace
+
+glm::mat4 localPlacement(const Transform& t) {
+  return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+         glm::scale(glm::mat4(1.0f), t.localScale());
+}
+
+glm::mat4 canvasToScreen(const Canvas& canvas) {
+  const float scale = canvas.scaleFactor();
+  return glm::translate(glm::mat4(1.0f), glm::vec3(canvas.screenSize() * 0.5f, 0.0f)) *
+         glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, scale));
+}
 
 Canvas* rootCanvas(const SceneObject& object) {
   Canvas* root = nullptr;
@@ -41,9 +47,7 @@ glm::mat4 localToScreen(const SceneObject& object) {
   for (const Transform* t = &object.transform(); &t->sceneObject() != &canvas->sceneObject(); t = t->parent()) {
     below.push_back(t);
   }
-  const float scale = canvas->scaleFactor();
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(canvas->screenSize() * 0.5f, 0.0f)) *
-                glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, scale));
+  glm::mat4 m = canvasToScreen(*canvas);
   for (auto it = below.rbegin(); it != below.rend(); ++it) m *= localPlacement(**it);
   return m;
 }
@@ -56,7 +60,10 @@ Rect localRect(const SceneObject& object) {
 
 std::optional<glm::vec2> screenToLocal(const SceneObject& object, glm::vec2 screenPoint) {
   if (rootCanvas(object) == nullptr) return std::nullopt;
-  const glm::mat4 m = localToScreen(object);
+  return screenToLocal(localToScreen(object), screenPoint);
+}
+
+std::optional<glm::vec2> screenToLocal(const glm::mat4& m, glm::vec2 screenPoint) {
   const glm::mat2 axes = planar(m);
   if (!invertible(axes)) return std::nullopt;
   return glm::inverse(axes) * (screenPoint - glm::vec2(m[3]));

@@ -12,6 +12,7 @@
 
 namespace engine {
 class SceneObject;
+class Transform;
 }
 
 namespace engine::ui {
@@ -22,10 +23,15 @@ class Canvas;
 Canvas* rootCanvas(const SceneObject& object);
 // Identity for objects under no canvas.
 glm::mat4 localToScreen(const SceneObject& object);
+// The pieces of it: the root canvas's own placement on the screen, and each transform's local
+// position, turn and scale (a child's placement is its parent's times its local placement).
+glm::mat4 canvasToScreen(const Canvas& canvas);
+glm::mat4 localPlacement(const Transform& transform);
 Rect localRect(const SceneObject& object);
 // A screen point in the object's own space; nothing under no canvas or when the object is scaled
 // to nothing.
 std::optional<glm::vec2> screenToLocal(const SceneObject& object, glm::vec2 screenPoint);
+std::optional<glm::vec2> screenToLocal(const glm::mat4& localToScreen, glm::vec2 screenPoint);
 // A screen movement expressed in the object's own axes (zero when it cannot be).
 glm::vec2 screenDeltaToLocal(const SceneObject& object, glm::vec2 screenDelta);
 // Runs a layout change and puts every rectangle from root down back at its anchored position.

@@ -5,10 +5,9 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Event.h"
 #include "platform/engine/ui/Selectable.h"
+#include "platform/engine/ui/ToggleGroup.h"
 
 namespace engine::ui {
-
-class ToggleGroup;
 
 class Toggle final : public Selectable {
  public:

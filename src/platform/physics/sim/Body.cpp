@@ -7,6 +7,7 @@
 #include <glm/mat3x3.hpp>
 
 #include "platform/physics/sim/BulletMath.h"
+#include "platform/physics/sim/GroundPatch.h"
 #include "platform/physics/sim/ShapeGeometry.h"
 #include "platform/physics/sim/WorldImpl.h"
 
@@ -67,6 +68,7 @@ void Body::removeShape(Shape& shape) {
 }
 
 Wheel& Body::addWheel(const WheelSettings& settings) {
+  if (!groundPatch_) groundPatch_ = std::make_unique<GroundPatch>();
   wheels_.push_back(std::make_unique<Wheel>(*this, settings));
   return *wheels_.back();
 }
@@ -75,7 +77,24 @@ void Body::removeWheel(Wheel& wheel) {
   std::erase_if(wheels_, [&](const auto& w) { return w.get() == &wheel; });
 }
 
+// One convex shape sitting on the centre of mass stands for the body itself: Bullet sweeps only
+// convex bodies against thin walls, which small fast things (shots, missiles) need.
+btCollisionShape* Body::bodyShape() const {
+  if (solidChildren_.size() == 1) {
+    const Shape& only = *solidChildren_.front();
+    if (only.collisionShape().isConvex() && only.pose().position == centerOfMass_ &&
+        only.pose().rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+      return &only.collisionShape();
+    }
+  }
+  return compound_.get();
+}
+
 glm::vec3 Body::computedCenterOfMass() const {
+  if (solidChildren_.size() == 1) {
+    const Shape& only = *solidChildren_.front();
+    return only.pose().position + only.pose().rotation * only.geometry().centroid;
+  }
   glm::vec3 weighted(0.0f);
   float volume = 0.0f;
   for (Shape* shape : solidChildren_) {
@@ -107,7 +126,7 @@ void Body::rebuildShape(const Pose& origin) {
     compound_->addChildShape(toBt(child), &shape->collisionShape());
   }
   const bool solid = hasSolidShapes();
-  body_->setCollisionShape(solid ? static_cast<btCollisionShape*>(compound_.get()) : placeholder_.get());
+  body_->setCollisionShape(solid ? bodyShape() : placeholder_.get());
   int flags = body_->getCollisionFlags() &
               ~(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (!solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -183,7 +202,7 @@ void Body::teleport(const Pose& pose) {
   body_->setInterpolationWorldTransform(placed);
   kinematicTarget_.reset();
   syncTriggers();
-  world_.impl().dynamics.updateSingleAabb(body_.get());
+  updateBounds();
 }
 
 void Body::moveTo(const Pose& pose) {
@@ -323,13 +342,22 @@ void Body::beginStep(float dt) {
       body_->setWorldTransform(
           btTransform(toBt(target.rotation), toBt(target.position + target.rotation * centerOfMass_)));
       kinematicTarget_.reset();
+      syncTriggers();
+      updateBounds();  // wheels look for ground before the step
     }
   } else {
     applyDamping(dt);
   }
   stepStartVelocity_ = velocity();
   stepStartAngularVelocity_ = angularVelocity();
-  syncTriggers();
+}
+
+void Body::updateBounds() {
+  auto& dynamics = world_.impl().dynamics;
+  dynamics.updateSingleAabb(body_.get());
+  for (const auto& shape : shapes_) {
+    if (shape->object_) dynamics.updateSingleAabb(shape->object_.get());
+  }
 }
 
 void Body::syncTriggers() {

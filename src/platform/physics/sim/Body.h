@@ -17,6 +17,7 @@ class btCollisionShape;
 namespace physics::sim {
 
 class World;
+class GroundPatch;
 
 struct BodyDesc {
   Pose pose;
@@ -88,8 +89,11 @@ class Body {
   // For the simulation's own sources.
   btRigidBody& rigidBody() const { return *body_; }
   bool hasSolidShapes() const { return !solidChildren_.empty(); }
-  // The solid shape behind a compound child; a mesh part means a mesh shape reported triangles.
+  // The solid shape behind a compound child (or the only shape when the body uses it directly);
+  // a mesh part means a mesh shape reported triangles.
   Shape* solidShapeAt(int childIndex, bool meshPart) const;
+  // What the wheels stood on lately, kept between steps (exists once the body has a wheel).
+  GroundPatch& groundPatch() const { return *groundPatch_; }
 
  private:
   friend class World;
@@ -103,8 +107,10 @@ class Body {
   void applyDamping(float dt);
   void beginStep(float dt);
   void syncTriggers();
+  void updateBounds();
   void applyConstraintFactors();
   glm::vec3 computedCenterOfMass() const;
+  btCollisionShape* bodyShape() const;
   glm::vec3 inertiaDiagonal() const;
 
   World& world_;
@@ -114,6 +120,7 @@ class Body {
   std::vector<std::unique_ptr<Shape>> shapes_;
   std::vector<Shape*> solidChildren_;  // compound child order
   std::vector<std::unique_ptr<Wheel>> wheels_;
+  std::unique_ptr<GroundPatch> groundPatch_;
   float mass_;
   bool kinematic_;
   bool useGravity_;

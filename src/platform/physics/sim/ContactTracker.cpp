@@ -33,8 +33,8 @@ struct ContactTracker::Sample {
 ContactTracker::ContactTracker() = default;
 ContactTracker::~ContactTracker() = default;
 
-void ContactTracker::collect(btDispatcher& dispatcher) {
-  gather(dispatcher);
+void ContactTracker::collect(btDispatcher& dispatcher, const std::vector<std::pair<Shape*, Shape*>>& triggerOverlaps) {
+  gather(dispatcher, triggerOverlaps);
   std::vector<Pair> next;
   next.reserve(active_.size() + 4);
   emit(next);
@@ -45,9 +45,13 @@ void ContactTracker::forget(const Shape& shape) {
   std::erase_if(active_, [&](const Pair& p) { return p.first == &shape || p.second == &shape; });
 }
 
-// Every manifold point becomes a sample addressed to the pair's lower-id shape.
-void ContactTracker::gather(btDispatcher& dispatcher) {
+// Every manifold point and trigger overlap becomes a sample addressed to the pair's lower-id shape.
+void ContactTracker::gather(btDispatcher& dispatcher, const std::vector<std::pair<Shape*, Shape*>>& triggerOverlaps) {
   samples_.clear();
+  for (const auto& [a, b] : triggerOverlaps) {
+    const bool swap = b->id() < a->id();
+    samples_.push_back({swap ? b : a, swap ? a : b, true, glm::vec3(0.0f), {glm::vec3(0.0f), glm::vec3(0.0f), -1.0f}});
+  }
   for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
     const btCollisionObject& a = *manifold->getBody0();
@@ -71,7 +75,8 @@ void ContactTracker::gather(btDispatcher& dispatcher) {
 }
 
 // Walks the sorted samples and the sorted active pairs together. A pair enters when some point
-// penetrates, stays while Bullet keeps any point (a little beyond touching), and exits after.
+// penetrates (triggers: when the shapes overlap), stays while Bullet keeps any point (a little
+// beyond touching; triggers: while they overlap), and exits after.
 void ContactTracker::emit(std::vector<Pair>& next) {
   events_.clear();
   points_.clear();

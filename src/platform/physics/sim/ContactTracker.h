@@ -2,6 +2,7 @@
 // Turns the narrowphase's contact manifolds into enter, stay and exit events per pair of shapes.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/sim/Types.h"
@@ -18,7 +19,8 @@ class ContactTracker {
   ContactTracker();
   ~ContactTracker();
 
-  void collect(btDispatcher& dispatcher);
+  // Solid contacts come from the manifolds, triggers from the overlap list.
+  void collect(btDispatcher& dispatcher, const std::vector<std::pair<Shape*, Shape*>>& triggerOverlaps);
   void forget(const Shape& shape);  // drops its pairs without an exit
 
   const std::vector<ContactEvent>& events() const { return events_; }
@@ -32,7 +34,7 @@ class ContactTracker {
   };
   struct Sample;  // one manifold point, seen from the pair's first shape
 
-  void gather(btDispatcher& dispatcher);
+  void gather(btDispatcher& dispatcher, const std::vector<std::pair<Shape*, Shape*>>& triggerOverlaps);
   void emit(std::vector<Pair>& next);
 
   std::vector<Pair> active_;  // ordered by (first id, second id)

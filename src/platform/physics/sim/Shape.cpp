@@ -46,6 +46,7 @@ void Shape::setPose(const Pose& pose) {
   }
   object_->setWorldTransform(toBt(worldPose()));
   world_.impl().dynamics.updateSingleAabb(object_.get());
+  if (!body_) ++world_.impl().staticChanges;
 }
 
 Pose Shape::worldPose() const { return body_ ? compose(body_->pose(), pose_) : pose_; }

@@ -9,6 +9,7 @@
 namespace physics::sim {
 
 class Body;
+class GroundPatch;
 class Shape;
 class Wheel;
 class World;
@@ -26,10 +27,9 @@ class WheelSolver {
   static void forgetGround(Wheel& wheel, const Shape& shape);
 
  private:
-  Tyre suspend(Wheel& wheel, const Pose& origin, float sprungMass);
-  void driveAxle(Tyre& tyre) const;
+  Tyre aim(Wheel& wheel, const Pose& origin) const;
+  void suspend(Tyre& tyre, float sprungMass) const;
   void solve(Tyre& tyre, Motion& motion) const;
-  void brake(Tyre& tyre) const;
   void finish(Tyre& tyre, const Motion& motion) const;
   float gripSlip(float impulse, float peakForce, float extremumSlip) const;
 
@@ -37,6 +37,7 @@ class WheelSolver {
   const World* world_ = nullptr;
   float dt_ = 0.0f;
   std::vector<Tyre> tyres_;  // reused from step to step
+  GroundPatch* ground_ = nullptr;  // the body's
 };
 
 }  // namespace physics::sim

@@ -13,7 +13,6 @@
 namespace physics::sim {
 namespace {
 
-constexpr float kMaxRayDistance = 10000.0f;
 constexpr glm::vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 
 }  // namespace
@@ -120,6 +119,7 @@ void World::destroyBody(Body& body) {
 const std::vector<std::unique_ptr<Body>>& World::bodies() const { return impl_->bodies; }
 
 Shape& World::createStaticShape(const ShapeDesc& desc) {
+  ++impl_->staticChanges;
   impl_->staticShapes.push_back(std::unique_ptr<Shape>(new Shape(*this, nullptr, desc, impl_->nextShapeId++)));
   return *impl_->staticShapes.back();
 }
@@ -129,6 +129,7 @@ void World::destroyStaticShape(Shape& shape) {
   const auto it = std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.get() == &shape; });
   if (it == shapes.end()) return;
   impl_->forgetShape(shape);
+  ++impl_->staticChanges;
   shapes.erase(it);
 }
 
@@ -141,12 +142,12 @@ void World::step(float dt) {
     for (int i = 0; i < objects.size(); ++i) impl.refreshFiltering(*objects[i]);
   }
   for (const auto& body : impl.bodies) body->beginStep(dt);
-  impl.dynamics.updateAabbs();  // wheels cast against where things are now
   for (const auto& body : impl.bodies) {
     if (!body->isKinematic() && !body->wheels().empty()) impl.wheels.update(*body, *this, dt);
   }
+  impl.dispatcher.clearTriggerOverlaps();
   impl.dynamics.stepSimulation(dt, 0, dt);
-  impl.contacts.collect(impl.dispatcher);
+  impl.contacts.collect(impl.dispatcher, impl.dispatcher.triggerOverlaps());
   // Queries between steps see the bodies where they ended up.
   for (const auto& body : impl.bodies) body->syncTriggers();
   impl.dynamics.updateAabbs();
@@ -155,22 +156,6 @@ void World::step(float dt) {
 const std::vector<ContactEvent>& World::events() const { return impl_->contacts.events(); }
 const std::vector<ContactPoint>& World::eventPoints() const { return impl_->contacts.points(); }
 
-std::optional<RayHit> World::raycast(const RayQuery& query) const {
-  const float length = glm::length(query.direction);
-  if (!(length > 1e-6f) || !(query.maxDistance > 0.0f)) return std::nullopt;
-  const glm::vec3 direction = query.direction / length;
-  const float distance = std::min(query.maxDistance, kMaxRayDistance);
-  const btVector3 from = toBt(query.origin);
-  const btVector3 to = toBt(query.origin + direction * distance);
-  RayCallback callback(query, from, to);
-  impl_->dynamics.rayTest(from, to, callback);
-  if (!callback.hasHit() || !callback.hitShape()) return std::nullopt;
-  RayHit hit;
-  hit.shape = callback.hitShape();
-  hit.point = toGlm(callback.m_hitPointWorld);
-  hit.normal = glm::normalize(toGlm(callback.m_hitNormalWorld));
-  hit.distance = callback.m_closestHitFraction * distance;
-  return hit;
-}
+std::optional<RayHit> World::raycast(const RayQuery& query) const { return RayCallback::cast(impl_->broadphase, query); }
 
 }  // namespace physics::sim

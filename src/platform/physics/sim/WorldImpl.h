@@ -8,6 +8,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/sim/ContactTracker.h"
+#include "platform/physics/sim/ShapeDispatcher.h"
 #include "platform/physics/sim/WheelSolver.h"
 #include "platform/physics/sim/World.h"
 
@@ -59,7 +60,7 @@ struct WorldImpl {
   void forgetShape(const Shape& shape);
 
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  ShapeDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
@@ -70,6 +71,7 @@ struct WorldImpl {
   std::vector<std::unique_ptr<Body>> bodies;
   std::vector<std::unique_ptr<Shape>> staticShapes;
   std::uint64_t nextShapeId = 1;
+  std::uint64_t staticChanges = 0;  // static shapes added, moved or removed
   bool filteringChanged = false;
 };
 

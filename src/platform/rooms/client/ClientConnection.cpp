@@ -71,8 +71,10 @@ void RoomClient::Impl::service() {
   transport.service(clock(), handler);
   checkTimeouts();
   if (state != ClientState::ConnectedToMaster) return;
-  if (clock() >= nextTimeRequestMs) {
+  // A few requests in the first frames give a good estimate at once; then one per interval keeps it fresh.
+  if (initialTimeRequests > 0 || clock() >= nextTimeRequestMs) {
     send(TimeRequest{clock()});
+    if (initialTimeRequests > 0) --initialTimeRequests;
     nextTimeRequestMs = clock() + settings.timeSyncIntervalMs;
   }
   serialiseStreams();

@@ -15,7 +15,6 @@ DisconnectReason reasonOf(int cause) {
     case error::ApplicationMismatch: return DisconnectReason::Refused;
     case error::ServerShutdown: return DisconnectReason::ServerShutdown;
     case error::ClosedByMaster: return DisconnectReason::ClosedByMaster;
-    case error::ServerFull: return DisconnectReason::ServerFull;
     default: return DisconnectReason::ProtocolError;
   }
 }
@@ -58,7 +57,7 @@ void RoomClient::Impl::apply(const Welcome& m) {
   }
   timeSync.addSample(phaseStartedMs, m.serverTimeMs, clock());
   state = ClientState::ConnectedToMaster;
-  nextTimeRequestMs = clock();
+  initialTimeRequests = 4;
   log(LogLevel::Info, "connected to region \"" + region + "\"");
   listeners.dispatch([](RoomListener& l) { l.onConnectedToMaster(); });
 }

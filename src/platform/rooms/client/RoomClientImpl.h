@@ -83,6 +83,7 @@ struct RoomClient::Impl {
   NetworkCondition condition;
   TimeSync timeSync;
   std::int64_t nextTimeRequestMs = 0;
+  int initialTimeRequests = 0;
   std::int64_t nextSerialiseMs = 0;
 
   bool lobby = false;

@@ -22,7 +22,6 @@ const char* toString(DisconnectReason reason) {
     case DisconnectReason::Refused: return "refused";
     case DisconnectReason::ServerShutdown: return "server shutdown";
     case DisconnectReason::ClosedByMaster: return "closed by master";
-    case DisconnectReason::ServerFull: return "server full";
     case DisconnectReason::RegionMismatch: return "region mismatch";
     case DisconnectReason::ProtocolError: return "protocol error";
   }

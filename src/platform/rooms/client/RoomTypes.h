@@ -88,7 +88,6 @@ enum class DisconnectReason {
   Refused,            // the server refused the identity or version (see the message)
   ServerShutdown,
   ClosedByMaster,
-  ServerFull,
   RegionMismatch,     // the server at a region's address serves another token
   ProtocolError,
 };

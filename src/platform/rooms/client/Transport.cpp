@@ -2,6 +2,8 @@
 
 #include <enet/enet.h>
 
+#include <limits>
+
 #include "platform/rooms/client/ConditionedLink.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
 
@@ -139,8 +141,15 @@ void Transport::disconnect() {
 }
 
 void Transport::close() {
+  // Tell each server at once, so it does not wait for a timeout to free the slot; held datagrams go too.
+  constexpr std::int64_t everythingDue = std::numeric_limits<std::int64_t>::max() / 2;
   for (auto& target : targets_) {
-    if (target) dropped_ += target->link->droppedCount();
+    if (!target) continue;
+    if (target->peer) {
+      enet_peer_disconnect_now(target->peer, 0);
+      target->link->pumpToServer(everythingDue);
+    }
+    dropped_ += target->link->droppedCount();
   }
   targets_.clear();
   host_.reset();

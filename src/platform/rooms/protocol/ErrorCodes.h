@@ -19,7 +19,6 @@ inline constexpr int ProtocolMismatch = 1;
 inline constexpr int ApplicationMismatch = 2;
 inline constexpr int ServerShutdown = 3;
 inline constexpr int ClosedByMaster = 4;
-inline constexpr int ServerFull = 5;
-inline constexpr int HelloExpected = 6;
+inline constexpr int HelloExpected = 5;
 
 }  // namespace rooms::error

@@ -1,0 +1,52 @@
+#include "AccountsSettings.h"
+
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "Options.h"
+#include "platform/engine/web/Url.h"
+
+namespace app {
+
+std::optional<std::string> readAccountsSettings(const std::filesystem::path& file, AccountsSettings& settings) {
+  std::ifstream in(file);
+  if (!in) return "cannot read " + file.string();
+  const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  if (!document.is_object()) return file.string() + " is not a JSON object";
+  const std::map<std::string, std::string*> fields = {
+      {"backendUrl", &settings.backendUrl},     {"backendCaFile", &settings.backendCaFile},
+      {"titleId", &settings.titleId},           {"customId", &settings.customId},
+      {"formLoginUrl", &settings.formLoginUrl},
+  };
+  for (const auto& [key, value] : document.items()) {
+    const auto field = fields.find(key);
+    if (field == fields.end()) return file.string() + ": unknown setting '" + key + "'";
+    if (!value.is_string()) return file.string() + ": the setting '" + key + "' must be a text";
+    *field->second = value.get<std::string>();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> resolveAccountsSettings(const Options& options, const std::filesystem::path& dataDir,
+                                                   AccountsSettings& settings) {
+  std::filesystem::path file = options.settingsFile;
+  std::error_code ec;
+  if (file.empty() && std::filesystem::exists(dataDir / "settings.json", ec)) file = dataDir / "settings.json";
+  if (!file.empty()) {
+    if (auto problem = readAccountsSettings(file, settings)) return problem;
+  }
+  if (options.backendUrl) settings.backendUrl = *options.backendUrl;
+  if (options.backendCaFile) settings.backendCaFile = *options.backendCaFile;
+  if (!settings.backendUrl.empty() && !engine::web::parseUrl(settings.backendUrl)) {
+    return "the accounts server '" + settings.backendUrl + "' is not an http or https address";
+  }
+  const auto form = engine::web::parseUrl(settings.formLoginUrl);
+  if (!settings.formLoginUrl.empty() && (!form || form->scheme != "https")) {
+    return "the form log-in address '" + settings.formLoginUrl + "' is not an https address";
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#include "multiplayer/session/NetworkedCarFitting.h"
+
+#include "multiplayer/car/MultiplayerCarController.h"
+#include "platform/kit/CarController.h"
+#include "platform/rooms/views/NetworkViewComponent.h"
+
+namespace multiplayer {
+
+void fitNetworkedCar(engine::SceneObject& object, rooms::views::NetworkViewComponent& view) {
+  if (!object.getComponent<kit::CarController>()) return;
+  auto* networked = object.getComponent<MultiplayerCarController>();
+  if (!networked) networked = &object.addComponent<MultiplayerCarController>();
+  if (view.observed.empty()) view.observed.emplace_back(networked);
+}
+
+}  // namespace multiplayer

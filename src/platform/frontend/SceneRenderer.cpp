@@ -1,0 +1,80 @@
+#include "platform/frontend/SceneRenderer.h"
+
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/frontend/Gl.h"
+#include "platform/frontend/GradingPass.h"
+#include "platform/frontend/ShaderProgram.h"
+#include "platform/frontend/Shaders.h"
+
+namespace frontend {
+
+SceneRenderer::SceneRenderer()
+    : lit_(std::make_unique<ShaderProgram>("lit", shaders::litVertex, shaders::litFragment)),
+      grading_(std::make_unique<GradingPass>()) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::draw(const FrameScene& frame, glm::ivec2 screenSize) {
+  const bool graded = !frame.grading.neutral();
+  if (graded) {
+    grading_->begin(screenSize);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glViewport(0, 0, screenSize.x, screenSize.y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const CameraView& camera : frame.cameras) drawCamera(frame, camera);
+  glDisable(GL_SCISSOR_TEST);
+  if (graded) grading_->finish(frame.grading);
+  meshes_.collect();
+}
+
+void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera) {
+  if (camera.viewport.z <= 0 || camera.viewport.w <= 0) return;
+  glViewport(camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport.w);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport.w);
+  glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // The world is left-handed and the projection keeps it so: fronts run clockwise on screen.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  lit_->use();
+  lit_->set("uViewProjection", camera.projection * camera.view);
+  lit_->set("uLightDirection", frame.sun.direction);
+  lit_->set("uLightColor", frame.sun.color);
+  lit_->set("uEye", camera.position);
+  bool blending = false;
+  for (const MeshDraw& draw : frame.draws) {
+    if (draw.transparent() != blending) {
+      blending = draw.transparent();
+      if (blending) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+      }
+    }
+    const GpuMesh& gpu = meshes_.get(draw.mesh);
+    lit_->set("uModel", draw.model);
+    lit_->set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
+    lit_->set("uColor", draw.color);
+    lit_->set("uSmoothness", draw.smoothness);
+    glBindVertexArray(gpu.vertexArray);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace frontend

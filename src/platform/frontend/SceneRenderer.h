@@ -1,0 +1,34 @@
+#pragma once
+// Draws a frame's scene: every camera into its viewport, the meshes lit by the sun, then the colour
+// grading as a final pass over the picture. Needs a current OpenGL context.
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "platform/frontend/FrameScene.h"
+#include "platform/frontend/MeshCache.h"
+
+namespace frontend {
+
+class ShaderProgram;
+class GradingPass;
+
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Draws into the default framebuffer of the given size.
+  void draw(const FrameScene& frame, glm::ivec2 screenSize);
+
+ private:
+  void drawCamera(const FrameScene& frame, const CameraView& camera);
+
+  MeshCache meshes_;
+  std::unique_ptr<ShaderProgram> lit_;
+  std::unique_ptr<GradingPass> grading_;
+};
+
+}  // namespace frontend

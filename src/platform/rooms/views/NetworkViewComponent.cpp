@@ -1,0 +1,104 @@
+#include "platform/rooms/views/NetworkViewComponent.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/rooms/client/RoomService.h"
+#include "platform/rooms/views/StreamObserver.h"
+
+namespace rooms::views {
+namespace {
+
+StreamObserver* observerOf(const engine::Ref<engine::Component>& ref) {
+  return dynamic_cast<StreamObserver*>(ref.get());
+}
+
+}  // namespace
+
+NetworkViewComponent::NetworkViewComponent(const NetworkViewComponent& other)
+    : engine::Component(other), NetworkViewHandler(other), observed(other.observed) {}
+
+NetworkViewComponent::~NetworkViewComponent() { unbind(); }
+
+int NetworkViewComponent::ownerActor() const {
+  if (!service_) return 0;
+  const int known = service_->ownerOf(record_.viewId);
+  return known != 0 ? known : record_.ownerActor;
+}
+
+bool NetworkViewComponent::isMine() const { return service_ != nullptr && service_->isMine(record_.viewId); }
+
+const Player* NetworkViewComponent::owner() const {
+  const CurrentRoom* room = service_ ? service_->currentRoom() : nullptr;
+  if (!room) return nullptr;
+  auto it = room->players.find(ownerActor());
+  return it == room->players.end() ? nullptr : &it->second;
+}
+
+std::int64_t NetworkViewComponent::serverTimeMs() const { return service_ ? service_->serverTimeMs() : 0; }
+
+void NetworkViewComponent::registerRemoteCall(engine::Component& receiver, std::string method,
+                                              RemoteCallHandler handler) {
+  receivers_.push_back({engine::Ref<engine::Component>(&receiver), std::move(method), std::move(handler)});
+}
+
+bool NetworkViewComponent::remoteCall(std::string_view method, Target target, const Arguments& args) {
+  if (!service_) {
+    engine().log().warning("remote call \"" + std::string(method) + "\" on " + sceneObject().name() +
+                           ": the object is no network object");
+    return false;
+  }
+  return service_->remoteCall(record_.viewId, method, target, args);
+}
+
+void NetworkViewComponent::onDestroy() {
+  if (service_ && service_->inRoom() && service_->isMine(record_.viewId)) service_->destroy(record_.viewId);
+  unbind();
+}
+
+void NetworkViewComponent::bind(RoomService& service, const InstantiationRecord& record) {
+  unbind();
+  service_ = &service;
+  record_ = record;
+  service_->registerView(record_.viewId, this);
+}
+
+void NetworkViewComponent::unbind() noexcept {
+  if (service_) service_->unregisterView(record_.viewId);
+  service_ = nullptr;
+}
+
+void NetworkViewComponent::onWriteStream(StreamWriter& stream) {
+  for (const auto& ref : observed) {
+    if (StreamObserver* observer = observerOf(ref)) observer->writeStream(stream);
+  }
+}
+
+void NetworkViewComponent::onReadStream(StreamReader& stream, const StreamInfo& info) {
+  for (const auto& ref : observed) {
+    StreamObserver* observer = observerOf(ref);
+    if (!observer) continue;
+    observer->readStream(stream, info);
+    if (stream.failed()) break;
+  }
+  if (!stream.failed()) return;
+  // One line for the first bad update of a view is enough to find the mismatch.
+  if (unreadable_++ == 0) {
+    engine().log().warning("state stream of network view " + std::to_string(record_.viewId) + " (" +
+                           sceneObject().name() + ") does not match what its components read");
+  }
+}
+
+void NetworkViewComponent::onRemoteCall(std::string_view method, const Arguments& args, int senderActor) {
+  std::vector<RemoteCallHandler> due;
+  for (const Receiver& receiver : receivers_) {
+    if (receiver.owner && receiver.method == method) due.push_back(receiver.handler);
+  }
+  std::erase_if(receivers_, [](const Receiver& receiver) { return !receiver.owner; });
+  if (due.empty()) {
+    engine().log().warning("remote call \"" + std::string(method) + "\" on " + sceneObject().name() +
+                           " has no receiver");
+    return;
+  }
+  for (const RemoteCallHandler& handler : due) handler(args, senderActor);
+}
+
+}  // namespace rooms::views

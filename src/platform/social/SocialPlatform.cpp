@@ -1,0 +1,10 @@
+#include "platform/social/SocialPlatform.h"
+
+namespace social {
+
+SocialServices& socialServices() noexcept {
+  static SocialServices services;
+  return services;
+}
+
+}  // namespace social

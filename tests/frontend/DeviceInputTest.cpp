@@ -1,0 +1,125 @@
+// Devices into the engine's input state: key names, named axes and buttons, touches.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/frontend/KeyNames.h"
+#include "platform/frontend/NamedAxes.h"
+#include "platform/frontend/TouchTracker.h"
+
+namespace {
+
+using frontend::NamedAxes;
+
+TEST(KeyNames, KeysHaveTheEnginesNames) {
+  const std::pair<SDL_Keycode, const char*> cases[] = {
+      {SDLK_a, "a"},           {SDLK_SPACE, "space"},       {SDLK_RETURN, "return"},   {SDLK_ESCAPE, "escape"},
+      {SDLK_UP, "up"},         {SDLK_LSHIFT, "left shift"}, {SDLK_PAGEUP, "page up"},  {SDLK_KP_1, "[1]"},
+      {SDLK_KP_ENTER, "enter"}, {SDLK_F1, "f1"},            {SDLK_BACKSPACE, "backspace"}, {SDLK_LCTRL, "left ctrl"},
+  };
+  for (const auto& [key, name] : cases) EXPECT_EQ(frontend::keyName(key), name);
+  EXPECT_EQ(frontend::joystickButtonIndex(SDL_CONTROLLER_BUTTON_A), 0);
+  EXPECT_EQ(frontend::joystickButtonIndex(SDL_CONTROLLER_BUTTON_START), 7);
+  EXPECT_EQ(frontend::joystickButtonIndex(SDL_CONTROLLER_BUTTON_DPAD_UP), -1);
+}
+
+struct AxesFixture : ::testing::Test {
+  engine::Engine engine;
+  engine::Input& input = engine.input();
+  NamedAxes axes;
+  // Frames of 0.1 s: keys move an axis 0.3 a frame.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      axes.apply(input, 0.1f);
+      engine.step(0.1f);
+    }
+  }
+};
+
+TEST_F(AxesFixture, KeysEaseTheAxisAndReversingSnapsThroughZero) {
+  axes.setHeld(input, "right", true);
+  frames(2);
+  EXPECT_NEAR(input.getAxis("Horizontal"), 0.6f, 1e-5f);
+  frames(2);
+  EXPECT_FLOAT_EQ(input.getAxis("Horizontal"), 1.0f);
+  axes.setHeld(input, "right", false);
+  axes.setHeld(input, "a", true);
+  frames(1);
+  EXPECT_NEAR(input.getAxis("Horizontal"), -0.3f, 1e-5f);
+  axes.setHeld(input, "a", false);
+  axes.setHeld(input, "w", true);
+  axes.setHeld(input, std::string(frontend::padKeys::down), true);
+  frames(1);
+  EXPECT_NEAR(input.getAxis("Horizontal"), 0.0f, 1e-5f) << "released keys fall back to rest";
+  EXPECT_FLOAT_EQ(input.getAxis("Vertical"), 0.0f) << "up and down at once cancel";
+}
+
+TEST_F(AxesFixture, SticksCountOutsideTheDeadZoneAndTheLargerSourceWins) {
+  axes.setStickX(0.1f);
+  frames(1);
+  EXPECT_FLOAT_EQ(input.getAxis("Horizontal"), 0.0f);
+  axes.setStickX(-0.8f);
+  axes.setHeld(input, "right", true);
+  frames(1);
+  EXPECT_FLOAT_EQ(input.getAxis("Horizontal"), -0.8f);
+  frames(3);
+  EXPECT_FLOAT_EQ(input.getAxis("Horizontal"), 1.0f);
+}
+
+TEST_F(AxesFixture, NamedButtonsFollowTheirKeysAndATapBetweenFramesShows) {
+  axes.setHeld(input, "return", true);
+  axes.setHeld(input, "return", false);
+  engine.step(0.1f);
+  EXPECT_TRUE(input.getButtonDown("Submit"));
+  EXPECT_TRUE(input.getButtonUp("Submit"));
+  axes.setHeld(input, "mouse 0", true);
+  engine.step(0.1f);
+  EXPECT_TRUE(input.getButton("Fire1"));
+  EXPECT_FLOAT_EQ(input.getAxis("Fire1"), 1.0f);
+  EXPECT_FALSE(input.getButton("Cancel"));
+}
+
+TEST_F(AxesFixture, AxesSetByTheConsoleStayUntilADeviceChangesThem) {
+  frames(1);
+  input.setAxis("Horizontal", 0.7f);
+  frames(3);
+  EXPECT_FLOAT_EQ(input.getAxis("Horizontal"), 0.7f);
+  axes.addMouseMotion({20.0f, -10.0f});
+  frames(1);
+  EXPECT_FLOAT_EQ(input.getAxis("Mouse X"), 20.0f * NamedAxes::mouseSensitivity);
+  EXPECT_FLOAT_EQ(input.getAxis("Mouse Y"), -10.0f * NamedAxes::mouseSensitivity);
+  frames(1);
+  EXPECT_FLOAT_EQ(input.getAxis("Mouse X"), 0.0f) << "mouse axes are this frame's movement";
+  axes.setHeld(input, "left", true);
+  frames(1);
+  EXPECT_LT(input.getAxis("Horizontal"), 0.0f);
+}
+
+TEST(TouchTracker, PhasesAcrossFramesAndSmallIds) {
+  using engine::TouchPhase;
+  frontend::TouchTracker touches;
+  EXPECT_EQ(touches.down(1, 500, {10.0f, 10.0f}), 0);
+  EXPECT_EQ(touches.down(1, 501, {50.0f, 50.0f}), 1);
+  auto frame = touches.frame();
+  ASSERT_EQ(frame.size(), 2u);
+  EXPECT_EQ(frame[0].phase, TouchPhase::Began);
+  touches.move(1, 500, {15.0f, 12.0f});
+  touches.up(1, 501, {50.0f, 50.0f});
+  frame = touches.frame();
+  ASSERT_EQ(frame.size(), 2u);
+  EXPECT_EQ(frame[0].phase, TouchPhase::Moved);
+  EXPECT_EQ(frame[0].deltaPosition, glm::vec2(5.0f, 2.0f));
+  EXPECT_EQ(frame[1].phase, TouchPhase::Ended);
+  frame = touches.frame();
+  ASSERT_EQ(frame.size(), 1u);
+  EXPECT_EQ(frame[0].phase, TouchPhase::Stationary);
+  EXPECT_EQ(touches.down(1, 777, {0.0f, 0.0f}), 1) << "a new finger takes the lowest free id";
+  touches.up(1, 777, {0.0f, 0.0f});
+  frame = touches.frame();
+  EXPECT_EQ(frame[1].phase, TouchPhase::Began) << "a tap between frames still begins";
+  EXPECT_EQ(touches.frame()[1].phase, TouchPhase::Ended);
+  EXPECT_EQ(touches.frame().size(), 1u);
+}
+
+}  // namespace

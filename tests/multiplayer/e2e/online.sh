@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Online play of the racing program: with no room server configured it runs its own on the
+# loopback and stops it at the end; --rooms points it at another; the net commands report and
+# shape the connection.
+source "$(dirname "$0")/../../e2e/lib.sh"
+rooms=${RACING_ROOMS:?set RACING_ROOMS to the racing-rooms program}
+
+expect_out_matching() { grep -qxE -- "$1" <<<"$out" || fail "no line matching '$1' on stdout"; }
+
+# The embedded default: a local region, a room, and a server that stops cleanly with the game.
+run_racing --script - <<'SCRIPT'
+net
+net-connect
+net-room first
+net
+net-condition 100 10 20
+quit
+SCRIPT
+expect_status 0
+expect_out 'net state=disconnected region= ping=0 room="" actor=0 master=0 players=0'
+expect_out_matching 'net state=connected region=local ping=[0-9]+ room="first" actor=1 master=1 players=1'
+expect_out 'net-condition delay=100 jitter=10 loss=20'
+expect_err 'the local room server serves region "local"'
+grep -qF 'stopping: the server is shutting down' "$data/game/racing-rooms.log" ||
+  fail "the local room server did not stop cleanly"
+
+# A server of another region, named on the command line: no local server is started.
+"$rooms" --listen 127.0.0.1:0 --region eu >"$data/rooms.out" 2>"$data/rooms.err" &
+server=$!
+for _ in $(seq 100); do grep -q '^listening ' "$data/rooms.out" && break; sleep 0.05; done
+address=$(sed -n 's/^listening //p' "$data/rooms.out")
+rm -f "$data/game/racing-rooms.log"
+run_racing --rooms "$address" --rooms-region eu --script - <<'SCRIPT'
+net-connect
+net
+SCRIPT
+expect_status 0
+expect_out_matching 'net state=connected region=eu ping=[0-9]+ room="" actor=0 master=0 players=0'
+[ ! -e "$data/game/racing-rooms.log" ] || fail "a local room server was started beside --rooms"
+
+# The region the game expects is not the one that server serves: a clear failure.
+run_racing --rooms "$address" --script - <<'SCRIPT'
+net-connect
+SCRIPT
+expect_status 1
+expect_err 'net-connect: region mismatch'
+kill "$server"
+wait "$server"
+
+while IFS='|' read -r arguments script wanted message; do
+  # shellcheck disable=SC2086
+  run_racing $arguments --script - < <(printf '%b' "$script")
+  expect_status "$wanted"
+  expect_err "$message"
+done <<'CASES'
+--rooms nowhere|quit\n|2|--rooms: expected HOST:PORT
+--rooms 127.0.0.1:99999|quit\n|2|--rooms: expected a port in 1..65535
+|net-condition 100 10 150\n|2|LOSS_PERCENT must lie in 0..100
+|net-condition fast 10 5\n|2|DELAY_MS must be a whole number
+CASES
+
+finish
