@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "content/kit-cars/CarTemplates.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/CarBuilder.h"
 #include "platform/kit/CarController.h"
@@ -75,5 +74,14 @@ struct World {
 };
 
 inline kit::TrackData track(const std::string& name) { return kit::loadTrack(kAssets + "/tracks/" + name + ".json"); }
+
+// A template of every shipped car, in file-name order.
+inline std::vector<const engine::SceneObject*> carTemplates(engine::Engine& engine) {
+  std::vector<const engine::SceneObject*> templates;
+  for (const char* file : {"badger-4x4", "falcon-gt", "sparrow", "viper-r"}) {
+    templates.push_back(&kit::buildCarTemplate(engine, kit::loadCarSpec(kAssets + "/cars/" + file + ".json")));
+  }
+  return templates;
+}
 
 }  // namespace kittest

@@ -23,7 +23,7 @@ struct Race {
     kit::KitRaceOptions options;
     options.rivals = rivals;
     options.laps = laps;
-    setup = kit::setUpKitRace(world.engine, data, kitcars::loadCarTemplates(world.engine, kittest::kAssets + "/cars"), options);
+    setup = kit::setUpKitRace(world.engine, data, kittest::carTemplates(world.engine), options);
     kit::DrivingOptions::aiDrivesPlayerCar = false;
   }
 
