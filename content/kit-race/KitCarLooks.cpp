@@ -47,14 +47,14 @@ engine::MeshPtr hubMesh(float radius) {
 
 }  // namespace
 
-void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarSpec& spec) {
+void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarSpec& rule) {
   if (engine::Transform* body = car.transform().find("Body")) {
-    const glm::vec3 size{0.82f * spec.bodySize.x, 0.6f * spec.bodySize.y, 0.48f * spec.bodySize.z};
+    const glm::vec3 size{0.82f * rule.bodySize.x, 0.6f * rule.bodySize.y, 0.48f * rule.bodySize.z};
     engine::SceneObject& cabin = kit::meshChild(engine, *body, "Cabin", engine::meshes::box(size), glass());
-    cabin.transform().setLocalPosition({0.0f, 0.5f * (spec.bodySize.y + size.y), -0.06f * spec.bodySize.z});
+    cabin.transform().setLocalPosition({0.0f, 0.5f * (rule.bodySize.y + size.y), -0.06f * rule.bodySize.z});
   }
-  const engine::MeshPtr tyre = tyreMesh(spec.wheelRadius);
-  const engine::MeshPtr hub = hubMesh(spec.wheelRadius);
+  const engine::MeshPtr tyre = tyreMesh(rule.wheelRadius);
+  const engine::MeshPtr hub = hubMesh(rule.wheelRadius);
   for (const char* path : kWheelModels) {
     engine::Transform* model = car.transform().find(path);
     if (model == nullptr) continue;

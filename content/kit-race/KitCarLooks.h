@@ -12,6 +12,6 @@ struct CarSpec;
 
 namespace kitrace {
 
-void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarSpec& spec);
+void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarSpec& rule);
 
 }  // namespace kitrace
