@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/kit-race/DataFiles.h"
+#include "content/kit-race/KitCarLooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Material.h"
 #include "platform/engine/media/MeshFilter.h"
@@ -35,6 +36,7 @@ engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec&
     shell.addComponent<engine::MeshRenderer>().setSharedMaterial(paintMaterial());
     shell.addComponent<race::SetColorForMaskMaterial>();
   }
+  dressCar(engine, root, car);
   return root;
 }
 

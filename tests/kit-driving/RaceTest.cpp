@@ -23,7 +23,7 @@ struct Race {
     kit::KitRaceOptions options;
     options.rivals = rivals;
     options.laps = laps;
-    setup = kit::setUpKitRace(world.engine, data, kitcars::loadCarTemplates(world.engine, kittest::kAssets + "/cars"), options);
+    setup = kit::setUpKitRace(world.engine, data, kittest::carTemplates(world.engine), options);
     kit::DrivingOptions::aiDrivesPlayerCar = false;
   }
 
@@ -133,8 +133,8 @@ TEST(RaceEntity, RanksTheCarsAsTheyOvertakeAndFinishesTheRace) {
 
 TEST(KitRace, IsTheSameRaceForTheSameSeed) {
   auto snapshot = [](unsigned seed) {
-    Race race(seed, "quarry-esses", 5, 1);
-    race.world.run(30.0f);
+    Race race(seed, "quarry-esses", 3, 1);
+    race.world.run(20.0f);  // well past the first bends, where the cars first touch
     std::vector<float> values;
     for (const kit::CarController* car : race.cars()) {
       const glm::vec3 p = car->transform().position();

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/kit/CarController.h"
 #include "platform/kit/DrivingControls.h"
+#include "platform/kit/RaceCars.h"
 #include "platform/kit/RaceState.h"
 #include "platform/kit/SteerHelp.h"
 #include "platform/kit/Track.h"
@@ -123,12 +124,7 @@ void AiDriver::avoidTraffic(const CarController& car, const Track& track, float&
   const TrackPath& path = track.path();
   const engine::Transform& self = car.transform();
   const float room = track.halfWidth() - kEdgeRoom;
-  std::vector<engine::Ref<CarController>> cars;
-  if (RaceState* race = currentRace()) {
-    cars = race->allCars();
-  } else {
-    for (CarController* found : engine().findObjectsOfType<CarController>()) cars.emplace_back(found);
-  }
+  const std::vector<engine::Ref<CarController>> cars = raceCars(engine());
   const float ownSpeed = car.forwardSpeed();
   const CarController* blocker = nullptr;
   float blockerLateral = 0.0f, nearest = kTrafficRange;

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/kit/KitLayers.h"
 #include "platform/kit/Powertrain.h"
+#include "platform/kit/RaceCars.h"
 #include "platform/kit/RaceState.h"
 #include "platform/kit/SceneRoles.h"
 #include "platform/kit/SteerHelp.h"
@@ -299,13 +300,7 @@ void CarController::measureSlip() {
 }
 
 bool CarController::carNear(glm::vec3 point) const {
-  std::vector<engine::Ref<CarController>> cars;
-  if (RaceState* race = currentRace()) {
-    cars = race->allCars();
-  } else {
-    for (CarController* car : engine().findObjectsOfType<CarController>()) cars.emplace_back(car);
-  }
-  for (const auto& ref : cars) {
+  for (const auto& ref : raceCars(engine())) {
     const CarController* other = ref.get();
     if (other != nullptr && other != this && glm::distance(other->transform().position(), point) < kResetClearance) {
       return true;
