@@ -7,7 +7,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Material.h"
 #include "platform/engine/media/MeshFilter.h"
-#include "platform/engine/media/MeshPrimitives.h"
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/CarBuilder.h"
 #include "platform/kit/CarSpec.h"
@@ -32,7 +31,7 @@ engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec&
   engine::SceneObject& root = kit::buildCarTemplate(engine, car);
   if (engine::Transform* body = root.transform().find("Body")) {
     engine::SceneObject& shell = body->sceneObject();
-    shell.addComponent<engine::MeshFilter>().setSharedMesh(engine::meshes::box(car.bodySize));
+    shell.addComponent<engine::MeshFilter>().setSharedMesh(bodyMesh(car));
     shell.addComponent<engine::MeshRenderer>().setSharedMaterial(paintMaterial());
     shell.addComponent<race::SetColorForMaskMaterial>();
   }
