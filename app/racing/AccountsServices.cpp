@@ -1,7 +1,6 @@
 #include "AccountsServices.h"
 
 #include <chrono>
-#include <system_error>
 
 #include "LoginFramwork/LoginServices.h"
 #include "foundation/AccountsClientSlot.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/web/WebRequests.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/process/ListeningProcess.h"
 #include "platform/social/SealedCredentialStore.h"
 #include "platform/social/SocialPlatform.h"
 
@@ -22,18 +22,11 @@ namespace fs = std::filesystem;
 // No answer takes longer than the client's own time limit; this only bounds a stuck worker.
 constexpr std::chrono::seconds answerLimit{30};
 
-// racing-backend is built next to racing.
-fs::path localServerProgram() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return (ec ? fs::path("racing-backend") : self.parent_path() / "racing-backend");
-}
-
 std::unique_ptr<racing::backend::LocalServerProcess> startLocalServer(const AccountsSettings& settings,
                                                                       const fs::path& dataDir, engine::Log& log) {
   fs::create_directories(dataDir);
   racing::backend::LocalServerOptions options;
-  options.program = localServerProgram().string();
+  options.program = process::besideThisProgram("racing-backend").string();
   options.databasePath = (dataDir / "accounts.sqlite").string();
   options.outboxFolder = (dataDir / "outbox").string();
   options.logFile = (dataDir / "racing-backend.log").string();

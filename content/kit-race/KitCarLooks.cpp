@@ -50,14 +50,14 @@ glm::mat4 boxAt(glm::vec3 centre, glm::vec3 size) { return glm::scale(glm::trans
 
 }  // namespace
 
-engine::MeshPtr bodyMesh(const kit::CarSpec& spec) {
+engine::MeshPtr bodyMesh(const kit::CarSpec& rule) {
   static const engine::MeshPtr unit = engine::meshes::box();
-  const glm::vec3 size = spec.bodySize;
+  const glm::vec3 size = rule.bodySize;
   const float halfLength = 0.5f * size.z;
-  const float gap = spec.wheelRadius + 0.05f;
-  const float middleFront = std::clamp(spec.wheelFrontZ - gap, -halfLength, halfLength);
-  const float middleBack = std::clamp(spec.wheelRearZ + gap, -halfLength, middleFront);
-  const float narrow = std::min(size.x, 2.0f * (spec.wheelHalfTrack - 0.5f * kTyreWidth - 0.03f));
+  const float gap = rule.wheelRadius + 0.05f;
+  const float middleFront = std::clamp(rule.wheelFrontZ - gap, -halfLength, halfLength);
+  const float middleBack = std::clamp(rule.wheelRearZ + gap, -halfLength, middleFront);
+  const float narrow = std::min(size.x, 2.0f * (rule.wheelHalfTrack - 0.5f * kTyreWidth - 0.03f));
   kit::MeshBatch batch;
   batch.add(*unit, boxAt({0.0f, 0.0f, 0.5f * (middleFront + middleBack)}, {size.x, size.y, middleFront - middleBack}));
   batch.add(*unit, boxAt({0.0f, 0.0f, 0.5f * (halfLength + middleFront)}, {narrow, size.y, halfLength - middleFront}));
@@ -65,14 +65,14 @@ engine::MeshPtr bodyMesh(const kit::CarSpec& spec) {
   return batch.build("Body");
 }
 
-void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarSpec& spec) {
+void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarSpec& rule) {
   if (engine::Transform* body = car.transform().find("Body")) {
-    const glm::vec3 size{0.82f * spec.bodySize.x, 0.6f * spec.bodySize.y, 0.48f * spec.bodySize.z};
+    const glm::vec3 size{0.82f * rule.bodySize.x, 0.6f * rule.bodySize.y, 0.48f * rule.bodySize.z};
     engine::SceneObject& cabin = kit::meshChild(engine, *body, "Cabin", engine::meshes::box(size), glass());
-    cabin.transform().setLocalPosition({0.0f, 0.5f * (spec.bodySize.y + size.y), -0.06f * spec.bodySize.z});
+    cabin.transform().setLocalPosition({0.0f, 0.5f * (rule.bodySize.y + size.y), -0.06f * rule.bodySize.z});
   }
-  const engine::MeshPtr tyre = tyreMesh(spec.wheelRadius);
-  const engine::MeshPtr hub = hubMesh(spec.wheelRadius);
+  const engine::MeshPtr tyre = tyreMesh(rule.wheelRadius);
+  const engine::MeshPtr hub = hubMesh(rule.wheelRadius);
   for (const char* path : kWheelModels) {
     engine::Transform* model = car.transform().find(path);
     if (model == nullptr) continue;

@@ -16,8 +16,8 @@ namespace kitrace {
 
 // The body's box (the collider's size) with its corners cut narrower over the wheels, so that the
 // wheels show beside the nose and the tail.
-engine::MeshPtr bodyMesh(const kit::CarSpec& spec);
+engine::MeshPtr bodyMesh(const kit::CarSpec& rule);
 // The glasshouse and the wheels' tyres and hubs.
-void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarSpec& spec);
+void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarSpec& rule);
 
 }  // namespace kitrace

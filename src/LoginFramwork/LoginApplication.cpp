@@ -76,49 +76,43 @@ void LoginApplication::LoginSignInDoneHandler(const BaseEvent&) {
   show(PanelSignIn, false);
   show(PanelSigned, true);
   WriteLog("Email signin done.", logType);
-  const std::optional<LoginUser> user = ServerAuthManager::Instance()->GetUser();
-  if (!user) {
-    WriteLog("User is null.", logType);
-    return;
-  }
+  const std::optional<LoginUser> user = signedInUser();
+  if (!user) return;
   setSignedName("Welcome " + user->DisplayName + "!");
   WriteLog("User:" + user->DisplayName, logType);
   WriteLog("PhotoUrl:" + user->PhotoUrl(), logType);
   if (!user->PhotoUrl().empty()) startRoutine(LoadImage(user->PhotoUrl()));
 }
 
-void LoginApplication::FacebookAuthHandler(const BaseEvent&) {
+std::optional<LoginUser> LoginApplication::signedInUser() {
+  std::optional<LoginUser> user = ServerAuthManager::Instance()->GetUser();
+  if (!user) WriteLog("User is null.", logType);
+  return user;
+}
+
+void LoginApplication::showSigned(bool hideSignUp) {
   show(PanelSignIn, false);
+  if (hideSignUp) show(PanelSignUp, false);
   show(PanelSigned, true);
 }
 
+void LoginApplication::FacebookAuthHandler(const BaseEvent&) { showSigned(false); }
+
 void LoginApplication::FacebookCredentialsLoginHandler(const BaseEvent&) {
-  const std::optional<LoginUser> user = ServerAuthManager::Instance()->GetUser();
-  if (!user) {
-    WriteLog("User is null.", logType);
-    return;
-  }
+  const std::optional<LoginUser> user = signedInUser();
+  if (!user) return;
   WriteLog("User signed in successfully: " + user->DisplayName + " (" + user->UserId + ")", logType);
   setSignedName(user->DisplayName);
   startRoutine(LoadImage(user->PhotoUrl()));
 }
 
-void LoginApplication::GoogleSignInAuthHandler(const BaseEvent&) {
-  show(PanelSignIn, false);
-  show(PanelSignUp, false);
-  show(PanelSigned, true);
-}
+void LoginApplication::GoogleSignInAuthHandler(const BaseEvent&) { showSigned(true); }
 
 void LoginApplication::GoogleSignInCredentialsLoginHandler(const BaseEvent&) {
-  const std::optional<LoginUser> user = ServerAuthManager::Instance()->GetUser();
-  if (!user) {
-    WriteLog("User is null.", logType);
-    return;
-  }
+  const std::optional<LoginUser> user = signedInUser();
+  if (!user) return;
   setSignedName("Welcome " + user->DisplayName + "!");
-  show(PanelSignIn, false);
-  show(PanelSignUp, false);
-  show(PanelSigned, true);
+  showSigned(true);
   startRoutine(LoadImage(user->PhotoUrl()));
 }
 

@@ -4,7 +4,10 @@
 // framework's events by switching its eight panels.
 #include <string>
 
+#include <optional>
+
 #include "LoginFramwork/BaseEvent.h"
+#include "LoginFramwork/LoginUser.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 
@@ -50,6 +53,9 @@ class LoginApplication final : public engine::Behaviour {
  private:
   void show(const engine::Ref<engine::SceneObject>& panel, bool shown);
   void setSignedName(const std::string& text);
+  void showSigned(bool hideSignUp);
+  // The signed-in user; none, and the log line "User is null.", without a current backend.
+  std::optional<LoginUser> signedInUser();
 };
 
 }  // namespace Orvane::Script::LoginFramwork::Login

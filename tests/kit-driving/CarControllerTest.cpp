@@ -14,14 +14,6 @@ namespace {
 
 using kittest::World;
 
-// Holds the pedal until the car reaches a speed (km/h) or the time runs out.
-void driveTo(World& world, kit::CarController& car, float kmh, float seconds = 30.0f) {
-  for (float t = 0.0f; t < seconds && car.speedKmh() < kmh; t += kittest::kFrame) {
-    car.updateControls(0.0f, 1.0f, false);
-    world.run(kittest::kFrame);
-  }
-}
-
 float yawRate(const kit::CarController& car) {
   const physics::Rigidbody* body = car.rigidbody();
   return body != nullptr ? glm::dot(body->angularVelocity(), car.transform().up()) : 0.0f;
@@ -34,21 +26,15 @@ float frontSteerAngle(const kit::CarController& car) {
 
 TEST(CarController, AcceleratesUpThroughTheGearsWithinTheRevLimit) {
   World world;
-  world.ground();
-  kit::CarController& car = world.car();
-  world.run(1.0f);  // settle on the springs
+  kit::CarController& car = world.carOnRoad();
   std::vector<int> gears;
-  float lastSpeed = 0.0f;
-  for (int frame = 0; frame < 60 * 20; ++frame) {
-    car.updateControls(0.0f, 1.0f, false);
-    world.run(kittest::kFrame);
-    if (gears.empty() || gears.back() != car.currentGear()) gears.push_back(car.currentGear());
-    EXPECT_LE(car.engineRpm(), car.maxRpm());
-    if (frame % 60 == 59) {
-      EXPECT_GT(car.speedKmh(), lastSpeed) << "still gaining speed after " << (frame + 1) / 60 << " s";
-      lastSpeed = car.speedKmh();
-      if (car.currentGear() >= 4) break;
-    }
+  for (int second = 1; second <= 20 && car.currentGear() < 4; ++second) {
+    const float before = car.speedKmh();
+    world.hold(car, 0.0f, 1.0f, 1.0f, [&](float) {
+      if (gears.empty() || gears.back() != car.currentGear()) gears.push_back(car.currentGear());
+      EXPECT_LE(car.engineRpm(), car.maxRpm());
+    });
+    EXPECT_GT(car.speedKmh(), before) << "still gaining speed after " << second << " s";
   }
   ASSERT_GE(gears.size(), 4u);
   for (std::size_t i = 0; i < gears.size(); ++i) EXPECT_EQ(gears[i], static_cast<int>(i) + 1) << "one gear at a time";
@@ -58,15 +44,11 @@ TEST(CarController, AcceleratesUpThroughTheGearsWithinTheRevLimit) {
 
 TEST(CarController, BrakesToAStandAndThenReverses) {
   World world;
-  world.ground();
-  kit::CarController& car = world.car();
-  world.run(1.0f);
-  driveTo(world, car, 80.0f);
+  kit::CarController& car = world.carOnRoad();
+  world.driveTo(car, 80.0f);
   const glm::vec3 braking = car.transform().position();
   float stoppedAfter = -1.0f;
-  for (float t = 0.0f; t < 6.0f; t += kittest::kFrame) {
-    car.updateControls(0.0f, -1.0f, false);
-    world.run(kittest::kFrame);
+  world.hold(car, 0.0f, -1.0f, 6.0f, [&](float t) {
     if (car.forwardSpeed() > 1.5f) {
       EXPECT_GT(car.currentGear(), 0) << "no reverse while rolling forward";
     }
@@ -74,7 +56,7 @@ TEST(CarController, BrakesToAStandAndThenReverses) {
       stoppedAfter = t;
       EXPECT_LT(glm::distance(car.transform().position(), braking), 60.0f) << "stopping distance from 80 km/h";
     }
-  }
+  });
   EXPECT_GT(stoppedAfter, 0.0f);
   EXPECT_LT(stoppedAfter, 4.0f);
   EXPECT_EQ(car.currentGear(), -1);
@@ -84,15 +66,10 @@ TEST(CarController, BrakesToAStandAndThenReverses) {
 TEST(CarController, TurnsTheWayItIsSteeredAndLessAtSpeed) {
   for (const float steer : {1.0f, -1.0f}) {
     World world;
-    world.ground();
-    kit::CarController& car = world.car();
-    world.run(1.0f);
-    driveTo(world, car, 40.0f);
+    kit::CarController& car = world.carOnRoad();
+    world.driveTo(car, 40.0f);
     const glm::vec3 heading = car.transform().forward();
-    for (int frame = 0; frame < 60; ++frame) {
-      car.updateControls(steer, 0.3f, false);
-      world.run(kittest::kFrame);
-    }
+    world.hold(car, steer, 0.3f, 1.0f);
     const glm::vec3 now = car.transform().forward();
     // Positive turns are to the right, clockwise seen from above: cross(old, new) points up.
     const float turned = glm::dot(glm::cross(heading, now), glm::vec3(0.0f, 1.0f, 0.0f));
@@ -101,17 +78,11 @@ TEST(CarController, TurnsTheWayItIsSteeredAndLessAtSpeed) {
   }
   // The steering lock shrinks with speed (the regime's steering help).
   World world;
-  world.ground();
-  kit::CarController& car = world.car();
-  world.run(1.0f);
-  car.updateControls(1.0f, 0.0f, false);
-  world.run(2.0f);
+  kit::CarController& car = world.carOnRoad();
+  world.hold(car, 1.0f, 0.0f, 2.0f);
   const float standing = frontSteerAngle(car);
-  driveTo(world, car, 150.0f);
-  for (int frame = 0; frame < 120; ++frame) {
-    car.updateControls(1.0f, 1.0f, false);
-    world.run(kittest::kFrame);
-  }
+  world.driveTo(car, 150.0f);
+  world.hold(car, 1.0f, 1.0f, 2.0f);
   EXPECT_FLOAT_EQ(standing, car.carConfig().MaxSteerAngle);
   EXPECT_LT(frontSteerAngle(car), standing * 0.6f);
 }
@@ -131,16 +102,12 @@ TEST(CarController, GetsNoDriveUntilTheRaceStartsButRevsAndBackfires) {
   world.run(0.5f);
   const glm::vec3 grid = car.transform().position();
   float highestRpm = 0.0f;
-  for (float t = 0.0f; t < 2.0f; t += kittest::kFrame) {
-    car.updateControls(0.0f, 1.0f, false);
-    world.run(kittest::kFrame);
-    highestRpm = std::max(highestRpm, car.engineRpm());
-  }
+  world.hold(car, 0.0f, 1.0f, 2.0f, [&](float) { highestRpm = std::max(highestRpm, car.engineRpm()); });
   EXPECT_FALSE(race.raceIsStarted());
   EXPECT_LT(glm::distance(car.transform().position(), grid), 0.05f);
   EXPECT_GT(highestRpm, config.CutOffRPM - config.CutOffOffsetRPM) << "the engine revs against the held clutch";
   EXPECT_GT(backfires, 0) << "revving into the cut-off backfires";
-  driveTo(world, car, 30.0f, 8.0f);
+  world.driveTo(car, 30.0f, 8.0f);
   EXPECT_TRUE(race.raceIsStarted());
   EXPECT_GT(car.speedKmh(), 30.0f);
 }
@@ -157,10 +124,7 @@ TEST(CarController, StandsInertInTheMainMenuShowroom) {
   kit::CarController* car = world.engine.findObjectOfType<kit::CarController>();
   ASSERT_NE(car, nullptr);
   const glm::vec3 shown = car->transform().position();
-  for (float t = 0.0f; t < 2.0f; t += kittest::kFrame) {
-    car->updateControls(1.0f, 1.0f, false);
-    world.run(kittest::kFrame);
-  }
+  world.hold(*car, 1.0f, 1.0f, 2.0f);
   kit::setMainMenuSceneName("");
   EXPECT_LT(glm::distance(car->transform().position(), shown), 0.05f);
   EXPECT_EQ(car->engineRpm(), car->carConfig().MinRPM);
@@ -174,11 +138,8 @@ TEST(CarController, BrakingGroundSlowsTheCarTowardsItsTargetSpeed) {
     world.ground(layer);
     kit::CarController& car = world.car();
     world.run(1.0f);
-    driveTo(world, car, 100.0f);
-    for (int frame = 0; frame < 180; ++frame) {
-      car.updateControls(0.0f, 0.0f, false);
-      world.run(kittest::kFrame);
-    }
+    world.driveTo(car, 100.0f);
+    world.hold(car, 0.0f, 0.0f, 3.0f);
     coasted[layer == kit::KitLayers::road ? 0 : 1] = car.speedKmh();
   }
   EXPECT_GT(coasted[0], 80.0f);

@@ -1,10 +1,10 @@
 #pragma once
 // An engine with its physics world, the shipped cars and tracks, and helpers that drive it in
 // frames of 1/60 s.
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "content/kit-cars/CarTemplates.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/CarBuilder.h"
 #include "platform/kit/CarController.h"
@@ -48,8 +48,40 @@ struct World {
     return *engine.instantiate(carTemplate(file), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
                 .getComponent<kit::CarController>();
   }
+
+  // A car settled on its springs on flat road.
+  kit::CarController& carOnRoad() {
+    ground();
+    kit::CarController& settled = car();
+    run(1.0f);
+    return settled;
+  }
+
+  // Holds the controls frame by frame for the time given; afterEachFrame may watch.
+  void hold(kit::CarController& target, float steer, float pedal, float seconds,
+            const std::function<void(float elapsed)>& afterEachFrame = {}) {
+    for (float t = 0.0f; t < seconds; t += kFrame) {
+      target.updateControls(steer, pedal, false);
+      run(kFrame);
+      if (afterEachFrame) afterEachFrame(t);
+    }
+  }
+
+  // Full throttle until the car reaches the speed (km/h) or the time runs out.
+  void driveTo(kit::CarController& target, float kmh, float seconds = 30.0f) {
+    for (float t = 0.0f; t < seconds && target.speedKmh() < kmh; t += kFrame) hold(target, 0.0f, 1.0f, kFrame);
+  }
 };
 
 inline kit::TrackData track(const std::string& name) { return kit::loadTrack(kAssets + "/tracks/" + name + ".json"); }
+
+// A template of every shipped car, in file-name order.
+inline std::vector<const engine::SceneObject*> carTemplates(engine::Engine& engine) {
+  std::vector<const engine::SceneObject*> templates;
+  for (const char* file : {"badger-4x4", "falcon-gt", "sparrow", "viper-r"}) {
+    templates.push_back(&kit::buildCarTemplate(engine, kit::loadCarSpec(kAssets + "/cars/" + file + ".json")));
+  }
+  return templates;
+}
 
 }  // namespace kittest

@@ -30,9 +30,9 @@ class CarLooks : public ::testing::TestWithParam<const char*> {
     engine::SceneObject& floor = engine.createObject("Ground");
     floor.setLayer(kit::KitLayers::road);
     floor.addComponent<physics::MeshCollider>().sharedMesh = ground;
-    spec = kit::loadCarSpec(kCars + GetParam() + ".json");
-    engine::SceneObject& carTemplate = kit::buildCarTemplate(engine, spec);
-    kitrace::dressCar(engine, carTemplate, spec);
+    carData = kit::loadCarSpec(kCars + GetParam() + ".json");
+    engine::SceneObject& carTemplate = kit::buildCarTemplate(engine, carData);
+    kitrace::dressCar(engine, carTemplate, carData);
     car = engine.instantiate(carTemplate, {0.0f, 0.3f, 0.0f}, glm::quat(1, 0, 0, 0)).getComponent<kit::CarController>();
   }
   void run(float seconds, float steer, float pedal) {
@@ -44,7 +44,7 @@ class CarLooks : public ::testing::TestWithParam<const char*> {
 
   engine::Engine engine{engine::EngineOptions{1, {}, "test", false}};
   physics::PhysicsWorld physics{engine};
-  kit::CarSpec spec;
+  kit::CarSpec carData;
   kit::CarController* car = nullptr;
 };
 
@@ -70,15 +70,15 @@ TEST_P(CarLooks, TheWheelsShowBesideTheBodysNoseAndTail) {
   // Where a tyre stands, the body is cut narrower than its inner face.
   const engine::SceneObject* body = car->transform().find("Body") != nullptr ? &car->transform().find("Body")->sceneObject() : nullptr;
   ASSERT_NE(body, nullptr);
-  const engine::MeshPtr mesh = kitrace::bodyMesh(spec);
+  const engine::MeshPtr mesh = kitrace::bodyMesh(carData);
   for (const glm::vec3& v : mesh->vertices()) {
-    for (const float wheelZ : {spec.wheelFrontZ, spec.wheelRearZ}) {
-      if (std::abs(v.z - wheelZ) < 0.9f * spec.wheelRadius) {
-        EXPECT_LT(std::abs(v.x), spec.wheelHalfTrack - 0.1f) << "body corner over a wheel at z=" << v.z;
+    for (const float wheelZ : {carData.wheelFrontZ, carData.wheelRearZ}) {
+      if (std::abs(v.z - wheelZ) < 0.9f * carData.wheelRadius) {
+        EXPECT_LT(std::abs(v.x), carData.wheelHalfTrack - 0.1f) << "body corner over a wheel at z=" << v.z;
       }
     }
-    EXPECT_LE(std::abs(v.x), 0.5f * spec.bodySize.x + 1e-4f);
-    EXPECT_LE(std::abs(v.z), 0.5f * spec.bodySize.z + 1e-4f);
+    EXPECT_LE(std::abs(v.x), 0.5f * carData.bodySize.x + 1e-4f);
+    EXPECT_LE(std::abs(v.z), 0.5f * carData.bodySize.z + 1e-4f);
   }
 }
 

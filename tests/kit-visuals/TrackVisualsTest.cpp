@@ -28,7 +28,8 @@ std::vector<WorldTriangle> drawnTriangles(const engine::Transform& under) {
   std::vector<WorldTriangle> all;
   for (const auto* filter : under.sceneObject().getComponentsInChildren<engine::MeshFilter>()) {
     const engine::MeshPtr& mesh = filter->sharedMesh();
-    if (!mesh || filter->getComponent<engine::MeshRenderer>() == nullptr) continue;
+    const auto* renderer = filter->getComponent<engine::MeshRenderer>();
+    if (!mesh || renderer == nullptr || !renderer->enabled()) continue;
     const engine::Transform& at = filter->transform();
     const auto& v = mesh->vertices();
     const auto& t = mesh->triangles();
@@ -104,6 +105,10 @@ TEST_P(DressedTrack, RoadKerbsAndWallsAreDrawnWhereTheyCollide) {
     }
     EXPECT_LT(glm::distance(collided.low, drawn.low), 0.01f) << name;
     EXPECT_LT(glm::distance(collided.high, drawn.high), 0.01f) << name;
+  }
+  for (const auto* renderer : built.root->getComponentsInChildren<engine::MeshRenderer>()) {
+    EXPECT_EQ(renderer->sceneObject().getComponents<engine::MeshRenderer>().size(), 1u) << renderer->sceneObject().name();
+    EXPECT_EQ(renderer->sceneObject().getComponents<engine::MeshFilter>().size(), 1u) << renderer->sceneObject().name();
   }
 }
 

@@ -9,7 +9,7 @@ RoomsHarness::RoomsHarness() {
   config.listenHost = "127.0.0.1";
   config.listenPort = 0;
   config.region = Region;
-  server_ = std::make_unique<server::RoomServer>(config);
+  server_ = std::make_unique<server::RoomServer>(config, [this] { return nowMs() + 250'000; });
   server_->log().setSink([this](server::Level, std::string_view line) { serverLog.emplace_back(line); });
   if (auto failed = server_->start()) error_ = *failed;
 }
@@ -42,7 +42,7 @@ Device& RoomsHarness::adoptDevice(const std::string& nickname, std::unique_ptr<e
   auto device = std::make_unique<Device>();
   device->nickname = nickname;
   device->engine = std::move(engine);
-  device->client = std::make_unique<RoomClient>(clientSettings());
+  device->client = std::make_unique<RoomClient>(clientSettings(), clock());
   device->client->setNickname(nickname);
   device->objects = &views::NetworkObjects::create(*device->engine, *device->client, std::move(finder));
   devices_.push_back(std::move(device));
@@ -50,8 +50,10 @@ Device& RoomsHarness::adoptDevice(const std::string& nickname, std::unique_ptr<e
 }
 
 void RoomsHarness::step() {
+  ++steps_;
   server_->serviceOnce(1);
   for (auto& device : devices_) device->engine->step(FrameSeconds);
+  for (auto& stepper : steppers_) stepper();
 }
 
 void RoomsHarness::steps(int count) {
@@ -77,6 +79,11 @@ bool RoomsHarness::enterRoom(Device& device, const std::string& room, const Room
   if (!stepUntil([&] { return client.inRoom(); })) return false;
   steps(5);  // everybody already there hears of the newcomer
   return true;
+}
+
+bool RoomsHarness::passThrough(Device& device, const std::string& room) {
+  return enterRoom(device, room) && device.client->leaveRoom(false) &&
+         stepUntil([&] { return !device.client->inRoom(); });
 }
 
 }  // namespace rooms::test

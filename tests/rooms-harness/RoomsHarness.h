@@ -4,6 +4,10 @@
 // everything: one step lets the server handle what arrived (waiting at most a millisecond), then
 // runs one 1/60 s frame on every device, whose network objects service its client.
 //
+// The server and the clients keep the harness's time, which advances by one frame a step, so that
+// what travels over the network (rates, delays, lags, server times) agrees with the engines' game
+// time. The server's clock runs ahead of the clients' by a fixed amount, for time sync to find.
+//
 // The newest engine is the thread's current one; game code that reaches the current engine
 // belongs on the device added last.
 #include <functional>
@@ -43,6 +47,9 @@ class RoomsHarness {
   RoomsHarness& operator=(const RoomsHarness&) = delete;
 
   const std::string& error() const { return error_; }
+  // The clients' clock: milliseconds of the frames stepped so far.
+  std::int64_t nowMs() const { return steps_ * 1000 / 60; }
+  rooms::ClockMs clock() const { return [this] { return nowMs(); }; }
   server::RoomServer& server() { return *server_; }
   ClientSettings clientSettings() const;
 
@@ -52,6 +59,9 @@ class RoomsHarness {
   Device& adoptDevice(const std::string& nickname, std::unique_ptr<engine::Engine> engine,
                       views::NetworkObjects::TemplateFinder finder);
 
+  // Runs after the devices in every step (an engine the harness does not own).
+  void alsoStep(std::function<void()> stepper) { steppers_.push_back(std::move(stepper)); }
+
   void step();
   void steps(int count);
   // Steps until `done` holds or the budget is spent; returns whether it held.
@@ -59,13 +69,17 @@ class RoomsHarness {
 
   // Connects the device (if it is not) and creates or joins `room`; false when it did not get in.
   bool enterRoom(Device& device, const std::string& room, const RoomOptions& options = {});
+  // Enters `room` and leaves it for good: the actor number it took is used up.
+  bool passThrough(Device& device, const std::string& room);
 
   std::vector<std::string> serverLog;
 
  private:
   std::unique_ptr<server::RoomServer> server_;
   std::vector<std::unique_ptr<Device>> devices_;
+  std::vector<std::function<void()>> steppers_;
   std::string error_;
+  std::int64_t steps_ = 0;
 };
 
 }  // namespace rooms::test

@@ -1,7 +1,6 @@
 #include "multiplayer/car/MultiplayerCarController.h"
 
 #include <algorithm>
-#include <variant>
 
 #include "GameBalance/Settings.h"
 #include "multiplayer/car/CarExtrapolation.h"
@@ -31,12 +30,10 @@ namespace {
 
 GameBalance::MultiplayerSettings& settings() { return GameBalance::Settings::Instance().MultiplayerSettings(); }
 
-// A remote call's first argument as a number, whichever numeric form the sender used.
+// A remote call's first argument as a number.
 std::optional<float> numberArgument(const rooms::Arguments& args) {
-  if (args.empty()) return std::nullopt;
-  if (const double* d = std::get_if<double>(&args[0])) return static_cast<float>(*d);
-  if (const std::int64_t* i = std::get_if<std::int64_t>(&args[0])) return static_cast<float>(*i);
-  return std::nullopt;
+  const std::optional<double> number = args.empty() ? std::nullopt : numberValue(args[0]);
+  return number ? std::optional<float>(static_cast<float>(*number)) : std::nullopt;
 }
 
 glm::quat blend(glm::quat from, glm::quat to, float t) {
@@ -104,6 +101,7 @@ void MultiplayerCarController::start() {
   }
   if (car) {
     paintInOwnersColour(*car);
+    if (const std::string owner = NickName(); !owner.empty()) car->playerName = owner;  // the ratings show it
     controller->AddMultiplayerCar(*this);
     watchStatistics(*car);
   }

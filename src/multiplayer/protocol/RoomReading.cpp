@@ -34,6 +34,12 @@ std::optional<bool> boolProperty(const rooms::Properties& properties, const char
   return value ? std::optional<bool>(*value) : std::nullopt;
 }
 
+std::optional<double> numberValue(const rooms::Value& value) {
+  if (const double* d = std::get_if<double>(&value)) return *d;
+  if (const std::int64_t* i = std::get_if<std::int64_t>(&value)) return static_cast<double>(*i);
+  return std::nullopt;
+}
+
 bool isReady(const rooms::Player& player) {
   return boolProperty(player.properties, PlayerProperty::IsReady).value_or(false);
 }

@@ -18,6 +18,9 @@ std::optional<std::string> stringProperty(const rooms::Properties& properties, c
 std::optional<int> intProperty(const rooms::Properties& properties, const char* key);
 std::optional<bool> boolProperty(const rooms::Properties& properties, const char* key);
 
+// A number however it travelled: the wire gives a whole float back as an integer.
+std::optional<double> numberValue(const rooms::Value& value);
+
 // A player without "ir" is not ready; one without "il" is not loading.
 bool isReady(const rooms::Player& player);
 bool isLoading(const rooms::Player& player);

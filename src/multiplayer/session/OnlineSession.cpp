@@ -42,7 +42,8 @@ OnlineSession::OnlineSession(engine::Engine& engine, OnlineSessionOptions option
       engine.log().error(std::string("online play is unavailable: ") + error.what());
     }
   }
-  client_ = std::make_unique<rooms::RoomClient>(std::move(options.client));
+  client_ = std::make_unique<rooms::RoomClient>(std::move(options.client),
+                                                options.clock ? options.clock : rooms::ClockMs(rooms::steadyClockMs));
   client_->setLogSink([&log = engine.log()](rooms::LogLevel level, std::string_view line) { logTo(log, level, line); });
   loading_ = std::make_unique<RoomLoading>(*client_);
   kit::LoadingScreen::setRoomState(loading_.get());

@@ -5,7 +5,9 @@
 // screen sees it. With no region configured it runs the game's own room server on the loopback
 // and stops it at the end; when that server cannot start, online play is unavailable and the game
 // goes on.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +35,7 @@ struct OnlineSessionOptions {
   rooms::ClientSettings client;             // no regions: run the local server
   std::filesystem::path localServerProgram; // racing-rooms
   std::string localServerLog;               // its log file; empty: the game's standard error
+  std::function<std::int64_t()> clock;      // the client's clock in ms; empty: the steady clock
 };
 
 class OnlineSession {

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/kit/CarController.h"
 #include "platform/kit/DrivingControls.h"
+#include "platform/kit/RaceCars.h"
 #include "platform/kit/RaceState.h"
 #include "platform/kit/SteerHelp.h"
 #include "platform/kit/Track.h"
@@ -17,6 +18,8 @@ namespace kit {
 namespace {
 
 constexpr float kGravity = 9.81f;
+constexpr float kSkillSpread = 0.1f;        // share either way a driver's grip and braking vary
+constexpr float kLineSpread = 2.0f;         // metres either way its line varies
 constexpr float kTopSpeed = 90.0f;          // m/s: no bend is slower than a straight beyond this
 constexpr float kMinLookAhead = 6.0f;       // metres
 constexpr float kStuckSpeed = 1.5f;         // m/s
@@ -53,6 +56,12 @@ float moveTowards(float current, float target, float maxStep) {
 }  // namespace
 
 void AiDriver::awake() {
+  if (varySkill) {
+    engine::Random& random = engine().random();
+    cornerGrip *= random.range(1.0f - kSkillSpread, 1.0f + kSkillSpread);
+    brakingDeceleration *= random.range(1.0f - kSkillSpread, 1.0f + kSkillSpread);
+    laneOffset += random.range(-kLineSpread, kLineSpread);
+  }
   car_ = getComponent<CarController>();
   DrivingControls::aiSteer = true;
   if (const CarController* car = car_.get()) {
@@ -123,12 +132,7 @@ void AiDriver::avoidTraffic(const CarController& car, const Track& track, float&
   const TrackPath& path = track.path();
   const engine::Transform& self = car.transform();
   const float room = track.halfWidth() - kEdgeRoom;
-  std::vector<engine::Ref<CarController>> cars;
-  if (RaceState* race = currentRace()) {
-    cars = race->allCars();
-  } else {
-    for (CarController* found : engine().findObjectsOfType<CarController>()) cars.emplace_back(found);
-  }
+  const std::vector<engine::Ref<CarController>> cars = raceCars(engine());
   const float ownSpeed = car.forwardSpeed();
   const CarController* blocker = nullptr;
   float blockerLateral = 0.0f, nearest = kTrafficRange;

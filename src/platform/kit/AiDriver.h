@@ -29,6 +29,10 @@ class AiDriver : public engine::Behaviour {
   float lookAheadTime = 0.5f;
   // Its preferred offset from the centre line, metres, positive right.
   float laneOffset = 0.0f;
+  // When it wakes, each driver draws its own grip, braking and line around the values above from
+  // the engine's random numbers (the same for the same seed), so that a field of rivals spreads out
+  // and overtakes. Clear it on a template to keep the values exactly.
+  bool varySkill = true;
 
   // How many times it had to put its car back onto the track.
   int resets() const noexcept { return resets_; }

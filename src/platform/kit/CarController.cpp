@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/kit/KitLayers.h"
 #include "platform/kit/Powertrain.h"
+#include "platform/kit/RaceCars.h"
 #include "platform/kit/RaceState.h"
 #include "platform/kit/SceneRoles.h"
 #include "platform/kit/SteerHelp.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr float kMetresPerSecondToKmh = 3.6f;
 constexpr float kResetLift = 0.6f;  // metres above the road, so the wheels settle onto it
+constexpr float kResetClearance = 5.0f;  // metres kept from other cars when put back
+constexpr float kResetStepBack = 6.0f;
+constexpr int kResetTries = 10;
 // Driving aids. Forward slip beyond these counts as spinning or locking (the tyres' grip peaks
 // below them); traction control cuts and restores throttle at these shares per second.
 constexpr float kTractionSlip = 0.4f;
@@ -295,6 +299,16 @@ void CarController::measureSlip() {
   }
 }
 
+bool CarController::carNear(glm::vec3 point) const {
+  for (const auto& ref : raceCars(engine())) {
+    const CarController* other = ref.get();
+    if (other != nullptr && other != this && glm::distance(other->transform().position(), point) < kResetClearance) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void CarController::resetPosition() {
   glm::vec3 position = transform().position();
   glm::vec3 forward = transform().forward();
@@ -306,8 +320,11 @@ void CarController::resetPosition() {
     const TrackPath::Projection at = positioning_.tracking()
                                          ? path.project(position, positioning_.segment(), CarPositioning::kFollowWindow)
                                          : path.project(position);
-    position = at.point;
-    forward = path.tangentAt(at.distance);
+    // Back along the centre line until no other car stands there.
+    float distance = at.distance;
+    for (int tries = 0; tries < kResetTries && carNear(path.pointAt(distance)); ++tries) distance -= kResetStepBack;
+    position = path.pointAt(distance);
+    forward = path.tangentAt(distance);
   }
   position.y += kResetLift;
   transform().setPositionAndRotation(position, glm::quatLookAt(-forward, glm::vec3(0.0f, 1.0f, 0.0f)));
@@ -319,10 +336,21 @@ void CarController::resetPosition() {
   if (track != nullptr && positioning_.tracking()) positioning_.relocate(track->path(), position);
 }
 
+void CarController::start() {
+  // Only models that show something follow their wheel: posing bare markers every frame is waste.
+  posedWheels_.clear();
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    const engine::Transform* model = wheels[i].model.get();
+    if (model != nullptr && (model->childCount() > 0 || !model->sceneObject().components().empty())) {
+      posedWheels_.push_back(i);
+    }
+  }
+}
+
 void CarController::lateUpdate() {
-  for (const CarWheel& wheel : wheels) {
-    const physics::WheelCollider* collider = wheel.collider.get();
-    engine::Transform* model = wheel.model.get();
+  for (const std::size_t i : posedWheels_) {
+    const physics::WheelCollider* collider = wheels[i].collider.get();
+    engine::Transform* model = wheels[i].model.get();
     if (collider == nullptr || model == nullptr) continue;
     glm::vec3 position;
     glm::quat rotation;

@@ -65,8 +65,8 @@ class CarController : public engine::Behaviour, public ISetColor {
   void shiftUp();
   void shiftDown();
 
-  // Back onto the track's centre line near where the car is, upright, at rest; without a track,
-  // upright where it stands.
+  // Back onto the track's centre line near where the car is (a little further back when another
+  // car stands there), upright, at rest; without a track, upright where it stands.
   void resetPosition();
 
   void SetColor(const CarColorPreset& color) override;
@@ -90,7 +90,9 @@ class CarController : public engine::Behaviour, public ISetColor {
   physics::Rigidbody* rigidbody() const;
 
   void awake() override;
+  void start() override;
   void fixedUpdate() override;
+  // Wheel models that carry something (a renderer, children) follow their wheel's pose.
   void lateUpdate() override;
 
  private:
@@ -101,6 +103,7 @@ class CarController : public engine::Behaviour, public ISetColor {
   void helpSteer(physics::Rigidbody& body, float dt);
   void keepUpright(physics::Rigidbody& body, float dt);
   void measureSlip();
+  bool carNear(glm::vec3 point) const;
 
   CarConfig config_;
   CarDriftConfig drift_;
@@ -114,6 +117,7 @@ class CarController : public engine::Behaviour, public ISetColor {
   bool brake_ = false;
   float steerMultiplier_ = 1.0f;
   float tractionShare_ = 1.0f;
+  std::vector<std::size_t> posedWheels_;
   std::vector<std::optional<physics::WheelHit>> hits_;  // each wheel's ground, read once a step
   float largestSlip_ = 0.0f;
   int largestSlipWheel_ = 0;

@@ -15,7 +15,7 @@ class TrackPath;
 class CarPositioning {
  public:
   // How far (in path segments) a car may get between two steps before it is looked up afresh.
-  static constexpr int kFollowWindow = 8;
+  static constexpr int kFollowWindow = 4;
 
   // Places the car on the circuit: progress is negative behind the start/finish line.
   void begin(const TrackPath& path, glm::vec3 position);

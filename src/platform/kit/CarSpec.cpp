@@ -1,8 +1,5 @@
 #include "platform/kit/CarSpec.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/kit/FieldReader.h"
 #include "platform/kit/RecordsJson.h"
 
@@ -19,12 +16,7 @@ void readVector(const nlohmann::json& json, const std::string& path, glm::vec3& 
 }  // namespace
 
 CarSpec parseCarSpec(const std::string& text, const std::string& source) {
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    failData(source, std::string("not valid JSON: ") + error.what());
-  }
+  const nlohmann::json json = parseJson(text, source);
   CarSpec car;
   FieldReader r(json, source);
   r.read("name", car.name);
@@ -52,11 +44,7 @@ CarSpec parseCarSpec(const std::string& text, const std::string& source) {
 }
 
 CarSpec loadCarSpec(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parseCarSpec(text.str(), file.string());
+  return parseCarSpec(readDataFile(file), file.string());
 }
 
 }  // namespace kit

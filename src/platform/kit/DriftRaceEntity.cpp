@@ -7,9 +7,8 @@
 
 namespace kit {
 
-std::unique_ptr<RaceStatistics> DriftRaceEntity::makeStatistics(CarController& car) {
-  return std::make_unique<DriftStatistics>(car);
-}
+DriftRaceEntity::DriftRaceEntity(RaceState& race, int laps)
+    : RaceEntity(race, laps, [](CarController& car) { return std::make_unique<DriftStatistics>(car); }) {}
 
 DriftStatistics* DriftRaceEntity::driftStatisticsOf(const CarController& car) const noexcept {
   return static_cast<DriftStatistics*>(statisticsOf(car));

@@ -8,13 +8,12 @@ class DriftStatistics;
 
 class DriftRaceEntity : public RaceEntity {
  public:
-  using RaceEntity::RaceEntity;
+  explicit DriftRaceEntity(RaceState& race, int laps = kDefaultLaps);
 
   bool isDrift() const noexcept override { return true; }
   DriftStatistics* driftStatisticsOf(const CarController& car) const noexcept;
 
  protected:
-  std::unique_ptr<RaceStatistics> makeStatistics(CarController& car) override;
   void stepStatistics(RaceStatistics& statistics, const Track& track, double now) override;
   bool ahead(const RaceStatistics& a, const RaceStatistics& b) const override;
 };

@@ -1,11 +1,29 @@
 #include "platform/kit/FieldReader.h"
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 namespace kit {
 
 void failData(const std::string& path, const std::string& why) { throw DataError(path + ": " + why); }
+
+nlohmann::json parseJson(const std::string& text, const std::string& source) {
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    failData(source, std::string("not valid JSON: ") + error.what());
+  }
+}
+
+std::string readDataFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DataError(file.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 float readNumber(const nlohmann::json& value, const std::string& path) {
   if (!value.is_number()) failData(path, "expected a number");

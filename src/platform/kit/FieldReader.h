@@ -2,6 +2,7 @@
 // Reads the fields of one JSON object into a record: a field that is missing keeps the record's
 // default, a field of the wrong type or a key the record does not know is a DataError naming the
 // path of the entry ("cars/3/Config.MaxRPM: expected a number").
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -43,5 +44,8 @@ class FieldReader {
 
 float readNumber(const nlohmann::json& value, const std::string& path);
 [[noreturn]] void failData(const std::string& path, const std::string& why);
+// A data file's text as JSON, and the text of a data file; DataErrors name the source.
+nlohmann::json parseJson(const std::string& text, const std::string& source);
+std::string readDataFile(const std::filesystem::path& file);
 
 }  // namespace kit

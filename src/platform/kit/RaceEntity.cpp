@@ -11,9 +11,16 @@
 namespace kit {
 
 RaceEntity::RaceEntity(RaceState& race, int laps)
-    : race_(race), engine_(*engine::Engine::current()), generation_(raceGeneration()), laps_(laps) {
+    : RaceEntity(race, laps, [](CarController& car) { return std::make_unique<RaceStatistics>(car); }) {}
+
+RaceEntity::RaceEntity(RaceState& race, int laps, StatisticsMaker makeStatistics)
+    : race_(race),
+      engine_(*engine::Engine::current()),
+      generation_(raceGeneration()),
+      laps_(laps),
+      makeStatistics_(std::move(makeStatistics)) {
   for (const auto& ref : race.allCars()) {
-    if (CarController* car = ref.get()) statistics_.push_back(makeStatistics(*car));
+    if (CarController* car = ref.get()) statistics_.push_back(makeStatistics_(*car));
   }
   fixedUpdate_ = race.fixedUpdateAction().subscribe([this] { onFixedUpdate(); });
   startRace_ = race.startRaceAction().subscribe([this] { onStartRace(); });
@@ -22,10 +29,6 @@ RaceEntity::RaceEntity(RaceState& race, int laps)
 
 RaceEntity::~RaceEntity() = default;
 
-std::unique_ptr<RaceStatistics> RaceEntity::makeStatistics(CarController& car) {
-  return std::make_unique<RaceStatistics>(car);
-}
-
 bool RaceEntity::current() const noexcept { return raceGeneration() == generation_ && currentRace() == &race_; }
 
 double RaceEntity::now() const noexcept { return engine_.time().time(); }
@@ -33,7 +36,7 @@ double RaceEntity::now() const noexcept { return engine_.time().time(); }
 void RaceEntity::addCar(CarController& car, bool drivenHere) {
   if (statisticsOf(car) != nullptr) return;
   car.positioning().drivenHere = drivenHere;
-  statistics_.push_back(makeStatistics(car));
+  statistics_.push_back(makeStatistics_(car));
   if (current() && race_.raceIsStarted()) statistics_.back()->start(now());
 }
 

@@ -3,6 +3,7 @@
 // race's cars then), it follows the race's physics steps: moves each car's positioning on, finishes
 // cars after the laps, ranks them and raises the race's RatingOfPlayersChanged whenever the order
 // changes. Once another race has been registered it stays still.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,10 @@ class RaceEntity {
   double now() const noexcept;
 
  protected:
-  virtual std::unique_ptr<RaceStatistics> makeStatistics(CarController& car);
+  using StatisticsMaker = std::function<std::unique_ptr<RaceStatistics>(CarController& car)>;
+  // For regimes with statistics of their own (the constructor cannot call a virtual maker).
+  RaceEntity(RaceState& race, int laps, StatisticsMaker makeStatistics);
+
   virtual void stepStatistics(RaceStatistics& statistics, const Track& track, double now);
   // True when a should stand before b; finished cars first, by finish time, then by progress.
   virtual bool ahead(const RaceStatistics& a, const RaceStatistics& b) const;
@@ -56,6 +60,7 @@ class RaceEntity {
   engine::Engine& engine_;
   unsigned generation_;
   int laps_;
+  StatisticsMaker makeStatistics_;
   std::vector<std::unique_ptr<RaceStatistics>> statistics_;
   std::vector<CarController*> lastOrder_;
   engine::Ref<Track> track_;

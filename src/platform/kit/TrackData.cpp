@@ -1,8 +1,5 @@
 #include "platform/kit/TrackData.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/kit/FieldReader.h"
@@ -61,12 +58,7 @@ void readRecord(const nlohmann::json& json, const std::string& path, TrackGrid& 
 TrackPath TrackData::path() const { return TrackPath(smoothClosedLoop(wayPoints, pathSpacing)); }
 
 TrackData parseTrack(const std::string& text, const std::string& source) {
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    failData(source, std::string("not valid JSON: ") + error.what());
-  }
+  const nlohmann::json json = parseJson(text, source);
   TrackData track;
   FieldReader r(json, source);
   r.read("name", track.name);
@@ -94,11 +86,7 @@ TrackData parseTrack(const std::string& text, const std::string& source) {
 }
 
 TrackData loadTrack(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parseTrack(text.str(), file.string());
+  return parseTrack(readDataFile(file), file.string());
 }
 
 std::vector<GridSlot> gridSlots(const TrackData& track, const TrackPath& path) {

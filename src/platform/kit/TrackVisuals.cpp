@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshPrimitives.h"
+#include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/MeshBatch.h"
 #include "platform/kit/Track.h"
@@ -35,7 +36,8 @@ struct Stripes {
 const Stripes kKerbStripes{2, {"Kerb stripes red", "Kerb stripes white"}, {trackLooks::kerbRed, trackLooks::kerbWhite}};
 const Stripes kWallPanels{8, {"Wall panels light", "Wall panels blue"}, {trackLooks::wall, trackLooks::wallBand}};
 
-// The track's pieces drawn with the meshes they collide with: child i of the holder has mesh i.
+// The track's pieces drawn flat-shaded with the meshes they collide with: child i of the holder has
+// mesh i.
 void drawPieces(engine::Transform* holder, const BuiltTrack::Meshes& meshes, const engine::MaterialPtr& material) {
   if (holder == nullptr) return;
   const std::size_t count = std::min(static_cast<std::size_t>(holder->childCount()), meshes.size());
@@ -69,6 +71,13 @@ void drawGround(engine::SceneObject& ground, const TrackPath& path) {
   MeshBatch batch;
   batch.addFlat(quad);
   showMesh(ground, batch.build("Ground"), plainMaterial("Grass", trackLooks::grass, 0.0f));
+}
+
+// The builder's own plain drawing of the pieces under a holder gives way to the striped one.
+void hidePieces(engine::Transform& holder) {
+  for (engine::Transform* piece : holder.children()) {
+    if (auto* renderer = piece->sceneObject().getComponent<engine::MeshRenderer>()) renderer->setEnabled(false);
+  }
 }
 
 // Bands on both sides of the road from `inner` to `outer` metres off the centre line, `height`
@@ -139,6 +148,7 @@ void dressTrack(engine::Engine& engine, const BuiltTrack& built, const TrackData
 
   drawPieces(root.find("Road"), built.road, plainMaterial("Road", trackLooks::road, 0.15f));
   if (engine::Transform* walls = root.find("Walls")) {
+    hidePieces(*walls);
     drawStripedBands(engine, *walls, path, wallFrom, wallFrom + edges.thickness, edges.height, kWallPanels);
   }
   if (engine::Transform* ground = root.find("Ground")) drawGround(ground->sceneObject(), path);
@@ -147,6 +157,7 @@ void dressTrack(engine::Engine& engine, const BuiltTrack& built, const TrackData
   addBothSides(lines, path, half - kEdgeLineInset - kEdgeLineWidth, half - kEdgeLineInset, kPaintHeight);
   meshChild(engine, root, "Edge lines", lines.build("Edge lines"), plainMaterial("Edge lines", trackLooks::roadLine));
   if (engine::Transform* kerbHolder = root.find("Kerbs"); kerbs && kerbHolder != nullptr) {
+    hidePieces(*kerbHolder);
     drawStripedBands(engine, *kerbHolder, path, half, half + edges.kerbWidth, edges.kerbHeight, kKerbStripes);
     MeshBatch gravel;
     addBothSides(gravel, path, half + edges.kerbWidth, wallFrom, kRunoffDrawnAt);

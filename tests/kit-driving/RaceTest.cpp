@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "KitFixture.h"
+#include "platform/kit/AiDriver.h"
+#include "platform/kit/Drivers.h"
+#include "platform/kit/KitRace.h"
+#include "platform/kit/KitRaceSetup.h"
+#include "platform/kit/RaceEntity.h"
+#include "platform/kit/RaceStatistics.h"
+
+namespace {
+
+using kittest::World;
+
+struct Race {
+  explicit Race(unsigned seed, const std::string& trackName, int rivals, int laps) : world(seed), data(kittest::track(trackName)) {
+    kit::DrivingOptions::aiDrivesPlayerCar = true;
+    kit::KitRaceOptions options;
+    options.rivals = rivals;
+    options.laps = laps;
+    setup = kit::setUpKitRace(world.engine, data, kittest::carTemplates(world.engine), options);
+    kit::DrivingOptions::aiDrivesPlayerCar = false;
+  }
+
+  // Runs until every car finished or the time is up; watches how far any car strays.
+  void runToTheEnd(float limit) {
+    while (!setup.race->allFinished() && world.engine.time().time() < limit) {
+      world.run(kittest::kFrame);
+      for (const kit::CarController* car : cars()) widest = std::max(widest, std::fabs(car->positioning().lateral()));
+    }
+  }
+
+  std::vector<kit::CarController*> cars() const {
+    std::vector<kit::CarController*> live;
+    for (const auto& ref : setup.race->cars) {
+      if (kit::CarController* car = ref.get()) live.push_back(car);
+    }
+    return live;
+  }
+
+  int resets() const {
+    int total = 0;
+    for (const kit::CarController* car : cars()) {
+      const kit::AiDriver* driver = car->sceneObject().getComponent<kit::AiDriver>();
+      total += driver != nullptr ? driver->resets() : 0;
+    }
+    return total;
+  }
+
+  // How far from the centre line a car's centre may be and still be on the track: the road and
+  // its kerbs (walls stand at the road's edge).
+  float trackEdge() const {
+    return data.roadWidth * 0.5f + (data.edges.kind == kit::EdgeKind::Kerbs ? data.edges.kerbWidth : 0.0f);
+  }
+
+  World world;
+  kit::TrackData data;
+  kit::KitRaceSetup setup;
+  float widest = 0.0f;
+};
+
+TEST(AiDriver, LapsEveryTrackWithoutLeavingItOrGettingStuck) {
+  for (const char* trackName : {"harbour-loop", "quarry-esses"}) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+      Race race(seed, trackName, 0, 1);
+      race.runToTheEnd(120.0f);
+      const std::string where = std::string(trackName) + " seed " + std::to_string(seed);
+      EXPECT_TRUE(race.setup.race->allFinished()) << where;
+      EXPECT_EQ(race.resets(), 0) << where;
+      EXPECT_LT(race.widest, race.trackEdge()) << where;
+    }
+  }
+}
+
+TEST(AiDriver, RivalsRaceEachOtherWithoutGettingStuck) {
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    Race race(seed, "harbour-loop", 3, 1);
+    race.runToTheEnd(150.0f);
+    EXPECT_TRUE(race.setup.race->allFinished()) << "seed " << seed;
+    EXPECT_EQ(race.resets(), 0) << "seed " << seed;
+    EXPECT_LT(race.widest, race.trackEdge()) << "seed " << seed;
+  }
+}
+
+TEST(RaceEntity, RanksTheCarsAsTheyOvertakeAndFinishesTheRace) {
+  Race race(1, "harbour-loop", 5, 2);
+  kit::KitRace& state = *race.setup.race;
+  std::vector<std::vector<const kit::CarController*>> orders;
+  const kit::Subscription watching = state.ratingOfPlayersChanged().subscribe([&] {
+    orders.emplace_back();
+    for (const kit::CarController* car : race.setup.entity->order()) orders.back().push_back(car);
+  });
+  int endings = 0;
+  bool playerFinishedAtTheEnd = false;
+  const kit::Subscription ending = state.endGameAction().subscribe([&] {
+    ++endings;
+    playerFinishedAtTheEnd = race.setup.player->positioning().isFinished();
+  });
+  race.runToTheEnd(300.0f);
+
+  ASSERT_TRUE(state.allFinished());
+  EXPECT_EQ(endings, 1) << "the game ends once, when the player's car finishes";
+  EXPECT_TRUE(playerFinishedAtTheEnd);
+  EXPECT_TRUE(state.raceIsEnded());
+  // The order changed many times after the start, and not only at the start.
+  ASSERT_GT(orders.size(), 5u);
+  std::set<const kit::CarController*> leaders;
+  for (const auto& order : orders) leaders.insert(order.front());
+  EXPECT_GT(leaders.size(), 1u) << "the lead changed hands";
+
+  const auto final = race.setup.entity->order();
+  std::set<int> positions;
+  double lastFinish = -1.0;
+  for (std::size_t i = 0; i < final.size(); ++i) {
+    const kit::RaceStatistics& statistics = *race.setup.entity->statisticsOf(*final[i]);
+    positions.insert(final[i]->positioning().racePosition());
+    EXPECT_EQ(final[i]->positioning().racePosition(), static_cast<int>(i) + 1);
+    ASSERT_TRUE(statistics.finishTime().has_value());
+    EXPECT_GE(*statistics.finishTime(), lastFinish) << "finishers are ranked by finish time";
+    lastFinish = *statistics.finishTime();
+    ASSERT_EQ(statistics.lapTimes().size(), 2u);
+    EXPECT_EQ(statistics.bestLap(), *std::min_element(statistics.lapTimes().begin(), statistics.lapTimes().end()));
+    const double now = race.world.engine.time().time();
+    EXPECT_NEAR(statistics.raceTime(now), statistics.lapTimes()[0] + statistics.lapTimes()[1], 0.05f);
+  }
+  EXPECT_EQ(positions.size(), final.size());
+}
+
+TEST(KitRace, IsTheSameRaceForTheSameSeed) {
+  auto snapshot = [](unsigned seed) {
+    Race race(seed, "quarry-esses", 3, 1);
+    race.world.run(20.0f);  // well past the first bends, where the cars first touch
+    std::vector<float> values;
+    for (const kit::CarController* car : race.cars()) {
+      const glm::vec3 p = car->transform().position();
+      const glm::quat q = car->transform().rotation();
+      values.insert(values.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z, car->engineRpm()});
+    }
+    return values;
+  };
+  const auto first = snapshot(4);
+  EXPECT_EQ(first, snapshot(4));
+  EXPECT_NE(first, snapshot(5));
+}
+
+}  // namespace
