@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
@@ -21,7 +22,7 @@ namespace {
 // The drawn ground lies under the one the wheels meet, and reaches to the horizon, so the road
 // always shows over it and no edge of the world is seen.
 constexpr float kGroundDrawnAt = -0.04f;
-constexpr float kGroundDrawnMargin = 1500.0f;
+constexpr float kGroundDrawnReach = 1300.0f;  // metres beyond the collision ground
 constexpr float kRunoffDrawnAt = -0.015f;
 constexpr float kPaintHeight = 0.012f;  // lines painted on the road stand this far above it
 constexpr float kEdgeLineInset = 0.35f;
@@ -56,20 +57,18 @@ void addBothSides(MeshBatch& batch, const TrackPath& path, float from, float to,
   batch.addFlat(stripMesh(path, -to, -from, height, 0, n));
 }
 
-void drawGround(engine::SceneObject& ground, const TrackPath& path) {
-  glm::vec3 low(1e9f), high(-1e9f);
-  for (const glm::vec3& p : path.points()) {
-    low = glm::min(low, p);
-    high = glm::max(high, p);
+// The collision ground's quad spread out to the horizon and lowered under it.
+void drawGround(engine::SceneObject& ground, const physics::CollisionMesh& collided) {
+  if (collided.vertices.empty()) return;
+  glm::vec3 centre(0.0f);
+  for (const glm::vec3& v : collided.vertices) centre += v / static_cast<float>(collided.vertices.size());
+  physics::CollisionMesh drawn = collided;
+  for (glm::vec3& v : drawn.vertices) {
+    v += glm::sign(v - centre) * kGroundDrawnReach;
+    v.y = kGroundDrawnAt;
   }
-  low -= glm::vec3(kGroundDrawnMargin);
-  high += glm::vec3(kGroundDrawnMargin);
-  physics::CollisionMesh quad;
-  quad.vertices = {{low.x, kGroundDrawnAt, low.z}, {low.x, kGroundDrawnAt, high.z}, {high.x, kGroundDrawnAt, high.z},
-                   {high.x, kGroundDrawnAt, low.z}};
-  quad.indices = {0, 1, 2, 0, 2, 3};
   MeshBatch batch;
-  batch.addFlat(quad);
+  batch.addFlat(drawn);
   showMesh(ground, batch.build("Ground"), plainMaterial("Grass", trackLooks::grass, 0.0f));
 }
 
@@ -151,7 +150,9 @@ void dressTrack(engine::Engine& engine, const BuiltTrack& built, const TrackData
     hidePieces(*walls);
     drawStripedBands(engine, *walls, path, wallFrom, wallFrom + edges.thickness, edges.height, kWallPanels);
   }
-  if (engine::Transform* ground = root.find("Ground")) drawGround(ground->sceneObject(), path);
+  if (engine::Transform* ground = root.find("Ground"); ground != nullptr && built.ground) {
+    drawGround(ground->sceneObject(), *built.ground);
+  }
 
   MeshBatch lines;
   addBothSides(lines, path, half - kEdgeLineInset - kEdgeLineWidth, half - kEdgeLineInset, kPaintHeight);
