@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,17 @@ std::vector<WorldTriangle> drawnTriangles(const engine::Transform& under) {
       all.push_back({at.transformPoint(v[t[i]]), at.transformPoint(v[t[i + 1]]), at.transformPoint(v[t[i + 2]]),
                      glm::normalize(at.transformDirection(mesh->normals()[t[i]]))});
     }
+  }
+  return all;
+}
+
+// The corners of what the renderers under an object draw, in world space.
+std::vector<glm::vec3> drawnCorners(const engine::Transform& under) {
+  std::vector<glm::vec3> all;
+  for (const auto* filter : under.sceneObject().getComponentsInChildren<engine::MeshFilter>()) {
+    const auto* renderer = filter->getComponent<engine::MeshRenderer>();
+    if (!filter->sharedMesh() || renderer == nullptr || !renderer->enabled()) continue;
+    for (const glm::vec3& v : filter->sharedMesh()->vertices()) all.push_back(filter->transform().transformPoint(v));
   }
   return all;
 }
@@ -113,15 +125,18 @@ TEST_P(DressedTrack, RoadKerbsAndWallsAreDrawnWhereTheyCollide) {
 }
 
 TEST_P(DressedTrack, SceneryStandsBeyondTheBarriersAndNothingNewCollides) {
-  const std::vector<WorldTriangle> scenery = drawnTriangles(part("Scenery"));
+  const std::vector<glm::vec3> scenery = drawnCorners(part("Scenery"));
   ASSERT_GT(scenery.size(), 1000u) << "hardly any scenery";
+  // The centre line's points lie two metres apart: at ten metres and more from the line, the
+  // nearest point is at most a few centimetres farther than the line itself.
   float nearest = 1e9f;
-  for (const WorldTriangle& t : scenery) {
-    for (const glm::vec3& p : {t.a, t.b, t.c}) {
-      const glm::vec3 ground{p.x, 0.0f, p.z};
-      nearest = std::min(nearest, glm::distance(ground, path().project(ground).point));
+  for (const glm::vec3& p : scenery) {
+    for (const glm::vec3& q : path().points()) {
+      const float dx = p.x - q.x, dz = p.z - q.z;
+      nearest = std::min(nearest, dx * dx + dz * dz);
     }
   }
+  nearest = std::sqrt(nearest);
   EXPECT_GE(nearest, barrierOuter()) << "scenery stands on the circuit";
   EXPECT_EQ(engine.findObjectsOfType<physics::MeshCollider>().size(), collidersBefore);
 }
