@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "OnlinePlay.h"
 #include "Options.h"
+#include "SettingsFile.h"
 #include "platform/engine/web/Url.h"
 
 namespace app {
@@ -21,6 +23,7 @@ std::optional<std::string> readAccountsSettings(const std::filesystem::path& fil
       {"formLoginUrl", &settings.formLoginUrl},
   };
   for (const auto& [key, value] : document.items()) {
+    if (key == roomRegionsSetting) continue;  // online play's own
     const auto field = fields.find(key);
     if (field == fields.end()) return file.string() + ": unknown setting '" + key + "'";
     if (!value.is_string()) return file.string() + ": the setting '" + key + "' must be a text";
@@ -31,9 +34,7 @@ std::optional<std::string> readAccountsSettings(const std::filesystem::path& fil
 
 std::optional<std::string> resolveAccountsSettings(const Options& options, const std::filesystem::path& dataDir,
                                                    AccountsSettings& settings) {
-  std::filesystem::path file = options.settingsFile;
-  std::error_code ec;
-  if (file.empty() && std::filesystem::exists(dataDir / "settings.json", ec)) file = dataDir / "settings.json";
+  const std::filesystem::path file = settingsFilePath(options, dataDir);
   if (!file.empty()) {
     if (auto problem = readAccountsSettings(file, settings)) return problem;
   }

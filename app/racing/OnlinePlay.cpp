@@ -1,8 +1,11 @@
 #include "OnlinePlay.h"
 
-#include <iostream>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "Options.h"
+#include "SettingsFile.h"
 #include "multiplayer/session/OnlineSession.h"
 #include "multiplayer/session/RoomServiceSettings.h"
 #include "platform/engine/Engine.h"
@@ -11,8 +14,44 @@
 #include "platform/process/ListeningProcess.h"
 
 namespace app {
+namespace {
 
-std::unique_ptr<multiplayer::OnlineSession> startOnlinePlay(engine::Engine& engine, const Options& options,
+std::optional<std::string> readRoomRegions(const std::filesystem::path& file,
+                                           std::vector<rooms::RegionAddress>& regions) {
+  std::ifstream in(file);
+  const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  if (!document.is_object() || !document.contains(roomRegionsSetting)) return std::nullopt;  // the accounts say why
+  const nlohmann::json& list = document[roomRegionsSetting];
+  const std::string where = file.string() + ": " + roomRegionsSetting;
+  if (!list.is_object()) return where + " must map region tokens to HOST:PORT texts";
+  for (const auto& [token, address] : list.items()) {
+    if (!address.is_string()) return where + "." + token + " must be a HOST:PORT text";
+    std::string error;
+    auto region = multiplayer::parseRoomsAddress(address.get<std::string>(), token, error);
+    if (!region) return where + "." + token + ": " + error;
+    regions.push_back(*region);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> resolveRoomRegions(const Options& options, const std::filesystem::path& dataDir,
+                                              std::vector<rooms::RegionAddress>& regions) {
+  regions.clear();
+  if (!options.rooms.empty()) {
+    std::string error;
+    auto region = multiplayer::parseRoomsAddress(options.rooms, options.roomsRegion, error);
+    if (!region) return "--rooms: " + error;
+    regions.push_back(*region);
+    return std::nullopt;
+  }
+  const std::filesystem::path file = settingsFilePath(options, dataDir);
+  return file.empty() ? std::nullopt : readRoomRegions(file, regions);
+}
+
+std::unique_ptr<multiplayer::OnlineSession> startOnlinePlay(engine::Engine& engine,
+                                                            std::vector<rooms::RegionAddress> regions,
                                                             const std::filesystem::path& dataDir) {
   multiplayer::OnlineSessionOptions online;
   try {
@@ -21,15 +60,7 @@ std::unique_ptr<multiplayer::OnlineSession> startOnlinePlay(engine::Engine& engi
     engine.log().error(std::string("the room service settings are not usable: ") + error.what());
     online.client = multiplayer::roomClientSettings(nullptr);
   }
-  if (!options.rooms.empty()) {
-    std::string error;
-    auto region = multiplayer::parseRoomsAddress(options.rooms, options.roomsRegion, error);
-    if (!region) {
-      std::cerr << "racing: --rooms: " << error << '\n';
-      return nullptr;
-    }
-    online.client.regions = {*region};
-  }
+  online.client.regions = std::move(regions);
   online.localServerProgram = process::besideThisProgram("racing-rooms");
   std::error_code madeFolder;
   if (!dataDir.empty() && (std::filesystem::create_directories(dataDir, madeFolder) || !madeFolder)) {

@@ -15,7 +15,7 @@ struct Options {
   std::optional<std::string> backendUrl;     // the accounts server; none: the settings file's, else a local one
   std::optional<std::string> backendCaFile;  // certificates trusted for HTTPS
   std::filesystem::path settingsFile;        // empty: <data folder>/settings.json when it exists
-  std::string rooms;                     // HOST:PORT of a room server; empty: the settings' regions, else a local one
+  std::string rooms;                     // HOST:PORT of a room server; empty: the settings file's regions, else a local one
   std::string roomsRegion = "local";     // the region token that server serves
 };
 

@@ -63,6 +63,11 @@ int main(int argc, char** argv) {
     std::cerr << "racing: " << *problem << "\n";
     return 2;
   }
+  std::vector<rooms::RegionAddress> roomRegions;
+  if (const auto problem = app::resolveRoomRegions(options, engineOptions.dataDir, roomRegions)) {
+    std::cerr << "racing: " << *problem << "\n";
+    return 2;
+  }
   engine::Engine engine(engineOptions);
   engine::ConsoleLogSink logToStderr(stderr);
   engine.log().addSink(logToStderr);
@@ -76,8 +81,8 @@ int main(int argc, char** argv) {
     std::cerr << "racing: " << error.what() << '\n';
     return 2;
   }
-  const std::unique_ptr<multiplayer::OnlineSession> online = app::startOnlinePlay(engine, options, engineOptions.dataDir);
-  if (!online) return 2;
+  const std::unique_ptr<multiplayer::OnlineSession> online =
+      app::startOnlinePlay(engine, std::move(roomRegions), engineOptions.dataDir);
   const std::unique_ptr<host::Host> host = app::pickHost(options, engine);
   host::FrameLoop loop(engine, *host);
   std::unique_ptr<app::AccountsServices> accounts;

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "content/kit-race/DataFiles.h"
+#include "content/kit-race/KitCarLooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Material.h"
 #include "platform/engine/media/MeshFilter.h"
-#include "platform/engine/media/MeshPrimitives.h"
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/CarBuilder.h"
 #include "platform/kit/CarData.h"
@@ -31,10 +31,11 @@ engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarData&
   engine::SceneObject& root = kit::buildCarTemplate(engine, car);
   if (engine::Transform* body = root.transform().find("Body")) {
     engine::SceneObject& shell = body->sceneObject();
-    shell.addComponent<engine::MeshFilter>().setSharedMesh(engine::meshes::box(car.bodySize));
+    shell.addComponent<engine::MeshFilter>().setSharedMesh(bodyMesh(car));
     shell.addComponent<engine::MeshRenderer>().setSharedMaterial(paintMaterial());
     shell.addComponent<race::SetColorForMaskMaterial>();
   }
+  dressCar(engine, root, car);
   return root;
 }
 

@@ -4,7 +4,9 @@
 
 #include "content/kit-race/DataFiles.h"
 #include "content/kit-race/KitCarTemplates.h"
+#include "content/kit-race/KitHudLayout.h"
 #include "content/kit-race/KitRaceHud.h"
+#include "content/kit-race/KitRaceLooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
@@ -64,6 +66,7 @@ void buildTrackScene(engine::Scene& scene, const kit::TrackData& track) {
   controller.EndGameTimerHolder = kit::TemplateLibrary::find(endGameTimerTemplate);
   buildRaceHud(engine, track.name);
   buildRaceIntro(engine, track.path());
+  dressTrackScene(engine, built, track);
 }
 
 void buildRegimeScene(engine::Scene& scene, bool drift) {
@@ -78,6 +81,7 @@ void buildRegimeScene(engine::Scene& scene, bool drift) {
   auto& screen = results.addComponent<kit::EndOfRaceScreen>();
   screen.panel = engine.createObject("ResultsPanel", &results.transform());
   screen.resultsText = engine.createObject("Results", &screen.panel->transform()).addComponent<engine::ui::Text>();
+  layOutRegimeHud(engine);
 }
 
 std::vector<std::string> registerKitRaceScenes(engine::SceneManager& scenes, int firstBuildIndex,

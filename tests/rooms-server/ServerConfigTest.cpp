@@ -9,7 +9,9 @@ namespace rooms::server {
 namespace {
 
 std::optional<std::string> load(const std::string& json, ServerConfig& config) {
-  std::string path = testing::TempDir() + "rooms-config-test.json";
+  // ctest runs each test in its own process, side by side: each needs a file of its own.
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string path = testing::TempDir() + "rooms-config-" + test->name() + ".json";
   std::ofstream(path) << json;
   return loadConfigFile(path, config);
 }

@@ -101,6 +101,7 @@ void MultiplayerCarController::start() {
   }
   if (car) {
     paintInOwnersColour(*car);
+    if (const std::string owner = NickName(); !owner.empty()) car->playerName = owner;  // the ratings show it
     controller->AddMultiplayerCar(*this);
     watchStatistics(*car);
   }

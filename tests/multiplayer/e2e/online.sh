@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Online play of the racing program: with no room server configured it runs its own on the
-# loopback and stops it at the end; --rooms points it at another; the net commands report and
-# shape the connection.
+# loopback and stops it at the end; the settings file's region list or --rooms point it at others;
+# the net commands report and shape the connection.
 source "$(dirname "$0")/../../e2e/lib.sh"
 rooms=${RACING_ROOMS:?set RACING_ROOMS to the racing-rooms program}
 
@@ -37,6 +37,25 @@ SCRIPT
 expect_status 0
 expect_out_matching 'net state=connected region=eu ping=[0-9]+ room="" actor=0 master=0 players=0'
 [ ! -e "$data/game/racing-rooms.log" ] || fail "a local room server was started beside --rooms"
+
+# The settings file's region list, beside the accounts' settings.
+printf '{"titleId": "7C3A1", "roomRegions": {"eu": "%s"}}\n' "$address" >"$data/game/settings.json"
+run_racing --script - <<'SCRIPT'
+net-connect
+net
+SCRIPT
+expect_status 0
+expect_out_matching 'net state=connected region=eu ping=[0-9]+ room="" actor=0 master=0 players=0'
+[ ! -e "$data/game/racing-rooms.log" ] || fail "a local room server was started beside the settings file's regions"
+printf '{"roomRegions": {"eu": "nowhere"}}\n' >"$data/game/settings.json"
+run_racing --script - <<<'quit'
+expect_status 2
+expect_err 'roomRegions.eu: expected HOST:PORT'
+printf '{"roomRegions": ["%s"]}\n' "$address" >"$data/game/settings.json"
+run_racing --script - <<<'quit'
+expect_status 2
+expect_err 'roomRegions must map region tokens to HOST:PORT texts'
+rm "$data/game/settings.json"
 
 # The region the game expects is not the one that server serves: a clear failure.
 run_racing --rooms "$address" --script - <<'SCRIPT'

@@ -115,6 +115,8 @@ TEST_F(RoomRaceTest, OtherPlayersCarsJoinTheRacePaintedLabelledAndFollowTheirOwn
   ASSERT_TRUE(annCopy.Car->color().has_value());
   EXPECT_EQ(annCopy.Car->color()->Color(), viper->color(1).Color());
   EXPECT_EQ(annCopy.NickName(), "ann");
+  EXPECT_EQ(annCopy.Car->playerName, "ann");
+  EXPECT_EQ(localCar().playerName, "me");
 
   // Labels: hidden at first, coloured by actor number wrapped into the colour list, toggled by the key.
   const std::vector<glm::vec4>& colors = GameBalance::Settings::Instance().MultiplayerSettings().NickNameColors();

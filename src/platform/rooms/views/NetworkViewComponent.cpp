@@ -1,6 +1,7 @@
 #include "platform/rooms/views/NetworkViewComponent.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/rooms/client/NetworkView.h"
 #include "platform/rooms/client/RoomService.h"
 #include "platform/rooms/views/StreamObserver.h"
 
@@ -13,18 +14,20 @@ StreamObserver* observerOf(const engine::Ref<engine::Component>& ref) {
 
 }  // namespace
 
+NetworkViewComponent::NetworkViewComponent() = default;
+
 NetworkViewComponent::NetworkViewComponent(const NetworkViewComponent& other)
     : engine::Component(other), NetworkViewHandler(other), observed(other.observed) {}
 
 NetworkViewComponent::~NetworkViewComponent() { unbind(); }
 
 int NetworkViewComponent::ownerActor() const {
-  if (!service_) return 0;
-  const int known = service_->ownerOf(record_.viewId);
+  if (!identity_) return 0;
+  const int known = identity_->ownerActor();
   return known != 0 ? known : record_.ownerActor;
 }
 
-bool NetworkViewComponent::isMine() const { return service_ != nullptr && service_->isMine(record_.viewId); }
+bool NetworkViewComponent::isMine() const { return identity_ && identity_->isMine(); }
 
 const Player* NetworkViewComponent::owner() const {
   const CurrentRoom* room = service_ ? service_->currentRoom() : nullptr;
@@ -41,16 +44,16 @@ void NetworkViewComponent::registerRemoteCall(engine::Component& receiver, std::
 }
 
 bool NetworkViewComponent::remoteCall(std::string_view method, Target target, const Arguments& args) {
-  if (!service_) {
+  if (!identity_) {
     engine().log().warning("remote call \"" + std::string(method) + "\" on " + sceneObject().name() +
                            ": the object is no network object");
     return false;
   }
-  return service_->remoteCall(record_.viewId, method, target, args);
+  return identity_->remoteCall(method, target, args);
 }
 
 void NetworkViewComponent::onDestroy() {
-  if (service_ && service_->inRoom() && service_->isMine(record_.viewId)) service_->destroy(record_.viewId);
+  if (identity_ && service_->inRoom() && identity_->isMine()) service_->destroy(record_.viewId);
   unbind();
 }
 
@@ -58,11 +61,12 @@ void NetworkViewComponent::bind(RoomService& service, const InstantiationRecord&
   unbind();
   service_ = &service;
   record_ = record;
-  service_->registerView(record_.viewId, this);
+  NetworkViewHandler* handler = this;
+  identity_ = std::make_unique<NetworkView>(service, record_.viewId, handler);
 }
 
 void NetworkViewComponent::unbind() noexcept {
-  if (service_) service_->unregisterView(record_.viewId);
+  identity_.reset();
   service_ = nullptr;
 }
 

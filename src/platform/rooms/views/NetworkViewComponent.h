@@ -6,6 +6,7 @@
 // object at all and sends nothing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,9 @@
 #include "platform/rooms/client/RoomTypes.h"
 
 namespace rooms {
+class NetworkView;
 class RoomService;
-}
+}  // namespace rooms
 
 namespace rooms::views {
 
@@ -29,12 +31,12 @@ class NetworkViewComponent final : public engine::Component, private NetworkView
   // the template; Refs into the template point at the clone's own components.
   std::vector<engine::Ref<engine::Component>> observed;
 
-  NetworkViewComponent() = default;
+  NetworkViewComponent();
   // A copy takes the settings, never the identity or the receivers.
   NetworkViewComponent(const NetworkViewComponent& other);
   ~NetworkViewComponent() override;
 
-  bool isBound() const noexcept { return service_ != nullptr; }
+  bool isBound() const noexcept { return identity_ != nullptr; }
   int viewId() const noexcept { return record_.viewId; }
   const std::string& templateName() const noexcept { return record_.templateName; }
   int ownerActor() const;  // 0 when unbound
@@ -73,6 +75,7 @@ class NetworkViewComponent final : public engine::Component, private NetworkView
   };
 
   RoomService* service_ = nullptr;
+  std::unique_ptr<NetworkView> identity_;  // registered with the service while bound
   InstantiationRecord record_;
   std::vector<Receiver> receivers_;
   std::uint64_t unreadable_ = 0;

@@ -1,0 +1,84 @@
+#include "content/kit-race/KitCarLooks.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/media/MeshPrimitives.h"
+#include "platform/kit/CarData.h"
+#include "platform/kit/DrawnMesh.h"
+#include "platform/kit/MeshBatch.h"
+
+namespace kitrace {
+namespace {
+
+constexpr float kTyreWidth = 0.26f;
+constexpr const char* kWheelModels[] = {"Wheel FL/Model", "Wheel FR/Model", "Wheel RL/Model", "Wheel RR/Model"};
+
+const engine::MaterialPtr& glass() {
+  static const engine::MaterialPtr material = kit::plainMaterial("Glass", {0.2f, 0.25f, 0.32f, 1.0f}, 0.9f);
+  return material;
+}
+const engine::MaterialPtr& rubber() {
+  static const engine::MaterialPtr material = kit::plainMaterial("Tyre", {0.07f, 0.07f, 0.08f, 1.0f}, 0.05f);
+  return material;
+}
+const engine::MaterialPtr& metal() {
+  static const engine::MaterialPtr material = kit::plainMaterial("Hub", {0.72f, 0.73f, 0.76f, 1.0f}, 0.8f);
+  return material;
+}
+
+// Both around the wheel's own axle, its local x axis.
+engine::MeshPtr tyreMesh(float radius) {
+  kit::MeshBatch batch;
+  batch.add(*engine::meshes::cylinder(radius, kTyreWidth, 18),
+            glm::rotate(glm::mat4(1.0f), 0.5f * std::numbers::pi_v<float>, {0.0f, 0.0f, 1.0f}));
+  return batch.build("Tyre");
+}
+
+engine::MeshPtr hubMesh(float radius) {
+  kit::MeshBatch batch;
+  batch.add(*engine::meshes::cylinder(0.55f * radius, kTyreWidth + 0.02f, 12),
+            glm::rotate(glm::mat4(1.0f), 0.5f * std::numbers::pi_v<float>, {0.0f, 0.0f, 1.0f}));
+  batch.add(*engine::meshes::box({kTyreWidth + 0.04f, 1.7f * radius, 0.12f}), glm::mat4(1.0f));
+  return batch.build("Hub");
+}
+
+glm::mat4 boxAt(glm::vec3 centre, glm::vec3 size) { return glm::scale(glm::translate(glm::mat4(1.0f), centre), size); }
+
+}  // namespace
+
+engine::MeshPtr bodyMesh(const kit::CarData& rule) {
+  static const engine::MeshPtr unit = engine::meshes::box();
+  const glm::vec3 size = rule.bodySize;
+  const float halfLength = 0.5f * size.z;
+  const float gap = rule.wheelRadius + 0.05f;
+  const float middleFront = std::clamp(rule.wheelFrontZ - gap, -halfLength, halfLength);
+  const float middleBack = std::clamp(rule.wheelRearZ + gap, -halfLength, middleFront);
+  const float narrow = std::min(size.x, 2.0f * (rule.wheelHalfTrack - 0.5f * kTyreWidth - 0.03f));
+  kit::MeshBatch batch;
+  batch.add(*unit, boxAt({0.0f, 0.0f, 0.5f * (middleFront + middleBack)}, {size.x, size.y, middleFront - middleBack}));
+  batch.add(*unit, boxAt({0.0f, 0.0f, 0.5f * (halfLength + middleFront)}, {narrow, size.y, halfLength - middleFront}));
+  batch.add(*unit, boxAt({0.0f, 0.0f, 0.5f * (middleBack - halfLength)}, {narrow, size.y, middleBack + halfLength}));
+  return batch.build("Body");
+}
+
+void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarData& rule) {
+  if (engine::Transform* body = car.transform().find("Body")) {
+    const glm::vec3 size{0.82f * rule.bodySize.x, 0.6f * rule.bodySize.y, 0.48f * rule.bodySize.z};
+    engine::SceneObject& cabin = kit::meshChild(engine, *body, "Cabin", engine::meshes::box(size), glass());
+    cabin.transform().setLocalPosition({0.0f, 0.5f * (rule.bodySize.y + size.y), -0.06f * rule.bodySize.z});
+  }
+  const engine::MeshPtr tyre = tyreMesh(rule.wheelRadius);
+  const engine::MeshPtr hub = hubMesh(rule.wheelRadius);
+  for (const char* path : kWheelModels) {
+    engine::Transform* model = car.transform().find(path);
+    if (model == nullptr) continue;
+    kit::meshChild(engine, *model, "Tyre", tyre, rubber());
+    kit::meshChild(engine, *model, "Hub", hub, metal());
+  }
+}
+
+}  // namespace kitrace

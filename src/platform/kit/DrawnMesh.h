@@ -1,0 +1,25 @@
+#pragma once
+// Small helpers for the kit's looks: a plain lit material of one colour, and a mesh shown on a
+// scene object (a mesh filter and a mesh renderer).
+#include <string>
+
+#include "platform/engine/media/Material.h"
+#include "platform/engine/media/Mesh.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace kit {
+
+engine::MaterialPtr plainMaterial(std::string name, engine::Color color, float smoothness = 0.2f);
+
+// Adds the filter and renderer to the object.
+void showMesh(engine::SceneObject& object, engine::MeshPtr mesh, engine::MaterialPtr material);
+// A new child of parent at its parent's origin that shows the mesh.
+engine::SceneObject& meshChild(engine::Engine& engine, engine::Transform& parent, const std::string& name,
+                               engine::MeshPtr mesh, engine::MaterialPtr material);
+
+}  // namespace kit

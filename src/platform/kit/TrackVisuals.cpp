@@ -1,0 +1,160 @@
+#include "platform/kit/TrackVisuals.h"
+
+#include <algorithm>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/media/MeshPrimitives.h"
+#include "platform/kit/DrawnMesh.h"
+#include "platform/kit/MeshBatch.h"
+#include "platform/kit/Track.h"
+#include "platform/kit/TrackBuilder.h"
+#include "platform/kit/TrackLooks.h"
+#include "platform/kit/TrackScenery.h"
+
+namespace kit {
+namespace {
+
+// The drawn ground lies under the one the wheels meet, and reaches to the horizon, so the road
+// always shows over it and no edge of the world is seen.
+constexpr float kGroundDrawnAt = -0.04f;
+constexpr float kGroundDrawnMargin = 1500.0f;
+constexpr float kRunoffDrawnAt = -0.015f;
+constexpr float kPaintHeight = 0.012f;  // lines painted on the road stand this far above it
+constexpr float kEdgeLineInset = 0.35f;
+constexpr float kEdgeLineWidth = 0.25f;
+
+struct Stripes {
+  int segments;  // path segments per stripe
+  const char* names[2];
+  engine::Color colours[2];
+};
+
+const Stripes kKerbStripes{2, {"Kerb stripes red", "Kerb stripes white"}, {trackLooks::kerbRed, trackLooks::kerbWhite}};
+const Stripes kWallPanels{8, {"Wall panels light", "Wall panels blue"}, {trackLooks::wall, trackLooks::wallBand}};
+
+// The track's pieces drawn with the meshes they collide with: child i of the holder has mesh i.
+void drawPieces(engine::Transform* holder, const BuiltTrack::Meshes& meshes, const engine::MaterialPtr& material) {
+  if (holder == nullptr) return;
+  const std::size_t count = std::min(static_cast<std::size_t>(holder->childCount()), meshes.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    engine::SceneObject& piece = holder->child(static_cast<int>(i))->sceneObject();
+    MeshBatch batch;
+    batch.addFlat(*meshes[i]);
+    showMesh(piece, batch.build(piece.name()), material);
+  }
+}
+
+// Both sides of the road: the strip from `from` to `to` metres off the centre line and its mirror.
+void addBothSides(MeshBatch& batch, const TrackPath& path, float from, float to, float height) {
+  const int n = path.segmentCount();
+  batch.addFlat(stripMesh(path, from, to, height, 0, n));
+  batch.addFlat(stripMesh(path, -to, -from, height, 0, n));
+}
+
+void drawGround(engine::SceneObject& ground, const TrackPath& path) {
+  glm::vec3 low(1e9f), high(-1e9f);
+  for (const glm::vec3& p : path.points()) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  low -= glm::vec3(kGroundDrawnMargin);
+  high += glm::vec3(kGroundDrawnMargin);
+  physics::CollisionMesh quad;
+  quad.vertices = {{low.x, kGroundDrawnAt, low.z}, {low.x, kGroundDrawnAt, high.z}, {high.x, kGroundDrawnAt, high.z},
+                   {high.x, kGroundDrawnAt, low.z}};
+  quad.indices = {0, 1, 2, 0, 2, 3};
+  MeshBatch batch;
+  batch.addFlat(quad);
+  showMesh(ground, batch.build("Ground"), plainMaterial("Grass", trackLooks::grass, 0.0f));
+}
+
+// Bands on both sides of the road from `inner` to `outer` metres off the centre line, `height`
+// tall, in stripes of two alternating colours.
+void drawStripedBands(engine::Engine& engine, engine::Transform& holder, const TrackPath& path, float inner, float outer,
+                      float height, const Stripes& stripes) {
+  MeshBatch batches[2];
+  const int n = path.segmentCount();
+  for (int first = 0, stripe = 0; first < n; first += stripes.segments, ++stripe) {
+    const int count = std::min(stripes.segments, n - first);
+    MeshBatch& batch = batches[stripe % 2];
+    batch.addFlat(bandMesh(path, -outer, -inner, height, first, count));
+    batch.addFlat(bandMesh(path, inner, outer, height, first, count));
+  }
+  for (int i = 0; i < 2; ++i) {
+    meshChild(engine, holder, stripes.names[i], batches[i].build(stripes.names[i]),
+              plainMaterial(stripes.names[i], stripes.colours[i], 0.3f));
+  }
+}
+
+// A flat painted box of the given size whose bottom lies on the holder's ground, at (x, z).
+void addPaint(MeshBatch& batch, const glm::mat4& frame, glm::vec2 size, float x, float z) {
+  static const engine::MeshPtr unit = engine::meshes::box();
+  const glm::mat4 placement = glm::scale(glm::translate(frame, {x, kPaintHeight * 0.5f, z}), {size.x, kPaintHeight, size.y});
+  batch.add(*unit, placement);
+}
+
+// Two rows of squares across the road at the line, in the line's own space (z along the road).
+void drawStartLine(engine::Engine& engine, engine::Transform& line, float roadWidth) {
+  constexpr float square = 1.0f;
+  MeshBatch squares[2];
+  const int across = std::max(1, static_cast<int>(roadWidth / square));
+  const float left = -0.5f * static_cast<float>(across) * square;
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < across; ++i) {
+      const float x = left + (static_cast<float>(i) + 0.5f) * square;
+      const float z = (static_cast<float>(row) - 0.5f) * square;
+      addPaint(squares[(i + row) % 2], glm::mat4(1.0f), {square, square}, x, z);
+    }
+  }
+  meshChild(engine, line, "Line light", squares[0].build("Line light"), plainMaterial("Line light", trackLooks::roadLine));
+  meshChild(engine, line, "Line dark", squares[1].build("Line dark"), plainMaterial("Line dark", trackLooks::lineDark));
+}
+
+// A bracket in front of each slot's car: a bar across and a short line back on either side.
+void drawGridMarks(engine::Engine& engine, engine::Transform& grid, const std::vector<engine::Transform*>& slots) {
+  constexpr float front = 2.6f, width = 2.4f, line = 0.22f, sideLength = 1.4f;
+  MeshBatch marks;
+  const glm::mat4 toGrid = grid.worldToLocalMatrix();
+  for (const engine::Transform* slot : slots) {
+    const glm::mat4 frame = toGrid * slot->localToWorldMatrix();
+    addPaint(marks, frame, {width, line}, 0.0f, front);
+    for (const float side : {-0.5f, 0.5f}) addPaint(marks, frame, {line, sideLength}, side * width, front - 0.5f * sideLength);
+  }
+  if (!marks.empty()) meshChild(engine, grid, "Grid marks", marks.build("Grid marks"), plainMaterial("Grid marks", trackLooks::roadLine));
+}
+
+}  // namespace
+
+void dressTrack(engine::Engine& engine, const BuiltTrack& built, const TrackData& data) {
+  if (built.root == nullptr || built.track == nullptr) return;
+  engine::Transform& root = built.root->transform();
+  const TrackPath& path = built.track->path();
+  const TrackEdges& edges = data.edges;
+  const float half = data.roadWidth * 0.5f;
+  const bool kerbs = edges.kind == EdgeKind::Kerbs;
+  const float wallFrom = kerbs ? half + edges.kerbWidth + edges.runoff : half;
+
+  drawPieces(root.find("Road"), built.road, plainMaterial("Road", trackLooks::road, 0.15f));
+  if (engine::Transform* walls = root.find("Walls")) {
+    drawStripedBands(engine, *walls, path, wallFrom, wallFrom + edges.thickness, edges.height, kWallPanels);
+  }
+  if (engine::Transform* ground = root.find("Ground")) drawGround(ground->sceneObject(), path);
+
+  MeshBatch lines;
+  addBothSides(lines, path, half - kEdgeLineInset - kEdgeLineWidth, half - kEdgeLineInset, kPaintHeight);
+  meshChild(engine, root, "Edge lines", lines.build("Edge lines"), plainMaterial("Edge lines", trackLooks::roadLine));
+  if (engine::Transform* kerbHolder = root.find("Kerbs"); kerbs && kerbHolder != nullptr) {
+    drawStripedBands(engine, *kerbHolder, path, half, half + edges.kerbWidth, edges.kerbHeight, kKerbStripes);
+    MeshBatch gravel;
+    addBothSides(gravel, path, half + edges.kerbWidth, wallFrom, kRunoffDrawnAt);
+    meshChild(engine, root, "Runoff", gravel.build("Runoff"), plainMaterial("Gravel", trackLooks::runoff, 0.0f));
+  }
+  if (engine::Transform* line = root.find("StartFinish")) drawStartLine(engine, *line, data.roadWidth);
+  if (engine::Transform* grid = root.find("Grid")) drawGridMarks(engine, *grid, built.gridSlots);
+  addScenery(engine, root, path, data.name, wallFrom + edges.thickness);
+}
+
+}  // namespace kit
