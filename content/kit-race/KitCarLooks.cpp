@@ -7,7 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshPrimitives.h"
-#include "platform/kit/CarSpec.h"
+#include "platform/kit/CarData.h"
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/MeshBatch.h"
 
@@ -50,7 +50,7 @@ glm::mat4 boxAt(glm::vec3 centre, glm::vec3 size) { return glm::scale(glm::trans
 
 }  // namespace
 
-engine::MeshPtr bodyMesh(const kit::CarSpec& rule) {
+engine::MeshPtr bodyMesh(const kit::CarData& rule) {
   static const engine::MeshPtr unit = engine::meshes::box();
   const glm::vec3 size = rule.bodySize;
   const float halfLength = 0.5f * size.z;
@@ -65,7 +65,7 @@ engine::MeshPtr bodyMesh(const kit::CarSpec& rule) {
   return batch.build("Body");
 }
 
-void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarSpec& rule) {
+void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarData& rule) {
   if (engine::Transform* body = car.transform().find("Body")) {
     const glm::vec3 size{0.82f * rule.bodySize.x, 0.6f * rule.bodySize.y, 0.48f * rule.bodySize.z};
     engine::SceneObject& cabin = kit::meshChild(engine, *body, "Cabin", engine::meshes::box(size), glass());

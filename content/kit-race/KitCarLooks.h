@@ -9,15 +9,15 @@ class Engine;
 class SceneObject;
 }  // namespace engine
 namespace kit {
-struct CarSpec;
+struct CarData;
 }
 
 namespace kitrace {
 
 // The body's box (the collider's size) with its corners cut narrower over the wheels, so that the
 // wheels show beside the nose and the tail.
-engine::MeshPtr bodyMesh(const kit::CarSpec& rule);
+engine::MeshPtr bodyMesh(const kit::CarData& rule);
 // The glasshouse and the wheels' tyres and hubs.
-void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarSpec& rule);
+void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarData& rule);
 
 }  // namespace kitrace

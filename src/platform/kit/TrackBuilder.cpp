@@ -6,10 +6,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/media/Material.h"
-#include "platform/engine/media/Mesh.h"
-#include "platform/engine/media/MeshFilter.h"
-#include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/KitLayers.h"
 #include "platform/kit/Track.h"
 #include "platform/physics/MeshCollider.h"
@@ -42,36 +38,10 @@ glm::vec3 offsetAt(const TrackPath& path, int point, float lateral) {
 
 glm::quat facing(glm::vec3 forward) { return glm::quatLookAt(-forward, glm::vec3(0.0f, 1.0f, 0.0f)); }
 
-// One shared material per kind of surface.
-engine::MaterialPtr surface(const char* name, engine::Color color) {
-  auto material = std::make_shared<engine::Material>(name);
-  material->setColor(color);
-  return material;
-}
-
-struct Surfaces {
-  engine::MaterialPtr road = surface("Road", {0.22f, 0.22f, 0.24f, 1.0f});
-  engine::MaterialPtr kerbs = surface("Kerbs", {0.8f, 0.15f, 0.12f, 1.0f});
-  engine::MaterialPtr walls = surface("Walls", {0.85f, 0.85f, 0.82f, 1.0f});
-  engine::MaterialPtr ground = surface("Ground", {0.3f, 0.45f, 0.22f, 1.0f});
-};
-
-const Surfaces& surfaces() {
-  static const Surfaces shared;
-  return shared;
-}
-
-// A piece that collides with its mesh and shows it.
 engine::SceneObject& meshObject(engine::Engine& engine, engine::Transform& parent, const std::string& name, int layer,
-                                std::shared_ptr<const physics::CollisionMesh> mesh, engine::MaterialPtr material) {
+                                std::shared_ptr<const physics::CollisionMesh> mesh) {
   engine::SceneObject& object = engine.createObject(name, &parent);
   object.setLayer(layer);
-  auto shown = std::make_shared<engine::Mesh>(name);
-  shown->setVertices(mesh->vertices);
-  shown->setTriangles(mesh->indices);
-  shown->recalculateNormals();
-  object.addComponent<engine::MeshFilter>().setSharedMesh(std::move(shown));
-  object.addComponent<engine::MeshRenderer>().setSharedMaterial(std::move(material));
   object.addComponent<physics::MeshCollider>().sharedMesh = std::move(mesh);
   return object;
 }
@@ -139,19 +109,19 @@ BuiltTrack buildTrack(engine::Engine& engine, const TrackData& data, engine::Tra
     const int count = std::min(kPieceSegments, n - first);
     const std::string suffix = " " + std::to_string(piece);
     built.road.push_back(std::make_shared<const physics::CollisionMesh>(stripMesh(path, -half, half, 0.0f, first, count)));
-    meshObject(engine, road.transform(), "Road" + suffix, KitLayers::road, built.road.back(), surfaces().road);
+    meshObject(engine, road.transform(), "Road" + suffix, KitLayers::road, built.road.back());
     if (kerbs != nullptr) {
       physics::CollisionMesh mesh = bandMesh(path, -half - edges.kerbWidth, -half, edges.kerbHeight, first, count);
       appendMesh(mesh, bandMesh(path, half, half + edges.kerbWidth, edges.kerbHeight, first, count));
       built.kerbs.push_back(std::make_shared<const physics::CollisionMesh>(std::move(mesh)));
-      meshObject(engine, kerbs->transform(), "Kerbs" + suffix, KitLayers::road, built.kerbs.back(), surfaces().kerbs);
+      meshObject(engine, kerbs->transform(), "Kerbs" + suffix, KitLayers::road, built.kerbs.back());
     }
     physics::CollisionMesh mesh = bandMesh(path, -wallFrom - edges.thickness, -wallFrom, edges.height, first, count);
     appendMesh(mesh, bandMesh(path, wallFrom, wallFrom + edges.thickness, edges.height, first, count));
     built.walls.push_back(std::make_shared<const physics::CollisionMesh>(std::move(mesh)));
   }
   for (std::size_t i = 0; i < built.walls.size(); ++i) {
-    meshObject(engine, walls.transform(), "Walls " + std::to_string(i), KitLayers::walls, built.walls[i], surfaces().walls);
+    meshObject(engine, walls.transform(), "Walls " + std::to_string(i), KitLayers::walls, built.walls[i]);
   }
 
   // A flat mesh rather than a box: wheel rays that reach past the road meet two triangles, which
@@ -168,7 +138,7 @@ BuiltTrack buildTrack(engine::Engine& engine, const TrackData& data, engine::Tra
                      {low.x, kGroundTop, high.z}};
   appendQuad(ground, 0, 3, 2, 1);
   built.ground = std::make_shared<const physics::CollisionMesh>(std::move(ground));
-  meshObject(engine, root.transform(), "Ground", KitLayers::brakingGround, built.ground, surfaces().ground);
+  meshObject(engine, root.transform(), "Ground", KitLayers::brakingGround, built.ground);
 
   engine::SceneObject& line = engine.createObject("StartFinish", &root.transform());
   line.transform().setPositionAndRotation(path.pointAt(0.0f), facing(path.tangentAt(0.0f)));

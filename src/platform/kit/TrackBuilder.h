@@ -7,8 +7,8 @@
 //   "Walls"         pieces of the walls, or of the barriers beyond the run-off (walls layer),
 //   "StartFinish"   on the line, facing the driving direction,
 //   "Grid"          with children "CarPosition 0".. in grid order.
-// Every surface collides and is drawn (a mesh filter and renderer with one shared material per
-// kind of surface); the collision meshes are kept on the result.
+// The pieces collide; their meshes are kept on the result, and kit::dressTrack (TrackVisuals.h)
+// draws them.
 #include <memory>
 #include <vector>
 
