@@ -8,7 +8,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshPrimitives.h"
-#include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/MeshBatch.h"
 #include "platform/kit/Track.h"
@@ -70,13 +69,6 @@ void drawGround(engine::SceneObject& ground, const physics::CollisionMesh& colli
   MeshBatch batch;
   batch.addFlat(drawn);
   showMesh(ground, batch.build("Ground"), plainMaterial("Grass", trackLooks::grass, 0.0f));
-}
-
-// The builder's own plain drawing of the pieces under a holder gives way to the striped one.
-void hidePieces(engine::Transform& holder) {
-  for (engine::Transform* piece : holder.children()) {
-    if (auto* renderer = piece->sceneObject().getComponent<engine::MeshRenderer>()) renderer->setEnabled(false);
-  }
 }
 
 // Bands on both sides of the road from `inner` to `outer` metres off the centre line, `height`
@@ -147,7 +139,6 @@ void dressTrack(engine::Engine& engine, const BuiltTrack& built, const TrackData
 
   drawPieces(root.find("Road"), built.road, plainMaterial("Road", trackLooks::road, 0.15f));
   if (engine::Transform* walls = root.find("Walls")) {
-    hidePieces(*walls);
     drawStripedBands(engine, *walls, path, wallFrom, wallFrom + edges.thickness, edges.height, kWallPanels);
   }
   if (engine::Transform* ground = root.find("Ground"); ground != nullptr && built.ground) {
@@ -158,7 +149,6 @@ void dressTrack(engine::Engine& engine, const BuiltTrack& built, const TrackData
   addBothSides(lines, path, half - kEdgeLineInset - kEdgeLineWidth, half - kEdgeLineInset, kPaintHeight);
   meshChild(engine, root, "Edge lines", lines.build("Edge lines"), plainMaterial("Edge lines", trackLooks::roadLine));
   if (engine::Transform* kerbHolder = root.find("Kerbs"); kerbs && kerbHolder != nullptr) {
-    hidePieces(*kerbHolder);
     drawStripedBands(engine, *kerbHolder, path, half, half + edges.kerbWidth, edges.kerbHeight, kKerbStripes);
     MeshBatch gravel;
     addBothSides(gravel, path, half + edges.kerbWidth, wallFrom, kRunoffDrawnAt);

@@ -1,7 +1,7 @@
 #pragma once
-// Gives a built track its final looks over the builder's plain surfaces: the road pieces in the
-// road's colour (the very meshes the wheels roll on), grass reaching to the horizon, walls in light
-// and blue panels, red and white kerb stripes, gravel on the run-off, white edge lines, the
+// Gives a built track (which only collides) its looks: the road pieces drawn in the road's colour
+// (the very meshes the wheels roll on), grass reaching to the horizon, walls in light and blue
+// panels, red and white kerb stripes, gravel on the run-off, white edge lines, the
 // chequered start/finish line, a mark at every grid slot, and simple roadside scenery beyond the
 // barriers. Nothing it adds collides with anything.
 namespace engine {
