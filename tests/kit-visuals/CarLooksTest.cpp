@@ -10,7 +10,7 @@
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/CarBuilder.h"
 #include "platform/kit/CarController.h"
-#include "platform/kit/CarSpec.h"
+#include "platform/kit/CarData.h"
 #include "platform/kit/KitLayers.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -30,7 +30,7 @@ class CarLooks : public ::testing::TestWithParam<const char*> {
     engine::SceneObject& floor = engine.createObject("Ground");
     floor.setLayer(kit::KitLayers::road);
     floor.addComponent<physics::MeshCollider>().sharedMesh = ground;
-    carData = kit::loadCarSpec(kCars + GetParam() + ".json");
+    carData = kit::loadCarData(kCars + GetParam() + ".json");
     engine::SceneObject& carTemplate = kit::buildCarTemplate(engine, carData);
     kitrace::dressCar(engine, carTemplate, carData);
     car = engine.instantiate(carTemplate, {0.0f, 0.3f, 0.0f}, glm::quat(1, 0, 0, 0)).getComponent<kit::CarController>();
@@ -44,7 +44,7 @@ class CarLooks : public ::testing::TestWithParam<const char*> {
 
   engine::Engine engine{engine::EngineOptions{1, {}, "test", false}};
   physics::PhysicsWorld physics{engine};
-  kit::CarSpec carData;
+  kit::CarData carData;
   kit::CarController* car = nullptr;
 };
 
