@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/process/ListeningProcess.h"
+
 namespace racing::backend {
 
 struct LocalServerOptions {
@@ -35,9 +37,8 @@ public:
 
 private:
     LocalServerOptions options_;
+    process::ListeningProcess process_;
     std::string url_;
-    int pid_ = -1;
-    int status_ = -1;
 };
 
 }  // namespace racing::backend

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,7 @@ void ListeningProcess::start() {
   const std::string where = options_.logFile.empty() ? "" : " (see " + options_.logFile + ")";
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe for " + options_.description);
+  const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ < 0) {
     ::close(out[0]);
@@ -72,6 +74,9 @@ void ListeningProcess::start() {
     throw std::runtime_error("cannot start " + options_.program);
   }
   if (pid_ == 0) {
+    // A parent that dies without stopping the program (killed, crashed) still stops it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);
     if (CPU_COUNT(&set) > 0) sched_setaffinity(0, sizeof set, &set);
     dup2(out[1], STDOUT_FILENO);
     if (logFile != nullptr) {
