@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "bench/rooms-load/LoadWorker.h"
-#include "bench/rooms-load/ServerProcess.h"
+#include "platform/process/ListeningProcess.h"
 #include "servers/rooms/ServerConfig.h"
 
 using namespace rooms::load;
@@ -54,10 +54,15 @@ int main(int argc, char** argv) {
   LoadPlan plan;
   plan.players = players;
   plan.rate = rate;
-  ServerProcess own;
+  process::ListeningProcess own({"the room server", process::besideThisProgram("racing-rooms").string(),
+                                 {"--listen", "127.0.0.1:0", "--stats-every", "3600", "--busy-poll"},
+                                 serverLog.empty() ? "/dev/null" : serverLog,
+                                 serverCpu >= 0 ? std::vector<int>{serverCpu} : std::vector<int>{}});
   if (server.empty()) {
-    if (auto error = own.start(serverCpu, serverLog)) {
-      std::fprintf(stderr, "racing-rooms-load: %s\n", error->c_str());
+    try {
+      own.start();
+    } catch (const std::runtime_error& error) {
+      std::fprintf(stderr, "racing-rooms-load: %s; or pass --server HOST:PORT\n", error.what());
       return 1;
     }
     plan.host = own.host();
