@@ -29,6 +29,11 @@ class AiDriver : public engine::Behaviour {
   float lookAheadTime = 0.5f;
   // Its preferred offset from the centre line, metres, positive right.
   float laneOffset = 0.0f;
+  // How quick this driver is against the others, 0 (slowest) to 1 (quickest): how much of
+  // `cornerGrip` it uses and how hard it presses the throttle. Drawn at random when it takes the car.
+  float pace = 0.5f;
+  // How far its form may swing from `pace` from one lap to the next (drawn anew each lap).
+  float formSwing = 0.35f;
 
   // How many times it had to put its car back onto the track.
   int resets() const noexcept { return resets_; }
@@ -37,6 +42,8 @@ class AiDriver : public engine::Behaviour {
   void fixedUpdate() override;
 
  private:
+  // Pace it adds when it has fallen behind the car ahead in the race (less when it leads).
+  float catchUp(const CarController& car) const;
   void buildSpeedProfile(const Track& track);
   // The slowest planned speed from the segment to `ahead` metres on.
   float plannedSpeed(const Track& track, int segment, float ahead) const;
@@ -54,6 +61,8 @@ class AiDriver : public engine::Behaviour {
   float currentOffset_ = 0.0f;
   int segment_ = -1;
   int passSide_ = 0;  // -1 left, 1 right, 0 nobody in the way
+  int formLap_ = -1;     // the lap its form was drawn for
+  float form_ = 0.0f;    // this lap's swing of its pace
   float stuckTime_ = 0.0f;
   float reverseTime_ = 0.0f;
   float troubleTime_ = 0.0f;  // stuck, upside down or off the track
