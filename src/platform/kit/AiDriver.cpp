@@ -12,6 +12,7 @@
 #include "platform/kit/RaceState.h"
 #include "platform/kit/SteerHelp.h"
 #include "platform/kit/Track.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace kit {
@@ -43,6 +44,11 @@ constexpr float kCarWidth = 2.2f;
 constexpr float kSideGap = 0.8f;            // metres it keeps from a car alongside
 constexpr float kEdgeRoom = 2.5f;           // metres its line keeps from the road's edge
 constexpr float kTrafficRange = 22.0f;      // metres ahead that it looks for cars
+// In the wake of a car ahead the air pushes back less: up to this much more acceleration, m/s²,
+// fading out over the range, on straights only (where the speed is high).
+constexpr float kSlipstreamRange = 30.0f;   // metres
+constexpr float kSlipstreamPush = 2.0f;
+constexpr float kSlipstreamSpeed = 20.0f;   // m/s
 constexpr float kCurvatureWindow = 6.0f;    // metres over which a bend's sharpness is judged
 constexpr float kEdgeMargin = 2.0f;         // metres from the road's edge where it slows and turns in
 constexpr float kEdgeSlowdown = 0.8f;
@@ -154,15 +160,19 @@ void AiDriver::avoidTraffic(const CarController& car, const Track& track, float&
   const std::vector<engine::Ref<CarController>> cars = raceCars(engine());
   const CarController* blocker = nullptr;
   float blockerLateral = 0.0f, nearest = kTrafficRange;
+  const float ownLateral = car.positioning().tracking() ? car.positioning().lateral() : currentOffset_;
+  towGap_ = kSlipstreamRange;
   for (const auto& ref : cars) {
     const CarController* other = ref.get();
     if (other == nullptr || other == &car) continue;
     const glm::vec3 relative = other->transform().position() - self.position();
     const float along = glm::dot(relative, self.forward());
-    if (std::fabs(along) > kTrafficRange) continue;
+    if (std::fabs(along) > kSlipstreamRange) continue;
     // The race keeps every car's place on the circuit; without a race, look it up.
     const CarPositioning& place = other->positioning();
     const float lateral = place.tracking() ? place.lateral() : path.project(other->transform().position(), segment_, 16).lateral;
+    if (along > kCarLength && std::fabs(ownLateral - lateral) < kCarWidth) towGap_ = std::min(towGap_, along);
+    if (std::fabs(along) > kTrafficRange) continue;
     const float gap = currentOffset_ - lateral;
     if (std::fabs(along) < kCarLength && std::fabs(gap) < kCarWidth + kSideGap) {
       // Alongside: make room rather than lean on it.
@@ -285,6 +295,15 @@ void AiDriver::fixedUpdate() {
     steer_ = DrivingControls::aiHorizontal;
   }
   car->updateControls(steer_, pedal, false);
+  slipstream(*car, speed, pedal);
+}
+
+void AiDriver::slipstream(CarController& car, float speed, float pedal) const {
+  if (towGap_ >= kSlipstreamRange || speed < kSlipstreamSpeed || pedal <= 0.0f) return;
+  physics::Rigidbody* body = car.rigidbody();
+  if (body == nullptr) return;
+  const float push = kSlipstreamPush * (1.0f - towGap_ / kSlipstreamRange);
+  body->addForce(car.transform().forward() * (push * body->mass()));
 }
 
 }  // namespace kit

@@ -50,6 +50,8 @@ class AiDriver : public engine::Behaviour {
   float steerTowards(const CarController& car, const Track& track, float distance, float speed) const;
   // The lane offset and speed cap that keep it off the car in front.
   void avoidTraffic(const CarController& car, const Track& track, float& offset, float& speedCap);
+  // The pull of the car ahead's wake.
+  void slipstream(CarController& car, float speed, float pedal) const;
   // Backs out when stuck; resets the car after a while of not going well.
   void recover(CarController& car, const Track& track, float speed, float& steer, float& pedal, float dt);
 
@@ -61,6 +63,7 @@ class AiDriver : public engine::Behaviour {
   float currentOffset_ = 0.0f;
   int segment_ = -1;
   int passSide_ = 0;  // -1 left, 1 right, 0 nobody in the way
+  float towGap_ = 0.0f;  // metres to the car whose wake it is in (the range when none)
   int formLap_ = -1;     // the lap its form was drawn for
   float form_ = 0.0f;    // this lap's swing of its pace
   float stuckTime_ = 0.0f;
