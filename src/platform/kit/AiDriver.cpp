@@ -29,11 +29,11 @@ constexpr float kGoingWellSpeed = 4.0f;     // m/s
 constexpr float kOffTrackMargin = 6.0f;     // metres beyond the road's edge
 constexpr float kOffsetSpeed = 2.0f;        // metres per second of lane change
 constexpr float kPassOffsetSpeed = 4.0f;    // metres per second of lane change to pass a car
-constexpr float kSlowestGrip = 0.9f;        // share of `cornerGrip` the slowest driver uses...
+constexpr float kSlowestGrip = 0.8f;        // share of `cornerGrip` the slowest driver uses...
 constexpr float kQuickestGrip = 1.05f;      // ...and the quickest
-constexpr float kSlowestThrottle = 0.75f;   // full throttle of the slowest driver
+constexpr float kSlowestThrottle = 0.6f;    // full throttle of the slowest driver
 // Drivers left behind push harder and the leader eases a little, so the field stays in touch.
-constexpr float kLeaderEase = 0.15f;        // pace the leader gives away
+constexpr float kLeaderEase = 0.3f;         // pace the leader gives away
 constexpr float kAttackRange = 25.0f;       // metres behind the car ahead where it attacks...
 constexpr float kAttack = 0.3f;             // ...with this much more pace
 constexpr float kCatchUpFrom = 25.0f;       // metres behind the car ahead where pushing starts
@@ -48,7 +48,7 @@ constexpr float kTrafficRange = 22.0f;      // metres ahead that it looks for ca
 // fading out over the range, on straights only (where the speed is high).
 constexpr float kSlipstreamRange = 30.0f;   // metres
 constexpr float kSlipstreamPush = 2.0f;
-constexpr float kSlipstreamSpeed = 20.0f;   // m/s
+constexpr float kSlipstreamSpeed = 12.0f;   // m/s
 constexpr float kCurvatureWindow = 6.0f;    // metres over which a bend's sharpness is judged
 constexpr float kEdgeMargin = 2.0f;         // metres from the road's edge where it slows and turns in
 constexpr float kEdgeSlowdown = 0.8f;
@@ -89,16 +89,18 @@ void AiDriver::awake() {
 float AiDriver::catchUp(const CarController& car) const {
   const CarPositioning& own = car.positioning();
   if (!own.tracking()) return 0.0f;
-  float gapAhead = -1.0f;
+  float gapAhead = -1.0f, gapBehind = 0.0f;
   for (const auto& ref : raceCars(engine())) {
     const CarController* other = ref.get();
     if (other == nullptr || other == &car || !other->positioning().tracking()) continue;
     const float gap = other->positioning().progress() - own.progress();
     if (gap > 0.0f && (gapAhead < 0.0f || gap < gapAhead)) gapAhead = gap;
+    if (gap <= 0.0f && (gapBehind == 0.0f || gap > -gapBehind)) gapBehind = -gap;
   }
-  if (gapAhead < 0.0f) return -kLeaderEase;
-  if (gapAhead < kAttackRange) return kAttack;
-  return std::clamp((gapAhead - kCatchUpFrom) / kCatchUpSpan, 0.0f, 1.0f) * kCatchUpMost;
+  const auto push = [](float gap) { return std::clamp((gap - kCatchUpFrom) / kCatchUpSpan, 0.0f, 1.0f) * kCatchUpMost; };
+  // The leader eases off the more the further it is ahead.
+  if (gapAhead < 0.0f) return -kLeaderEase - push(gapBehind);
+  return gapAhead < kAttackRange ? kAttack : push(gapAhead);
 }
 
 void AiDriver::buildSpeedProfile(const Track& track) {
@@ -246,7 +248,7 @@ void AiDriver::fixedUpdate() {
     formLap_ = lap;
     form_ = engine().random().range(-formSwing, formSwing);
   }
-  const float drivingPace = std::clamp(pace + form_ + catchUp(*car), 0.0f, 1.0f);
+  const float drivingPace = std::clamp(std::clamp(pace + form_, 0.0f, 1.0f) + catchUp(*car), 0.0f, 1.0f);
   const TrackPath& path = track->path();
   const float dt = engine().time().fixedDeltaTime();
   // The race keeps the car's place on the circuit; without a race the driver follows it itself.

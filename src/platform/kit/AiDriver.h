@@ -33,7 +33,7 @@ class AiDriver : public engine::Behaviour {
   // `cornerGrip` it uses and how hard it presses the throttle. Drawn at random when it takes the car.
   float pace = 0.5f;
   // How far its form may swing from `pace` from one lap to the next (drawn anew each lap).
-  float formSwing = 0.35f;
+  float formSwing = 0.7f;
 
   // How many times it had to put its car back onto the track.
   int resets() const noexcept { return resets_; }
