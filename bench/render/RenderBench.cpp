@@ -1,6 +1,8 @@
-// Frame cost of the renderer: the race-like scene at 1280x720 (by default) for a fixed number of
-// frames under whatever display it is given (Xvfb with Mesa's software rendering in CI). Each
-// measured frame steps the game, draws the scene and the HUD, waits for the GPU and shows it.
+// Frame cost of the renderer on the kit race: a single-player race opened as the console's
+// race-setup does, with the AI at the wheel of the player's car, drawn at 1280x720 (by default)
+// under whatever display it is given (Xvfb with Mesa's software rendering in CI). The intro and the
+// countdown run undrawn; from the start, each measured frame steps the race, draws the scene and
+// the HUD through the race camera, waits for the GPU and shows it.
 
 #include <chrono>
 #include <cstdio>
@@ -8,18 +10,39 @@
 
 #include <CLI/CLI.hpp>
 
-#include "bench/render/RaceScene.h"
+#include "content/kit-race/KitRaceScenes.h"
 #include "platform/engine/Engine.h"
 #include "platform/frontend/WindowedFrontend.h"
+#include "platform/kit/AssetFolder.h"
+#include "platform/kit/DataError.h"
+#include "platform/kit/KitSettings.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "race/GameController.h"
+#include "race/RaceSetup.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kStartLimit = 60.0f;  // game seconds the race may take to start
+constexpr int kFirstBuildIndex = 19;
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"racing-bench-render: renders the race scene for a number of frames and prints the time per frame"};
+  CLI::App cli{"racing-bench-render: renders the kit race for a number of frames and prints the time per frame"};
   int frames = 300;
   int width = 1280;
   int height = 720;
+  race::RaceSetupChoice choice;
+  choice.rivals = 7;
+  unsigned seed = 1;
   cli.add_option("--frames", frames, "frames to measure (after 10 warm-up frames)")->check(CLI::PositiveNumber);
   cli.add_option("--width", width, "window width in pixels")->check(CLI::PositiveNumber);
   cli.add_option("--height", height, "window height in pixels")->check(CLI::PositiveNumber);
+  cli.add_option("--car", choice.car, "a car preset's caption (default: the first)");
+  cli.add_option("--track", choice.track, "a track preset's name (default: the first)");
+  cli.add_option("--rivals", choice.rivals, "AI rivals of the player's car")->capture_default_str();
+  cli.add_option("--seed", seed, "random seed of the race")->capture_default_str();
   std::string screenshot;
   cli.add_option("--screenshot", screenshot, "also write the last frame to FILE.png")->type_name("FILE");
   try {
@@ -28,7 +51,15 @@ int main(int argc, char** argv) {
     return cli.exit(error) == 0 ? 0 : 2;
   }
 
-  engine::Engine engine;
+  engine::Engine engine(engine::EngineOptions{seed, {}, "bench", false});
+  physics::PhysicsWorld physics(engine);
+  try {
+    kit::KitSettings::get();
+    kitrace::registerKitRaceScenes(engine.scenes(), kFirstBuildIndex, kit::assetFolder());
+  } catch (const kit::DataError& error) {
+    std::fprintf(stderr, "racing-bench-render: %s\n", error.what());
+    return 2;
+  }
   std::string error;
   frontend::WindowOptions options;
   options.title = "racing-bench-render";
@@ -40,28 +71,38 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "racing-bench-render: %s\n", error.c_str());
     return 1;
   }
-  bench::RaceScene scene(engine);
-  constexpr float frame = 1.0f / 60.0f;
-  auto run = [&](int count, int first) {
+  if (const auto refused = race::openKitRace(choice)) {
+    std::fprintf(stderr, "racing-bench-render: %s\n", refused->c_str());
+    return 2;
+  }
+  while (!(race::GameController::InGameScene() && race::GameController::RaceIsStarted()) &&
+         engine.time().time() < kStartLimit) {
+    engine.step(kFrame);
+  }
+  if (!race::GameController::RaceIsStarted()) {
+    std::fprintf(stderr, "racing-bench-render: the race did not start within %.0f s\n", kStartLimit);
+    return 1;
+  }
+  auto run = [&](int count) {
     for (int i = 0; i < count; ++i) {
-      scene.place(static_cast<float>(first + i) * frame);
       front->beginFrame(engine);
-      engine.step(frame);
+      engine.step(kFrame);
       front->endFrame(engine);
       front->finish();
     }
   };
-  run(10, 0);
+  run(10);
   const auto start = std::chrono::steady_clock::now();
-  run(frames, 10);
+  run(frames);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (!screenshot.empty() && !front->screenshot(engine, screenshot, error)) {
     std::fprintf(stderr, "racing-bench-render: %s\n", error.c_str());
     return 1;
   }
   const auto size = front->drawableSize();
-  std::printf("renderer=%s\n", front->rendererName().c_str());
+  std::printf("renderer=%s cars=%zu\n", front->rendererName().c_str(), race::GameController::AllCars().size());
   std::printf("width=%d height=%d ms_per_frame=%.2f frames=%d\n", size.x, size.y, ms / frames, frames);
   front.reset();
+  engine.shutdown();
   return 0;
 }

@@ -1,12 +1,13 @@
 #include "content/kit-race/KitCarLooks.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshPrimitives.h"
-#include "platform/kit/CarSpec.h"
+#include "platform/kit/CarData.h"
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/MeshBatch.h"
 
@@ -17,7 +18,7 @@ constexpr float kTyreWidth = 0.26f;
 constexpr const char* kWheelModels[] = {"Wheel FL/Model", "Wheel FR/Model", "Wheel RL/Model", "Wheel RR/Model"};
 
 const engine::MaterialPtr& glass() {
-  static const engine::MaterialPtr material = kit::plainMaterial("Glass", {0.12f, 0.14f, 0.18f, 1.0f}, 0.9f);
+  static const engine::MaterialPtr material = kit::plainMaterial("Glass", {0.2f, 0.25f, 0.32f, 1.0f}, 0.9f);
   return material;
 }
 const engine::MaterialPtr& rubber() {
@@ -45,9 +46,26 @@ engine::MeshPtr hubMesh(float radius) {
   return batch.build("Hub");
 }
 
+glm::mat4 boxAt(glm::vec3 centre, glm::vec3 size) { return glm::scale(glm::translate(glm::mat4(1.0f), centre), size); }
+
 }  // namespace
 
-void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarSpec& rule) {
+engine::MeshPtr bodyMesh(const kit::CarData& rule) {
+  static const engine::MeshPtr unit = engine::meshes::box();
+  const glm::vec3 size = rule.bodySize;
+  const float halfLength = 0.5f * size.z;
+  const float gap = rule.wheelRadius + 0.05f;
+  const float middleFront = std::clamp(rule.wheelFrontZ - gap, -halfLength, halfLength);
+  const float middleBack = std::clamp(rule.wheelRearZ + gap, -halfLength, middleFront);
+  const float narrow = std::min(size.x, 2.0f * (rule.wheelHalfTrack - 0.5f * kTyreWidth - 0.03f));
+  kit::MeshBatch batch;
+  batch.add(*unit, boxAt({0.0f, 0.0f, 0.5f * (middleFront + middleBack)}, {size.x, size.y, middleFront - middleBack}));
+  batch.add(*unit, boxAt({0.0f, 0.0f, 0.5f * (halfLength + middleFront)}, {narrow, size.y, halfLength - middleFront}));
+  batch.add(*unit, boxAt({0.0f, 0.0f, 0.5f * (middleBack - halfLength)}, {narrow, size.y, middleBack + halfLength}));
+  return batch.build("Body");
+}
+
+void dressCar(engine::Engine& engine, engine::SceneObject& car, const kit::CarData& rule) {
   if (engine::Transform* body = car.transform().find("Body")) {
     const glm::vec3 size{0.82f * rule.bodySize.x, 0.6f * rule.bodySize.y, 0.48f * rule.bodySize.z};
     engine::SceneObject& cabin = kit::meshChild(engine, *body, "Cabin", engine::meshes::box(size), glass());

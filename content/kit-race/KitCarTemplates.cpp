@@ -7,10 +7,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Material.h"
 #include "platform/engine/media/MeshFilter.h"
-#include "platform/engine/media/MeshPrimitives.h"
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/CarBuilder.h"
-#include "platform/kit/CarSpec.h"
+#include "platform/kit/CarData.h"
 #include "platform/kit/TemplateLibrary.h"
 #include "race/SetColorForMaskMaterial.h"
 
@@ -28,11 +27,11 @@ engine::MaterialPtr paintMaterial() {
   return material;
 }
 
-engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec& car) {
+engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarData& car) {
   engine::SceneObject& root = kit::buildCarTemplate(engine, car);
   if (engine::Transform* body = root.transform().find("Body")) {
     engine::SceneObject& shell = body->sceneObject();
-    shell.addComponent<engine::MeshFilter>().setSharedMesh(engine::meshes::box(car.bodySize));
+    shell.addComponent<engine::MeshFilter>().setSharedMesh(bodyMesh(car));
     shell.addComponent<engine::MeshRenderer>().setSharedMaterial(paintMaterial());
     shell.addComponent<race::SetColorForMaskMaterial>();
   }
@@ -45,7 +44,7 @@ engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarSpec&
 std::vector<std::string> registerKitCarTemplates(const std::filesystem::path& carsDir) {
   std::vector<std::string> names;
   for (const auto& file : jsonFiles(carsDir)) {
-    const kit::CarSpec car = kit::loadCarSpec(file);
+    const kit::CarData car = kit::loadCarData(file);
     kit::TemplateLibrary::add(car.name, [car](engine::Engine& engine) -> engine::SceneObject& {
       return buildPaintedCar(engine, car);
     });

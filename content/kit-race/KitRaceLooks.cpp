@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/kit-race/KitHudLayout.h"
+#include "content/kit-race/NextCameraKey.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Camera.h"
 #include "platform/engine/media/Light.h"
@@ -40,6 +41,7 @@ void addRaceCamera(engine::Engine& engine, const kit::BuiltTrack& built) {
   object.setTag("MainCamera");
   setUpCamera(object.addComponent<engine::Camera>(), 0.0f);
   object.addComponent<kit::RaceCamera>();
+  object.addComponent<NextCameraKey>();
   if (!built.gridSlots.empty()) {
     const engine::Transform& first = *built.gridSlots.front();
     object.transform().setPosition(first.position() - first.forward() * 7.0f + glm::vec3(0.0f, 2.5f, 0.0f));

@@ -166,6 +166,23 @@ TEST(CarController, ResetPutsTheCarUprightOnTheCentreLine) {
   EXPECT_TRUE(car.wheelContact(0).has_value()) << "it lands on its wheels";
 }
 
+TEST(CarController, WheelModelsThatShowSomethingFollowTheirWheels) {
+  World world;
+  world.ground();
+  kit::CarController& car = world.car();
+  for (const kit::CarWheel& wheel : car.wheels) world.engine.createObject("Tyre", wheel.model.get());
+  world.run(1.0f);
+  world.driveTo(car, 30.0f);
+  world.hold(car, 0.7f, 0.5f, 0.5f);
+  for (const kit::CarWheel& wheel : car.wheels) {
+    glm::vec3 position;
+    glm::quat rotation;
+    wheel.collider->getWorldPose(position, rotation);
+    EXPECT_LT(glm::distance(wheel.model->position(), position), 1e-3f);
+    EXPECT_GT(std::fabs(glm::dot(wheel.model->rotation(), rotation)), 0.9999f);
+  }
+}
+
 struct RecordingPainter : engine::Behaviour, kit::ISetColor {
   std::vector<kit::CarColorPreset> painted;
   void SetColor(const kit::CarColorPreset& color) override { painted.push_back(color); }

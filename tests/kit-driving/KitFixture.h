@@ -41,7 +41,7 @@ struct World {
   }
 
   const engine::SceneObject& carTemplate(const std::string& file = "falcon-gt") {
-    return kit::buildCarTemplate(engine, kit::loadCarSpec(kAssets + "/cars/" + file + ".json"));
+    return kit::buildCarTemplate(engine, kit::loadCarData(kAssets + "/cars/" + file + ".json"));
   }
 
   kit::CarController& car(glm::vec3 position = {0.0f, 0.3f, 0.0f}, const std::string& file = "falcon-gt") {
@@ -79,7 +79,7 @@ inline kit::TrackData track(const std::string& name) { return kit::loadTrack(kAs
 inline std::vector<const engine::SceneObject*> carTemplates(engine::Engine& engine) {
   std::vector<const engine::SceneObject*> templates;
   for (const char* file : {"badger-4x4", "falcon-gt", "sparrow", "viper-r"}) {
-    templates.push_back(&kit::buildCarTemplate(engine, kit::loadCarSpec(kAssets + "/cars/" + file + ".json")));
+    templates.push_back(&kit::buildCarTemplate(engine, kit::loadCarData(kAssets + "/cars/" + file + ".json")));
   }
   return templates;
 }

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/kit/CarSpec.h"
+#include "platform/kit/CarData.h"
 #include "platform/kit/DataError.h"
 #include "platform/kit/RecordsJson.h"
 
@@ -48,7 +48,7 @@ TEST(RecordsJson, RefusesBadRecordsNamingTheEntry) {
     }
   }
   // A car that could not drive is refused as a whole.
-  EXPECT_THROW(kit::parseCarSpec(R"({"name": "Brick", "config": {"MainRatio": 3}})", "brick.json"), kit::DataError);
+  EXPECT_THROW(kit::parseCarData(R"({"name": "Brick", "config": {"MainRatio": 3}})", "brick.json"), kit::DataError);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ namespace kit {
 namespace {
 
 constexpr float kGravity = 9.81f;
+constexpr float kSkillSpread = 0.1f;        // share either way a driver's grip and braking vary
+constexpr float kLineSpread = 2.0f;         // metres either way its line varies
 constexpr float kTopSpeed = 90.0f;          // m/s: no bend is slower than a straight beyond this
 constexpr float kMinLookAhead = 6.0f;       // metres
 constexpr float kStuckSpeed = 1.5f;         // m/s
@@ -45,7 +47,7 @@ constexpr float kSideGap = 0.8f;            // metres it keeps from a car alongs
 constexpr float kEdgeRoom = 2.5f;           // metres its line keeps from the road's edge
 constexpr float kTrafficRange = 22.0f;      // metres ahead that it looks for cars
 // In the wake of a car ahead the air pushes back less: up to this much more acceleration, m/s²,
-// fading out over the range, on straights only (where the speed is high).
+// fading out over the range, once the speed is up and it is on the throttle.
 constexpr float kSlipstreamRange = 30.0f;   // metres
 constexpr float kSlipstreamPush = 2.0f;
 constexpr float kSlipstreamSpeed = 12.0f;   // m/s
@@ -71,9 +73,15 @@ float moveTowards(float current, float target, float maxStep) {
 }  // namespace
 
 void AiDriver::awake() {
+  if (varySkill) {
+    engine::Random& random = engine().random();
+    cornerGrip *= random.range(1.0f - kSkillSpread, 1.0f + kSkillSpread);
+    brakingDeceleration *= random.range(1.0f - kSkillSpread, 1.0f + kSkillSpread);
+    laneOffset += random.range(-kLineSpread, kLineSpread);
+    pace = random.value();
+  }
   car_ = getComponent<CarController>();
   DrivingControls::aiSteer = true;
-  pace = engine().random().value();
   if (const CarController* car = car_.get()) {
     float front = 0.0f, rear = 0.0f;
     for (const CarWheel& wheel : car->wheels) {

@@ -29,8 +29,12 @@ class AiDriver : public engine::Behaviour {
   float lookAheadTime = 0.5f;
   // Its preferred offset from the centre line, metres, positive right.
   float laneOffset = 0.0f;
+  // When it wakes, each driver draws its own grip, braking and line around the values above from
+  // the engine's random numbers (the same for the same seed), so that a field of rivals spreads out
+  // and overtakes. Clear it on a template to keep the values exactly.
+  bool varySkill = true;
   // How quick this driver is against the others, 0 (slowest) to 1 (quickest): how much of
-  // `cornerGrip` it uses and how hard it presses the throttle. Drawn at random when it takes the car.
+  // `cornerGrip` it uses and how hard it presses the throttle. Drawn with the rest of its skill.
   float pace = 0.5f;
   // How far its form may swing from `pace` from one lap to the next (drawn anew each lap).
   float formSwing = 0.7f;

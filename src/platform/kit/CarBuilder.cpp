@@ -19,35 +19,35 @@ constexpr WheelPlace kWheels[] = {
 
 }  // namespace
 
-engine::SceneObject& buildCarTemplate(engine::Engine& engine, const CarSpec& rule) {
-  engine::SceneObject& root = engine.createTemplate(rule.name);
+engine::SceneObject& buildCarTemplate(engine::Engine& engine, const CarData& data) {
+  engine::SceneObject& root = engine.createTemplate(data.name);
   root.setLayer(KitLayers::cars);
   auto& body = root.addComponent<physics::Rigidbody>();
-  body.setMass(rule.mass);
-  body.setCenterOfMass(rule.centerOfMass);
+  body.setMass(data.mass);
+  body.setCenterOfMass(data.centerOfMass);
   body.setAngularDrag(0.05f);
 
   engine::SceneObject& shell = engine.createObject("Body", &root.transform());
   shell.setLayer(KitLayers::cars);
-  shell.transform().setLocalPosition(rule.bodyCenter);
-  shell.addComponent<physics::BoxCollider>().size = rule.bodySize;
+  shell.transform().setLocalPosition(data.bodyCenter);
+  shell.addComponent<physics::BoxCollider>().size = data.bodySize;
 
   auto& car = root.addComponent<CarController>();
-  car.setCarConfig(rule.config);
+  car.setCarConfig(data.config);
   for (const WheelPlace& place : kWheels) {
     engine::SceneObject& wheelObject = engine.createObject(place.name, &root.transform());
     wheelObject.setLayer(KitLayers::cars);
-    const float x = place.left ? -rule.wheelHalfTrack : rule.wheelHalfTrack;
-    wheelObject.transform().setLocalPosition({x, rule.wheelMountY, place.front ? rule.wheelFrontZ : rule.wheelRearZ});
+    const float x = place.left ? -data.wheelHalfTrack : data.wheelHalfTrack;
+    wheelObject.transform().setLocalPosition({x, data.wheelMountY, place.front ? data.wheelFrontZ : data.wheelRearZ});
     auto& collider = wheelObject.addComponent<physics::WheelCollider>();
-    collider.radius = rule.wheelRadius;
+    collider.radius = data.wheelRadius;
     // Wheels stand on the road and the ground, never on cars or walls (a wheel pressed against a
     // wall would otherwise climb it).
     collider.groundMask = ~(KitLayers::bit(KitLayers::cars) | KitLayers::bit(KitLayers::walls));
     engine::SceneObject& model = engine.createObject("Model", &wheelObject.transform());
     car.wheels.push_back({collider, model.transform(), place.front, place.left});
   }
-  car.setWheelConfigs(rule.frontWheels, rule.rearWheels);
+  car.setWheelConfigs(data.frontWheels, data.rearWheels);
   return root;
 }
 

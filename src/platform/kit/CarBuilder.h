@@ -3,7 +3,7 @@
 // collider for the body, the car controller, and four wheel objects ("Wheel FL", "Wheel FR",
 // "Wheel RL", "Wheel RR") each with a wheel collider and a child "Model" that follows the wheel's
 // pose. The body's box object is "Body" (renderers and painters go there).
-#include "platform/kit/CarSpec.h"
+#include "platform/kit/CarData.h"
 
 namespace engine {
 class Engine;
@@ -12,6 +12,6 @@ class SceneObject;
 
 namespace kit {
 
-engine::SceneObject& buildCarTemplate(engine::Engine& engine, const CarSpec& rule);
+engine::SceneObject& buildCarTemplate(engine::Engine& engine, const CarData& data);
 
 }  // namespace kit

@@ -348,6 +348,11 @@ void CarController::start() {
 }
 
 void CarController::lateUpdate() {
+  if (posedWheels_.empty()) return;
+  // The usual car (model under the wheel's object, the wheel's object under the car's root, no
+  // scale) is posed in local terms from the root's one world placement; anything else the long way.
+  const glm::vec3 rootPosition = transform().position();
+  const glm::quat rootRotation = transform().rotation();
   for (const std::size_t i : posedWheels_) {
     const physics::WheelCollider* collider = wheels[i].collider.get();
     engine::Transform* model = wheels[i].model.get();
@@ -355,7 +360,16 @@ void CarController::lateUpdate() {
     glm::vec3 position;
     glm::quat rotation;
     collider->getWorldPose(position, rotation);
-    model->setPositionAndRotation(position, rotation);
+    const engine::Transform* holder = model->parent();
+    if (holder == nullptr || holder->parent() != &transform()) {
+      model->setPositionAndRotation(position, rotation);
+      continue;
+    }
+    const glm::quat holderRotation = rootRotation * holder->localRotation();
+    const glm::vec3 holderPosition = rootPosition + rootRotation * holder->localPosition();
+    const glm::quat inverse = glm::conjugate(holderRotation);
+    model->setLocalPosition(inverse * (position - holderPosition));
+    model->setLocalRotation(inverse * rotation);
   }
 }
 

@@ -14,8 +14,12 @@ engine::MaterialPtr plainMaterial(std::string name, engine::Color color, float s
 }
 
 void showMesh(engine::SceneObject& object, engine::MeshPtr mesh, engine::MaterialPtr material) {
-  object.addComponent<engine::MeshFilter>().setSharedMesh(std::move(mesh));
-  object.addComponent<engine::MeshRenderer>().setSharedMaterial(std::move(material));
+  auto* filter = object.getComponent<engine::MeshFilter>();
+  (filter != nullptr ? *filter : object.addComponent<engine::MeshFilter>()).setSharedMesh(std::move(mesh));
+  auto* renderer = object.getComponent<engine::MeshRenderer>();
+  if (renderer == nullptr) renderer = &object.addComponent<engine::MeshRenderer>();
+  renderer->setSharedMaterial(std::move(material));
+  renderer->setEnabled(true);
 }
 
 engine::SceneObject& meshChild(engine::Engine& engine, engine::Transform& parent, const std::string& name,

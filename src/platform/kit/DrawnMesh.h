@@ -16,7 +16,8 @@ namespace kit {
 
 engine::MaterialPtr plainMaterial(std::string name, engine::Color color, float smoothness = 0.2f);
 
-// Adds the filter and renderer to the object.
+// Gives the object a mesh filter and an enabled mesh renderer (its own, when it has them already)
+// showing the mesh in the material.
 void showMesh(engine::SceneObject& object, engine::MeshPtr mesh, engine::MaterialPtr material);
 // A new child of parent at its parent's origin that shows the mesh.
 engine::SceneObject& meshChild(engine::Engine& engine, engine::Transform& parent, const std::string& name,

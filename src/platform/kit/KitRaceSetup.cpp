@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
-#include "platform/kit/AiDriver.h"
 #include "platform/kit/CarController.h"
 #include "platform/kit/DataError.h"
 #include "platform/kit/DriftRaceEntity.h"
@@ -11,13 +10,6 @@
 #include "platform/kit/KitRace.h"
 
 namespace kit {
-
-void varyAiDriver(AiDriver& driver, engine::Engine& engine) {
-  engine::Random& random = engine.random();
-  driver.cornerGrip = random.range(0.55f, 0.65f);
-  driver.brakingDeceleration = random.range(5.5f, 7.0f);
-  driver.laneOffset = random.range(-2.0f, 2.0f);
-}
 
 KitRaceSetup setUpKitRace(engine::Engine& engine, const TrackData& track,
                           const std::vector<const engine::SceneObject*>& carTemplates, const KitRaceOptions& options) {
@@ -51,7 +43,7 @@ KitRaceSetup setUpKitRace(engine::Engine& engine, const TrackData& track,
       setup.player = &car;
       setUpPlayerDriver(car);
     } else {
-      varyAiDriver(giveCarToAi(car), engine);
+      giveCarToAi(car);
     }
   }
   if (options.drift) {

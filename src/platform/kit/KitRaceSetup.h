@@ -1,7 +1,7 @@
 #pragma once
 // Sets up a race of the kit's own in the active scene: the track, the player's car and its rivals
-// on the grid (cars drawn at random from the templates, rivals driven by AI drivers of varied
-// skill), a KitRace that releases them after the start delay, and the race entity.
+// on the grid (cars drawn at random from the templates, rivals driven by AI drivers), a KitRace
+// that releases them after the start delay, and the race entity.
 #include <memory>
 #include <vector>
 
@@ -37,8 +37,5 @@ struct KitRaceSetup {
 // Throws DataError when the grid has fewer slots than cars or there is no template.
 KitRaceSetup setUpKitRace(engine::Engine& engine, const TrackData& track,
                           const std::vector<const engine::SceneObject*>& carTemplates, const KitRaceOptions& options);
-
-// Varies an AI driver's skill so that a field of rivals spreads out and overtakes.
-void varyAiDriver(class AiDriver& driver, engine::Engine& engine);
 
 }  // namespace kit

@@ -1,9 +1,7 @@
 #pragma once
-// The kit's race camera, on an object with a camera: follows a car from its current view, easing
-// towards where the view wants it so that bumps and slides do not shake the picture. With no car
-// given it follows the race's player car, so it picks the car up when the race places it.
-// "Next camera" (nextCamera(), or the key `nextCameraKey` while driving) cycles through the views.
-#include <string>
+// The race camera: follows a car (the one set, else the race's player car) from one of its views,
+// easing after it so that bumps do not shake the picture; nextCamera() steps through the views.
+// It moves its own object, which carries the drawing camera.
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -15,39 +13,32 @@ namespace kit {
 
 class CarController;
 
-struct RaceCameraView {
-  std::string name;
-  float distance;     // metres behind the car (negative: ahead of its centre)
-  float height;       // metres above the car's origin
-  float lookAhead;    // the point looked at lies this far ahead of the car...
-  float lookHeight;   // ...and this high above its origin
-  float fieldOfView;  // degrees, vertical
-  float sharpness;    // 1/s: how fast the camera closes on its place; 0 rides fixed to the car
-};
-
-class RaceCamera final : public engine::Behaviour {
+class RaceCamera : public engine::Behaviour {
  public:
-  // Chase, far chase, high and bonnet.
-  static const std::vector<RaceCameraView>& views();
+  struct View {
+    glm::vec3 offset;   // where the camera sits, in the car's heading frame (x right, y up, z ahead)
+    glm::vec3 lookAt;   // the point it looks at, in the same frame
+    float follow;       // how fast it closes on that place, per second (0: it jumps there)
+  };
 
-  engine::Ref<CarController> carToFollow;
-  std::string nextCameraKey = "c";
+  std::vector<View> views{
+      {{0.0f, 2.2f, -6.5f}, {0.0f, 1.0f, 2.0f}, 8.0f},    // chase
+      {{0.0f, 3.5f, -11.0f}, {0.0f, 1.0f, 3.0f}, 6.0f},   // far chase
+      {{0.0f, 1.3f, 0.4f}, {0.0f, 1.2f, 10.0f}, 0.0f},    // bonnet
+      {{0.0f, 14.0f, -14.0f}, {0.0f, 0.0f, 4.0f}, 4.0f},  // high
+  };
+  engine::Ref<CarController> target;
 
   void nextCamera();
-  int viewIndex() const noexcept { return view_; }
-  const RaceCameraView& view() const;
-  // carToFollow, else the registered race's player car (nullptr when there is neither).
-  CarController* followedCar() const;
+  int currentView() const noexcept { return view_; }
+  // The car it follows now, or nullptr.
+  CarController* followed() const;
 
-  void start() override;
   void lateUpdate() override;
 
  private:
-  void follow(const CarController& car, bool jump);
-
   int view_ = 0;
-  engine::Ref<CarController> followed_;  // the car of the last frame, to jump to a new one at once
-  glm::vec3 heading_{0.0f, 0.0f, 1.0f};
+  bool placed_ = false;
 };
 
 }  // namespace kit

@@ -7,7 +7,8 @@
 //   "Walls"         pieces of the walls, or of the barriers beyond the run-off (walls layer),
 //   "StartFinish"   on the line, facing the driving direction,
 //   "Grid"          with children "CarPosition 0".. in grid order.
-// The pieces' meshes are kept on the result for whoever draws them.
+// The pieces collide; their meshes are kept on the result, and kit::dressTrack (TrackVisuals.h)
+// draws them.
 #include <memory>
 #include <vector>
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshPrimitives.h"
+#include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/MeshBatch.h"
 #include "platform/kit/Track.h"
@@ -20,14 +22,23 @@ namespace {
 // The drawn ground lies under the one the wheels meet, and reaches to the horizon, so the road
 // always shows over it and no edge of the world is seen.
 constexpr float kGroundDrawnAt = -0.04f;
-constexpr float kGroundDrawnMargin = 1500.0f;
+constexpr float kGroundDrawnReach = 1300.0f;  // metres beyond the collision ground
 constexpr float kRunoffDrawnAt = -0.015f;
 constexpr float kPaintHeight = 0.012f;  // lines painted on the road stand this far above it
-constexpr int kStripeSegments = 2;      // path segments per kerb stripe
 constexpr float kEdgeLineInset = 0.35f;
 constexpr float kEdgeLineWidth = 0.25f;
 
-// The track's pieces drawn with the meshes they collide with: child i of the holder has mesh i.
+struct Stripes {
+  int segments;  // path segments per stripe
+  const char* names[2];
+  engine::Color colours[2];
+};
+
+const Stripes kKerbStripes{2, {"Kerb stripes red", "Kerb stripes white"}, {trackLooks::kerbRed, trackLooks::kerbWhite}};
+const Stripes kWallPanels{8, {"Wall panels light", "Wall panels blue"}, {trackLooks::wall, trackLooks::wallBand}};
+
+// The track's pieces drawn flat-shaded with the meshes they collide with: child i of the holder has
+// mesh i.
 void drawPieces(engine::Transform* holder, const BuiltTrack::Meshes& meshes, const engine::MaterialPtr& material) {
   if (holder == nullptr) return;
   const std::size_t count = std::min(static_cast<std::size_t>(holder->childCount()), meshes.size());
@@ -46,37 +57,44 @@ void addBothSides(MeshBatch& batch, const TrackPath& path, float from, float to,
   batch.addFlat(stripMesh(path, -to, -from, height, 0, n));
 }
 
-void drawGround(engine::SceneObject& ground, const TrackPath& path) {
-  glm::vec3 low(1e9f), high(-1e9f);
-  for (const glm::vec3& p : path.points()) {
-    low = glm::min(low, p);
-    high = glm::max(high, p);
+// The collision ground's quad spread out to the horizon and lowered under it.
+void drawGround(engine::SceneObject& ground, const physics::CollisionMesh& collided) {
+  if (collided.vertices.empty()) return;
+  glm::vec3 centre(0.0f);
+  for (const glm::vec3& v : collided.vertices) centre += v / static_cast<float>(collided.vertices.size());
+  physics::CollisionMesh drawn = collided;
+  for (glm::vec3& v : drawn.vertices) {
+    v += glm::sign(v - centre) * kGroundDrawnReach;
+    v.y = kGroundDrawnAt;
   }
-  low -= glm::vec3(kGroundDrawnMargin);
-  high += glm::vec3(kGroundDrawnMargin);
-  physics::CollisionMesh quad;
-  quad.vertices = {{low.x, kGroundDrawnAt, low.z}, {low.x, kGroundDrawnAt, high.z}, {high.x, kGroundDrawnAt, high.z},
-                   {high.x, kGroundDrawnAt, low.z}};
-  quad.indices = {0, 1, 2, 0, 2, 3};
   MeshBatch batch;
-  batch.addFlat(quad);
+  batch.addFlat(drawn);
   showMesh(ground, batch.build("Ground"), plainMaterial("Grass", trackLooks::grass, 0.0f));
 }
 
-void drawKerbStripes(engine::Engine& engine, engine::Transform& kerbs, const TrackPath& path, float half,
-                     const TrackEdges& edges) {
-  MeshBatch stripes[2];
-  const int n = path.segmentCount();
-  for (int first = 0, stripe = 0; first < n; first += kStripeSegments, ++stripe) {
-    const int count = std::min(kStripeSegments, n - first);
-    MeshBatch& batch = stripes[stripe % 2];
-    batch.addFlat(bandMesh(path, -half - edges.kerbWidth, -half, edges.kerbHeight, first, count));
-    batch.addFlat(bandMesh(path, half, half + edges.kerbWidth, edges.kerbHeight, first, count));
+// The builder's own plain drawing of the pieces under a holder gives way to the striped one.
+void hidePieces(engine::Transform& holder) {
+  for (engine::Transform* piece : holder.children()) {
+    if (auto* renderer = piece->sceneObject().getComponent<engine::MeshRenderer>()) renderer->setEnabled(false);
   }
-  meshChild(engine, kerbs, "Kerb stripes red", stripes[0].build("Kerb stripes red"),
-            plainMaterial("Kerb red", trackLooks::kerbRed, 0.3f));
-  meshChild(engine, kerbs, "Kerb stripes white", stripes[1].build("Kerb stripes white"),
-            plainMaterial("Kerb white", trackLooks::kerbWhite, 0.3f));
+}
+
+// Bands on both sides of the road from `inner` to `outer` metres off the centre line, `height`
+// tall, in stripes of two alternating colours.
+void drawStripedBands(engine::Engine& engine, engine::Transform& holder, const TrackPath& path, float inner, float outer,
+                      float height, const Stripes& stripes) {
+  MeshBatch batches[2];
+  const int n = path.segmentCount();
+  for (int first = 0, stripe = 0; first < n; first += stripes.segments, ++stripe) {
+    const int count = std::min(stripes.segments, n - first);
+    MeshBatch& batch = batches[stripe % 2];
+    batch.addFlat(bandMesh(path, -outer, -inner, height, first, count));
+    batch.addFlat(bandMesh(path, inner, outer, height, first, count));
+  }
+  for (int i = 0; i < 2; ++i) {
+    meshChild(engine, holder, stripes.names[i], batches[i].build(stripes.names[i]),
+              plainMaterial(stripes.names[i], stripes.colours[i], 0.3f));
+  }
 }
 
 // A flat painted box of the given size whose bottom lies on the holder's ground, at (x, z).
@@ -128,14 +146,20 @@ void dressTrack(engine::Engine& engine, const BuiltTrack& built, const TrackData
   const float wallFrom = kerbs ? half + edges.kerbWidth + edges.runoff : half;
 
   drawPieces(root.find("Road"), built.road, plainMaterial("Road", trackLooks::road, 0.15f));
-  drawPieces(root.find("Walls"), built.walls, plainMaterial("Wall", trackLooks::wall, 0.1f));
-  if (engine::Transform* ground = root.find("Ground")) drawGround(ground->sceneObject(), path);
+  if (engine::Transform* walls = root.find("Walls")) {
+    hidePieces(*walls);
+    drawStripedBands(engine, *walls, path, wallFrom, wallFrom + edges.thickness, edges.height, kWallPanels);
+  }
+  if (engine::Transform* ground = root.find("Ground"); ground != nullptr && built.ground) {
+    drawGround(ground->sceneObject(), *built.ground);
+  }
 
   MeshBatch lines;
   addBothSides(lines, path, half - kEdgeLineInset - kEdgeLineWidth, half - kEdgeLineInset, kPaintHeight);
   meshChild(engine, root, "Edge lines", lines.build("Edge lines"), plainMaterial("Edge lines", trackLooks::roadLine));
   if (engine::Transform* kerbHolder = root.find("Kerbs"); kerbs && kerbHolder != nullptr) {
-    drawKerbStripes(engine, *kerbHolder, path, half, edges);
+    hidePieces(*kerbHolder);
+    drawStripedBands(engine, *kerbHolder, path, half, half + edges.kerbWidth, edges.kerbHeight, kKerbStripes);
     MeshBatch gravel;
     addBothSides(gravel, path, half + edges.kerbWidth, wallFrom, kRunoffDrawnAt);
     meshChild(engine, root, "Runoff", gravel.build("Runoff"), plainMaterial("Gravel", trackLooks::runoff, 0.0f));

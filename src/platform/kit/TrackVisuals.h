@@ -1,8 +1,9 @@
 #pragma once
-// Gives a built track its looks: mesh renderers on the road, wall and ground pieces (the very
-// meshes the wheels and bodies collide with), red and white kerb stripes, gravel on the run-off,
-// white edge lines, the chequered start/finish line, a mark at every grid slot, and simple roadside
-// scenery beyond the barriers. Nothing it adds collides with anything.
+// Gives a built track its final looks over the builder's plain surfaces: the road pieces in the
+// road's colour (the very meshes the wheels roll on), grass reaching to the horizon, walls in light
+// and blue panels, red and white kerb stripes, gravel on the run-off, white edge lines, the
+// chequered start/finish line, a mark at every grid slot, and simple roadside scenery beyond the
+// barriers. Nothing it adds collides with anything.
 namespace engine {
 class Engine;
 }

@@ -1,4 +1,4 @@
-#include "platform/kit/CarSpec.h"
+#include "platform/kit/CarData.h"
 
 #include "platform/kit/FieldReader.h"
 #include "platform/kit/RecordsJson.h"
@@ -15,9 +15,9 @@ void readVector(const nlohmann::json& json, const std::string& path, glm::vec3& 
 
 }  // namespace
 
-CarSpec parseCarSpec(const std::string& text, const std::string& source) {
+CarData parseCarData(const std::string& text, const std::string& source) {
   const nlohmann::json json = parseJson(text, source);
-  CarSpec car;
+  CarData car;
   FieldReader r(json, source);
   r.read("name", car.name);
   r.read("mass", car.mass);
@@ -43,8 +43,8 @@ CarSpec parseCarSpec(const std::string& text, const std::string& source) {
   return car;
 }
 
-CarSpec loadCarSpec(const std::filesystem::path& file) {
-  return parseCarSpec(readDataFile(file), file.string());
+CarData loadCarData(const std::filesystem::path& file) {
+  return parseCarData(readDataFile(file), file.string());
 }
 
 }  // namespace kit

@@ -17,7 +17,7 @@
 
 namespace kit {
 
-struct CarSpec {
+struct CarData {
   std::string name;
   float mass = 1200.0f;
   glm::vec3 bodySize{1.8f, 0.6f, 4.2f};
@@ -34,7 +34,7 @@ struct CarSpec {
 };
 
 // Throws DataError naming the file and the entry.
-CarSpec parseCarSpec(const std::string& text, const std::string& source);
-CarSpec loadCarSpec(const std::filesystem::path& file);
+CarData parseCarData(const std::string& text, const std::string& source);
+CarData loadCarData(const std::filesystem::path& file);
 
 }  // namespace kit
