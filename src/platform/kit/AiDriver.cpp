@@ -34,7 +34,7 @@ constexpr float kPassOffsetSpeed = 4.0f;    // metres per second of lane change 
 constexpr float kSlowestGrip = 0.8f;        // share of `cornerGrip` the slowest driver uses...
 constexpr float kQuickestGrip = 1.05f;      // ...and the quickest
 constexpr float kSlowestThrottle = 0.6f;    // full throttle of the slowest driver
-// Drivers left behind push harder and the leader eases a little, so the field stays in touch.
+// Drivers left behind push harder and the leader eases off, so the field stays in touch.
 constexpr float kLeaderEase = 0.3f;         // pace the leader gives away
 constexpr float kAttackRange = 25.0f;       // metres behind the car ahead where it attacks...
 constexpr float kAttack = 0.3f;             // ...with this much more pace

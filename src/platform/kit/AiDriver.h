@@ -4,6 +4,10 @@
 // and, as a last resort, puts its car back onto the track. It drives every physics step once the
 // race has started.
 //
+// Rivals race each other: each driver has its own pace and a form that changes from lap to lap;
+// one left behind pushes, one on a rival's tail attacks and the leader eases off with its lead; a
+// car in another's wake is pulled along, and once it has a lane of its own it goes by.
+//
 // Steering follows the shared AI values: while `DrivingControls::aiSteer` is set each driver steers
 // itself and publishes its steering as `aiHorizontal`; while it is clear every AI driver steers
 // with `aiHorizontal` as the nudge buttons left it.
