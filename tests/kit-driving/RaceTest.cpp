@@ -87,6 +87,26 @@ TEST(AiDriver, RivalsRaceEachOtherWithoutGettingStuck) {
   }
 }
 
+TEST(AiDriver, AQuickerDriverBehindGetsPastASlowerOne) {
+  for (const unsigned seed : {1u, 2u}) {
+    Race race(seed, "harbour-loop", 1, 2);
+    // The rival starts ahead of the player's car, which the AI drives too.
+    kit::CarController& ahead = *race.cars().front();
+    kit::CarController& behind = *race.setup.player;
+    ASSERT_NE(&ahead, &behind);
+    for (kit::CarController* car : {&ahead, &behind}) {
+      kit::AiDriver& driver = *car->sceneObject().getComponent<kit::AiDriver>();
+      driver.pace = car == &ahead ? 0.0f : 1.0f;
+      driver.formSwing = 0.0f;
+    }
+    race.runToTheEnd(200.0f);
+    ASSERT_TRUE(race.setup.race->allFinished()) << "seed " << seed;
+    EXPECT_EQ(race.setup.entity->order().front(), &behind) << "seed " << seed;
+    EXPECT_EQ(race.resets(), 0) << "seed " << seed;
+    EXPECT_LT(race.widest, race.trackEdge()) << "seed " << seed;
+  }
+}
+
 TEST(RaceEntity, RanksTheCarsAsTheyOvertakeAndFinishesTheRace) {
   Race race(1, "harbour-loop", 5, 2);
   kit::KitRace& state = *race.setup.race;

@@ -12,6 +12,7 @@
 #include "platform/kit/RaceState.h"
 #include "platform/kit/SteerHelp.h"
 #include "platform/kit/Track.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace kit {
@@ -29,11 +30,27 @@ constexpr float kTroubleBeforeReset = 6.0f; // seconds without going well
 constexpr float kGoingWellSpeed = 4.0f;     // m/s
 constexpr float kOffTrackMargin = 6.0f;     // metres beyond the road's edge
 constexpr float kOffsetSpeed = 2.0f;        // metres per second of lane change
+constexpr float kPassOffsetSpeed = 3.0f;    // metres per second of lane change to pass a car
+constexpr float kSlowestGrip = 0.8f;        // share of `cornerGrip` the slowest driver uses...
+constexpr float kQuickestGrip = 1.05f;      // ...and the quickest
+constexpr float kSlowestThrottle = 0.6f;    // full throttle of the slowest driver
+// Drivers left behind push harder and the leader eases off, so the field stays in touch.
+constexpr float kLeaderEase = 0.3f;         // pace the leader gives away
+constexpr float kAttackRange = 25.0f;       // metres behind the car ahead where it attacks...
+constexpr float kAttack = 0.3f;             // ...with this much more pace
+constexpr float kCatchUpFrom = 25.0f;       // metres behind the car ahead where pushing starts
+constexpr float kCatchUpSpan = 60.0f;       // metres over which it pushes up to the most
+constexpr float kCatchUpMost = 0.5f;        // pace added at the most
 constexpr float kCarLength = 4.5f;
 constexpr float kCarWidth = 2.2f;
 constexpr float kSideGap = 0.8f;            // metres it keeps from a car alongside
 constexpr float kEdgeRoom = 2.5f;           // metres its line keeps from the road's edge
 constexpr float kTrafficRange = 22.0f;      // metres ahead that it looks for cars
+// In the wake of a car ahead the air pushes back less: up to this much more acceleration, m/s²,
+// fading out over the range, once the speed is up and it is on the throttle.
+constexpr float kSlipstreamRange = 30.0f;   // metres
+constexpr float kSlipstreamPush = 2.0f;
+constexpr float kSlipstreamSpeed = 12.0f;   // m/s
 constexpr float kCurvatureWindow = 6.0f;    // metres over which a bend's sharpness is judged
 constexpr float kEdgeMargin = 2.0f;         // metres from the road's edge where it slows and turns in
 constexpr float kEdgeSlowdown = 0.8f;
@@ -61,6 +78,7 @@ void AiDriver::awake() {
     cornerGrip *= random.range(1.0f - kSkillSpread, 1.0f + kSkillSpread);
     brakingDeceleration *= random.range(1.0f - kSkillSpread, 1.0f + kSkillSpread);
     laneOffset += random.range(-kLineSpread, kLineSpread);
+    pace = random.value();
   }
   car_ = getComponent<CarController>();
   DrivingControls::aiSteer = true;
@@ -74,6 +92,23 @@ void AiDriver::awake() {
     }
     if (front - rear > 0.5f) wheelBase_ = front - rear;
   }
+}
+
+float AiDriver::catchUp(const CarController& car) const {
+  const CarPositioning& own = car.positioning();
+  if (!own.tracking()) return 0.0f;
+  float gapAhead = -1.0f, gapBehind = 0.0f;
+  for (const auto& ref : raceCars(engine())) {
+    const CarController* other = ref.get();
+    if (other == nullptr || other == &car || !other->positioning().tracking()) continue;
+    const float gap = other->positioning().progress() - own.progress();
+    if (gap > 0.0f && (gapAhead < 0.0f || gap < gapAhead)) gapAhead = gap;
+    if (gap <= 0.0f && (gapBehind == 0.0f || gap > -gapBehind)) gapBehind = -gap;
+  }
+  const auto push = [](float gap) { return std::clamp((gap - kCatchUpFrom) / kCatchUpSpan, 0.0f, 1.0f) * kCatchUpMost; };
+  // The leader eases off the more the further it is ahead.
+  if (gapAhead < 0.0f) return -kLeaderEase - push(gapBehind);
+  return gapAhead < kAttackRange ? kAttack : push(gapAhead);
 }
 
 void AiDriver::buildSpeedProfile(const Track& track) {
@@ -133,18 +168,21 @@ void AiDriver::avoidTraffic(const CarController& car, const Track& track, float&
   const engine::Transform& self = car.transform();
   const float room = track.halfWidth() - kEdgeRoom;
   const std::vector<engine::Ref<CarController>> cars = raceCars(engine());
-  const float ownSpeed = car.forwardSpeed();
   const CarController* blocker = nullptr;
   float blockerLateral = 0.0f, nearest = kTrafficRange;
+  const float ownLateral = car.positioning().tracking() ? car.positioning().lateral() : currentOffset_;
+  towGap_ = kSlipstreamRange;
   for (const auto& ref : cars) {
     const CarController* other = ref.get();
     if (other == nullptr || other == &car) continue;
     const glm::vec3 relative = other->transform().position() - self.position();
     const float along = glm::dot(relative, self.forward());
-    if (std::fabs(along) > kTrafficRange) continue;
+    if (std::fabs(along) > kSlipstreamRange) continue;
     // The race keeps every car's place on the circuit; without a race, look it up.
     const CarPositioning& place = other->positioning();
     const float lateral = place.tracking() ? place.lateral() : path.project(other->transform().position(), segment_, 16).lateral;
+    if (along > kCarLength && std::fabs(ownLateral - lateral) < kCarWidth) towGap_ = std::min(towGap_, along);
+    if (std::fabs(along) > kTrafficRange) continue;
     const float gap = currentOffset_ - lateral;
     if (std::fabs(along) < kCarLength && std::fabs(gap) < kCarWidth + kSideGap) {
       // Alongside: make room rather than lean on it.
@@ -152,7 +190,6 @@ void AiDriver::avoidTraffic(const CarController& car, const Track& track, float&
       continue;
     }
     if (along <= 0.0f || along >= nearest || std::fabs(gap) > kCarWidth * 1.3f) continue;
-    if (other->forwardSpeed() >= ownSpeed && along > kCarLength * 2.0f) continue;  // not closing in
     nearest = along;
     blocker = other;
     blockerLateral = lateral;
@@ -168,7 +205,11 @@ void AiDriver::avoidTraffic(const CarController& car, const Track& track, float&
     } else {
       speedCap = std::max(0.0f, blocker->forwardSpeed() - 0.5f);
     }
-    if (nearest < kCarLength * 2.0f) speedCap = std::min(speedCap, std::max(0.0f, blocker->forwardSpeed() - 0.5f));
+    // Close behind and not yet out of its line: wait. Once it has a lane of its own it goes by.
+    const bool inItsLine = std::fabs(currentOffset_ - blockerLateral) < kCarWidth + kSideGap * 0.5f;
+    if (nearest < kCarLength * 2.0f && inItsLine) {
+      speedCap = std::min(speedCap, std::max(0.0f, blocker->forwardSpeed() - 0.5f));
+    }
   }
   offset = std::clamp(offset, -room, room);
 }
@@ -206,12 +247,16 @@ void AiDriver::fixedUpdate() {
     car->updateControls(0.0f, 0.0f, false);
     return;
   }
-  if (!track_) {
-    track_ = Track::find(engine());
-    if (const Track* found = track_.get()) buildSpeedProfile(*found);
-  }
+  if (!track_) track_ = Track::find(engine());
   const Track* track = track_.get();
   if (track == nullptr) return;
+  if (speedProfile_.empty()) buildSpeedProfile(*track);
+  // A new lap, a new form: the field's order is not settled by the first bend.
+  if (const int lap = car->positioning().lapsCompleted(); lap != formLap_) {
+    formLap_ = lap;
+    form_ = engine().random().range(-formSwing, formSwing);
+  }
+  const float drivingPace = std::clamp(std::clamp(pace + form_, 0.0f, 1.0f) + catchUp(*car), 0.0f, 1.0f);
   const TrackPath& path = track->path();
   const float dt = engine().time().fixedDeltaTime();
   // The race keeps the car's place on the circuit; without a race the driver follows it itself.
@@ -230,15 +275,18 @@ void AiDriver::fixedUpdate() {
   float offset = std::clamp(laneOffset, -(track->halfWidth() - kEdgeRoom), track->halfWidth() - kEdgeRoom);
   float speedCap = kTopSpeed;
   avoidTraffic(*car, *track, offset, speedCap);
-  currentOffset_ = moveTowards(currentOffset_, offset, kOffsetSpeed * dt);
+  currentOffset_ = moveTowards(currentOffset_, offset, (passSide_ != 0 ? kPassOffsetSpeed : kOffsetSpeed) * dt);
 
-  float target = std::min(plannedSpeed(*track, at.segment, std::max(4.0f, speed * 0.5f)), speedCap);
+  // Bend speeds go with the root of the grip used.
+  const float gripShare = kSlowestGrip + (kQuickestGrip - kSlowestGrip) * drivingPace;
+  float target = std::min(plannedSpeed(*track, at.segment, std::max(4.0f, speed * 0.5f)) * std::sqrt(gripShare), speedCap);
   // Drifting towards the edge: ease off so the tyres can pull the car back in.
   const float lateral = place.tracking() ? place.lateral() : at.lateral;
   if (std::fabs(lateral) > track->halfWidth() - kEdgeMargin) target *= kEdgeSlowdown;
   float pedal;
   if (speed < target) {
-    pedal = std::min(1.0f, 0.4f + (target - speed) * 0.5f);
+    const float fullThrottle = kSlowestThrottle + (1.0f - kSlowestThrottle) * drivingPace;
+    pedal = std::min(fullThrottle, 0.4f + (target - speed) * 0.5f);
   } else if (speed > target + 0.5f) {
     pedal = -std::clamp((speed - target) / 2.0f, 0.5f, 1.0f);
   } else {
@@ -257,6 +305,15 @@ void AiDriver::fixedUpdate() {
     steer_ = DrivingControls::aiHorizontal;
   }
   car->updateControls(steer_, pedal, false);
+  slipstream(*car, speed, pedal);
+}
+
+void AiDriver::slipstream(CarController& car, float speed, float pedal) const {
+  if (towGap_ >= kSlipstreamRange || speed < kSlipstreamSpeed || pedal <= 0.0f) return;
+  physics::Rigidbody* body = car.rigidbody();
+  if (body == nullptr) return;
+  const float push = kSlipstreamPush * (1.0f - towGap_ / kSlipstreamRange);
+  body->addForce(car.transform().forward() * (push * body->mass()));
 }
 
 }  // namespace kit
