@@ -29,7 +29,7 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 sudo=()
-if [ "$(id -u)" -ne 0 ]; then sudo=(sudo -n); fi
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
