@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the system packages the build, the tests and the game need, only those missing.
-# Uses sudo when not root; never prompts (CI has no standard input).
+# Uses sudo when not root; apt-get itself never prompts (CI has no standard input).
 set -euo pipefail
 
 packages=(
