@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/rooms/client/RoomClientImpl.h"
+#include "platform/rooms/client/StreamSchedule.h"
 #include "platform/rooms/protocol/ErrorCodes.h"
 #include "platform/rooms/protocol/Limits.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
@@ -81,8 +82,12 @@ void RoomClient::Impl::service() {
 }
 
 void RoomClient::Impl::serialiseStreams() {
-  if (!room || clock() < nextSerialiseMs) return;
-  nextSerialiseMs = std::max(nextSerialiseMs + 1000 / settings.serializationRate, clock());
+  if (!room) return;
+  const std::int64_t periodMs = 1000 / settings.serializationRate;
+  const std::int64_t now = timeSync.synchronised() ? timeSync.serverTime(clock()) : clock();
+  const std::int64_t tick = streamTick(now, streamPhaseMs(room->name, periodMs), periodMs);
+  if (tick == lastStreamTick) return;
+  lastStreamTick = tick;
   for (const auto& [id, view] : views) {
     if (view.ownerActor != localActor) continue;
     auto handler = handlers.find(id);

@@ -1,5 +1,6 @@
 #pragma once
 // The room client's state and logic behind the RoomClient facade. Internal to the client library.
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -84,7 +85,7 @@ struct RoomClient::Impl {
   TimeSync timeSync;
   std::int64_t nextTimeRequestMs = 0;
   int initialTimeRequests = 0;
-  std::int64_t nextSerialiseMs = 0;
+  std::int64_t lastStreamTick = std::numeric_limits<std::int64_t>::min();  // the server-clock tick last written in
 
   bool lobby = false;
   bool wantLobby = false;

@@ -1,0 +1,29 @@
+// The server-clock ticks owners write their streams on.
+#include <gtest/gtest.h>
+
+#include "platform/rooms/client/StreamSchedule.h"
+
+using namespace rooms;
+
+TEST(StreamScheduleTest, TicksChangeOncePerPeriodOnEitherSideOfZero) {
+  struct Case {
+    std::int64_t serverMs, phaseMs, periodMs, tick;
+  };
+  for (const Case& c : {Case{0, 0, 50, 0}, Case{49, 0, 50, 0}, Case{50, 0, 50, 1}, Case{36, 37, 50, -1},
+                        Case{37, 37, 50, 0}, Case{-13, 37, 50, -1}, Case{-14, 37, 50, -2}, Case{1036, 37, 33, 30}}) {
+    EXPECT_EQ(streamTick(c.serverMs, c.phaseMs, c.periodMs), c.tick)
+        << c.serverMs << " ms, phase " << c.phaseMs << ", period " << c.periodMs;
+  }
+}
+
+TEST(StreamScheduleTest, EveryPlayerOfARoomAgreesOnItsPhaseAndRoomsSpreadOverThePeriod) {
+  EXPECT_EQ(streamPhaseMs("load-7", 50), streamPhaseMs(std::string("load-") + "7", 50));
+  std::vector<int> perSlot(10, 0);
+  for (int room = 0; room < 1000; ++room) {
+    std::int64_t phase = streamPhaseMs("load-" + std::to_string(room), 50);
+    ASSERT_GE(phase, 0);
+    ASSERT_LT(phase, 50);
+    perSlot[static_cast<std::size_t>(phase / 5)]++;
+  }
+  for (int count : perSlot) EXPECT_GT(count, 50) << "1000 rooms over ten 5 ms slots";
+}
