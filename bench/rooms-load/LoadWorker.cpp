@@ -4,9 +4,13 @@
 
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <random>
 
+#include "platform/rooms/client/StreamSchedule.h"
+#include "platform/rooms/client/TimeSync.h"
 #include "platform/rooms/protocol/Codec.h"
+#include "platform/rooms/protocol/KeepAlive.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
 
 namespace rooms::load {
@@ -30,8 +34,13 @@ struct Player {
   ENetPeer* peer = nullptr;
   Stage stage = Stage::Connecting;
   int actor = 0;
-  std::int64_t nextSendNs = 0;
+  std::int64_t helloMs = 0;
+  std::int64_t phaseUs = 0;  // of its room's stream ticks
+  std::int64_t lastTick = std::numeric_limits<std::int64_t>::min();
+  std::int64_t nextSendNs = 0;  // with --unaligned
 };
+
+std::int64_t monotonicMs() { return monotonicNs() / 1'000'000; }
 
 }  // namespace
 
@@ -48,6 +57,7 @@ struct LoadWorker::Impl {
   std::vector<std::uint8_t> bytes;
   std::mt19937 random{std::random_device{}()};
   std::size_t connectNext = 0;
+  TimeSync serverClock;  // one estimate for the worker: its players share the machine's clock
 
   Impl(const LoadPlan& p, std::vector<int> r, LoadClock& c, WorkerResult& res)
       : plan(p), rooms(std::move(r)), clock(c), result(res) {}
@@ -73,7 +83,11 @@ struct LoadWorker::Impl {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
     for (std::size_t r = 0; r < rooms.size(); ++r) {
-      for (int i = 0; i < plan.players; ++i) players.push_back(Player{rooms[r], i});
+      for (int i = 0; i < plan.players; ++i) {
+        Player p{rooms[r], i};
+        p.phaseUs = streamPhaseUs(roomName(rooms[r]), 1'000'000 / plan.rate);
+        players.push_back(p);
+      }
     }
     roomCreated.assign(rooms.size(), false);
     return true;
@@ -97,6 +111,7 @@ struct LoadWorker::Impl {
         return;
       }
       p.peer->data = &p;
+      enet_peer_ping_interval(p.peer, keepAliveIntervalMs(static_cast<std::uint32_t>(random())));
     }
   }
 
@@ -110,7 +125,8 @@ struct LoadWorker::Impl {
   void onMessage(Player& p, std::span<const std::uint8_t> packet) {
     if (decoder.decode(packet, incoming) != DecodeStatus::Ok) return;
     if (auto* relayed = std::get_if<StreamRelayed>(&incoming)) return onStream(*relayed);
-    if (std::holds_alternative<Welcome>(incoming)) {
+    if (auto* welcome = std::get_if<Welcome>(&incoming)) {
+      serverClock.addSample(p.helloMs, welcome->serverTimeMs, monotonicMs());
       p.stage = Stage::WaitingForRoom;
       if (p.index == 0) {
         CreateRoom create;
@@ -150,21 +166,38 @@ struct LoadWorker::Impl {
     }
   }
 
-  void sendDueStreams(std::int64_t now) {
+  // Like the room client: a write when the server clock enters the room's next tick.
+  bool dueOnTick(Player& p, std::int64_t serverUs) {
+    std::int64_t tick = streamTick(serverUs, p.phaseUs, 1'000'000 / plan.rate);
+    if (tick == p.lastTick) return false;
+    p.lastTick = tick;
+    return true;
+  }
+
+  // Each player at its own random phase, as owners that ignore the server clock would write.
+  bool dueAtOwnPhase(Player& p, std::int64_t nowNs, std::int64_t fromNs) {
+    const std::int64_t period = 1'000'000'000LL / plan.rate;
+    if (p.nextSendNs == 0) p.nextSendNs = fromNs + std::uniform_int_distribution<std::int64_t>(0, period - 1)(random);
+    if (p.nextSendNs > nowNs) return false;
+    p.nextSendNs += period;
+    if (p.nextSendNs < nowNs) p.nextSendNs = nowNs + period;  // fell behind: skip rather than burst
+    return true;
+  }
+
+  void sendDueStreams() {
     std::int64_t from = clock.streamFromNs.load();
     if (from == 0 || clock.stopSending.load()) return;
-    const std::int64_t period = 1'000'000'000LL / plan.rate;
+    const std::int64_t nowNs = monotonicNs();
+    // The offset is whole milliseconds; the worker's clock gives the microseconds within.
+    const std::int64_t serverUs = serverClock.serverTime(0) * 1000 + nowNs / 1000;
     std::uint8_t payload[PayloadBytes] = {};
     for (Player& p : players) {
       if (p.stage != Stage::Ready) continue;
-      if (p.nextSendNs == 0) p.nextSendNs = from + std::uniform_int_distribution<std::int64_t>(0, period - 1)(random);
-      if (p.nextSendNs > now) continue;
+      if (!(plan.unaligned ? dueAtOwnPhase(p, nowNs, from) : dueOnTick(p, serverUs))) continue;
       std::int64_t stamp = monotonicNs();
       std::memcpy(payload, &stamp, sizeof stamp);
       send(p, StreamWrite{p.actor * ViewIdsPerActor + 1, Payload{payload}}, false);
       if (stamp >= clock.measureFromNs.load() && stamp < clock.measureUntilNs.load()) result.sent++;
-      p.nextSendNs += period;
-      if (p.nextSendNs < now) p.nextSendNs = now + period;  // fell behind: skip rather than burst
     }
     enet_host_flush(host);
   }
@@ -181,6 +214,7 @@ struct LoadWorker::Impl {
         auto* p = static_cast<Player*>(event.peer->data);
         if (event.type == ENET_EVENT_TYPE_CONNECT && p) {
           p->stage = Stage::Greeting;
+          p->helloMs = monotonicMs();
           send(*p, Hello{ProtocolVersion, plan.appId, plan.appVersion, "load"}, true);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
           if (p) onMessage(*p, {event.packet->data, event.packet->dataLength});
@@ -191,7 +225,7 @@ struct LoadWorker::Impl {
         status = enet_host_check_events(host, &event);
       }
       joinCreatedRooms();
-      sendDueStreams(monotonicNs());
+      sendDueStreams();
     }
     for (Player& p : players) {
       if (p.peer) enet_peer_disconnect(p.peer, 0);

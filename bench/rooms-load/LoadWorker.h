@@ -14,6 +14,7 @@ struct LoadPlan {
   std::uint16_t port = 0;
   int players = 4;         // per room
   int rate = 20;           // state messages per player per second
+  bool unaligned = false;  // each player at its own phase instead of on its room's server-clock ticks
   std::string appId = "racing";
   std::string appVersion = "1.0";
 };

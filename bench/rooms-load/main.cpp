@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
   app.add_option("--server-cpu", serverCpu, "pin the started server to this processor");
   app.add_option("--server-log", serverLog, "write the started server's log to this file (default: discarded)");
   app.add_option("--threads", threads, "load generator threads, each busy on one core (default 4)")->check(CLI::Range(1, 64));
+  bool unaligned = false;
+  app.add_flag("--unaligned", unaligned,
+               "each player streams at its own random phase instead of on its room's server-clock ticks");
   CLI11_PARSE(app, argc, argv);
   if (roomCount * players > 4095) {
     std::fprintf(stderr, "racing-rooms-load: at most 4095 players fit on one server\n");
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
   LoadPlan plan;
   plan.players = players;
   plan.rate = rate;
+  plan.unaligned = unaligned;
   process::ListeningProcess own({"the room server", process::besideThisProgram("racing-rooms").string(),
                                  {"--listen", "127.0.0.1:0", "--stats-every", "3600", "--busy-poll"},
                                  serverLog.empty() ? "/dev/null" : serverLog,

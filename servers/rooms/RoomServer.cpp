@@ -1,14 +1,17 @@
 #include "servers/rooms/RoomServer.h"
 
 #include <enet/enet.h>
+#include <poll.h>
 
 #include <chrono>
 #include <vector>
 
 #include "platform/rooms/protocol/Codec.h"
 #include "platform/rooms/protocol/ErrorCodes.h"
+#include "platform/rooms/protocol/KeepAlive.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
 #include "servers/rooms/ServerCore.h"
+#include "servers/rooms/SocketBatch.h"
 
 namespace rooms::server {
 namespace {
@@ -29,11 +32,13 @@ std::int64_t steadyMs() {
 // ENet behind the Outbox: one encode and one packet per message, shared by every receiver.
 struct RoomServer::Transport final : Outbox {
   ENetHost* host = nullptr;
+  std::unique_ptr<SocketBatch> batch;  // the host socket's datagrams, sent at the end of each service
   ServerStats& stats;
   std::vector<std::uint8_t> buffer;
 
   explicit Transport(ServerStats& s) : stats(s) {}
   ~Transport() override {
+    batch.reset();
     if (host) enet_host_destroy(host);
   }
 
@@ -108,6 +113,7 @@ std::optional<std::string> RoomServer::start() {
   ENetAddress bound{};
   enet_socket_get_address(transport_->host->socket, &bound);
   port_ = bound.port;
+  transport_->batch = std::make_unique<SocketBatch>(transport_->host->socket);
   core_ = std::make_unique<ServerCore>(config_, *transport_, log_, stats_, clock_);
   log_.info("serving region \"" + config_.region + "\" for \"" + config_.appId + "\" version \"" +
             config_.appVersion + "\" on " + config_.listenHost + ":" + std::to_string(port_));
@@ -115,8 +121,14 @@ std::optional<std::string> RoomServer::start() {
 }
 
 void RoomServer::serviceOnce(int timeoutMs) {
+  // The wait is ours, not the transport's: datagrams already taken from the kernel in a batch do not wake a
+  // wait on the socket.
+  if (timeoutMs > 0 && !transport_->batch->holdsReceived()) {
+    pollfd socket{transport_->host->socket, POLLIN, 0};
+    poll(&socket, 1, timeoutMs);
+  }
   ENetEvent event;
-  int result = enet_host_service(transport_->host, &event, static_cast<enet_uint32>(timeoutMs));
+  int result = enet_host_service(transport_->host, &event, 0);
   while (result > 0) {
     auto* session = static_cast<Session*>(event.peer->data);
     switch (event.type) {
@@ -124,6 +136,7 @@ void RoomServer::serviceOnce(int timeoutMs) {
         // Streams are dropped by our budgets, never by the transport's guess at congestion.
         enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                      ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+        enet_peer_ping_interval(event.peer, keepAliveIntervalMs(event.peer->incomingPeerID));
         event.peer->data = &core_->connect(event.peer, addressText(event.peer->address));
         break;
       }
@@ -145,6 +158,7 @@ void RoomServer::serviceOnce(int timeoutMs) {
   }
   if (result < 0) log_.error("the UDP transport failed while servicing");
   core_->tick();
+  transport_->batch->flush();
 }
 
 void RoomServer::run(const std::function<bool()>& stopRequested) {
@@ -168,12 +182,20 @@ void RoomServer::stop(const std::string& message) {
   std::int64_t deadline = steadyMs() + config_.shutdownGraceMs;
   while (core_->sessionCount() > 0 && steadyMs() < deadline) serviceOnce(10);
   enet_host_flush(transport_->host);
+  transport_->batch->flush();
   logStats();
 }
 
 std::size_t RoomServer::peerCount() const { return core_ ? core_->sessionCount() : 0; }
 std::size_t RoomServer::roomCount() const { return core_ ? core_->roomCount() : 0; }
 
-void RoomServer::logStats() { log_.info(formatStats(stats_, peerCount(), roomCount())); }
+void RoomServer::logStats() {
+  if (transport_ && transport_->batch) {
+    stats_.datagramsIn = transport_->batch->received();
+    stats_.datagramsOut = transport_->batch->sent();
+    stats_.socketDrops = transport_->batch->dropped();
+  }
+  log_.info(formatStats(stats_, peerCount(), roomCount()));
+}
 
 }  // namespace rooms::server

@@ -83,9 +83,9 @@ void RoomClient::Impl::service() {
 
 void RoomClient::Impl::serialiseStreams() {
   if (!room) return;
-  const std::int64_t periodMs = 1000 / settings.serializationRate;
-  const std::int64_t now = timeSync.synchronised() ? timeSync.serverTime(clock()) : clock();
-  const std::int64_t tick = streamTick(now, streamPhaseMs(room->name, periodMs), periodMs);
+  const std::int64_t periodUs = 1'000'000 / settings.serializationRate;
+  const std::int64_t nowMs = timeSync.synchronised() ? timeSync.serverTime(clock()) : clock();
+  const std::int64_t tick = streamTick(nowMs * 1000, streamPhaseUs(room->name, periodUs), periodUs);
   if (tick == lastStreamTick) return;
   lastStreamTick = tick;
   for (const auto& [id, view] : views) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/rooms/client/ConditionedLink.h"
+#include "platform/rooms/protocol/KeepAlive.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
 
 namespace rooms {
@@ -61,6 +62,7 @@ std::string Transport::start(const std::vector<RegionAddress>& targets, const Ne
       close();
       return "no room for another connection";
     }
+    enet_peer_ping_interval(target->peer, keepAliveIntervalMs(self.port));  // the port: different per client
     target->peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(targets_.size()));
     targets_.push_back(std::move(target));
   }
