@@ -3,7 +3,6 @@
 // by smoth degrees per second about the axis opposite to this zone's up vector, read in the
 // vehicle's own axes.
 #include "arcade/animation/SteeringZone.h"
-#include "platform/engine/Ref.h"
 
 namespace arcade {
 
@@ -11,7 +10,6 @@ class RotateVechileSteering final : public SteeringZone {
  public:
   static inline bool SteeringRotate = false;
 
-  engine::Ref<engine::SceneObject> vehicle;
   float smoth = 1.0f;  // degrees per second
 
   void awake() override;

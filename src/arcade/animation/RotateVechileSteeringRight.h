@@ -2,7 +2,6 @@
 // The right-hand curve zone: raises and lowers its own flag by the same trigger rules as
 // RotateVechileSteering, but turns nothing; vehicle and smooth are kept for the scenes that set them.
 #include "arcade/animation/SteeringZone.h"
-#include "platform/engine/Ref.h"
 
 namespace arcade {
 
@@ -10,7 +9,6 @@ class RotateVechileSteeringRight final : public SteeringZone {
  public:
   static inline bool SteeringRotate = false;
 
-  engine::Ref<engine::SceneObject> vehicle;
   float smooth = 1.0f;
 
  protected:
