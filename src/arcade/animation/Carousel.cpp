@@ -5,6 +5,19 @@
 
 namespace arcade {
 
+// The listeners hold a weak handle: a button that outlives its carousel clicks into nothing.
+void Carousel::start() {
+  const engine::Ref<Carousel> self(*this);
+  if (engine::ui::Button* button = right.get())
+    button->onClick().addListener([self] {
+      if (Carousel* carousel = self.get()) carousel->OnRight();
+    });
+  if (engine::ui::Button* button = left.get())
+    button->onClick().addListener([self] {
+      if (Carousel* carousel = self.get()) carousel->OnLeft();
+    });
+}
+
 engine::Transform* Carousel::row() const {
   engine::ui::RectTransform* rect = charactorSlider.get();
   return rect != nullptr ? &rect->transform() : nullptr;

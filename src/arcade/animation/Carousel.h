@@ -1,7 +1,8 @@
 #pragma once
 // The base of the menus' carousels: a row (a UI rectangle, moved through its transform's local
-// position) and its two arrow buttons, whose clicks the scene wires to OnRight() and OnLeft().
-// Which arrow a player can press is the button's interactable flag.
+// position) and its two arrow buttons. From its start the carousel listens to the buttons' clicks
+// (right: OnRight(), left: OnLeft()); which arrow a player can press is the button's interactable
+// flag.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
@@ -18,6 +19,7 @@ class Carousel : public engine::Behaviour {
   engine::Ref<engine::ui::Button> left;
   engine::Ref<engine::ui::Button> right;
 
+  void start() override;
   virtual void OnRight() = 0;
   virtual void OnLeft() = 0;
 

@@ -3,6 +3,7 @@
 #include "arcade/animation/AnimationScene.h"
 #include "arcade/animation/SlideCharactor.h"
 #include "arcade/animation/SlideWheel.h"
+#include "platform/engine/tween/Tween.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -37,11 +38,12 @@ struct CarouselScene {
 using CharacterRow = CarouselScene<arcade::SlideCharactor>;
 using WheelStrip = CarouselScene<arcade::SlideWheel>;
 
-TEST(SlideCharactor, RightEasesTheRowOneCardLeftAFractionOfTheWayEachPhysicsStep) {
+TEST(SlideCharactor, TheRightArrowEasesTheRowOneCardLeftAFractionOfTheWayEachPhysicsStep) {
   CharacterRow c;
   c.placeAt(0.0f);
   c.buttons(false, true);
-  c.carousel.OnRight();
+  c.scene.frames(1);
+  ASSERT_TRUE(c.right.click());
   EXPECT_TRUE(c.left.interactable());
   EXPECT_FLOAT_EQ(c.carousel.direction, -478.0f);
 
@@ -57,7 +59,8 @@ TEST(SlideCharactor, AFastRowLandsOnTheTargetInOneStep) {
   CharacterRow c;
   c.placeAt(-478.0f);
   c.carousel.speed = 200.0f;
-  c.carousel.OnRight();
+  c.scene.frames(1);
+  c.right.click();
   c.scene.frames(1);
   EXPECT_FLOAT_EQ(c.x(), -956.0f);
 }
@@ -66,7 +69,8 @@ TEST(SlideCharactor, LeftSlidesBackAndBlocksTheRightButtonWhileBelow900) {
   CharacterRow c;
   c.placeAt(-478.0f);
   c.buttons(true, false);
-  c.carousel.OnLeft();
+  c.scene.frames(1);
+  c.left.click();
   EXPECT_TRUE(c.right.interactable()) << "the press enables it";
   EXPECT_FLOAT_EQ(c.carousel.direction, 0.0f);
   c.scene.frames(1);
@@ -79,9 +83,10 @@ TEST(SlideCharactor, LeftSlidesBackAndBlocksTheRightButtonWhileBelow900) {
 TEST(SlideCharactor, TheLatestPressSetsTheTargetWhileBothFlagsStaySet) {
   CharacterRow c;
   c.placeAt(0.0f);
-  c.carousel.OnRight();
   c.scene.frames(1);
-  c.carousel.OnLeft();  // from -47.8: the target is now 430.2
+  c.right.click();
+  c.scene.frames(1);
+  c.left.click();  // from -47.8: the target is now 430.2
   c.scene.frames(300);
   EXPECT_TRUE(c.carousel._isSlideRight);
   EXPECT_TRUE(c.carousel._isSlideLeft);
@@ -122,10 +127,13 @@ TEST(SlideWheel, TheStripsPlaceDecidesTheButtonsAndBetweenTheStopsTheLeftIsOff) 
   }
 }
 
-TEST(SlideWheel, SpringsBetweenItsTwoStopsInHalfASecond) {
+TEST(SlideWheel, ItsArrowsSpringItBetweenTheTwoStopsInHalfASecond) {
   WheelStrip c;
   c.placeAt(0.0f);
-  c.carousel.OnRight();
+  c.scene.frames(1);
+  EXPECT_FALSE(c.left.click()) << "at the first stop the left arrow is blocked";
+  EXPECT_FALSE(engine::tween::isTweening(c.row));
+  ASSERT_TRUE(c.right.click());
   float lowest = 0.0f;
   for (int frame = 0; frame < 25; ++frame) {
     c.scene.frames(1);
@@ -138,7 +146,8 @@ TEST(SlideWheel, SpringsBetweenItsTwoStopsInHalfASecond) {
   EXPECT_TRUE(c.left.interactable());
   EXPECT_FALSE(c.right.interactable());
 
-  c.carousel.OnLeft();
+  EXPECT_FALSE(c.right.click()) << "at the second stop the right arrow is blocked";
+  ASSERT_TRUE(c.left.click());
   c.scene.frames(26);
   EXPECT_FLOAT_EQ(c.x(), 0.0f);
   EXPECT_FALSE(c.left.interactable());
