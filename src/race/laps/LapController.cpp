@@ -53,7 +53,9 @@ void LapController::onTriggerEnter(engine::Collider& other) {
     LapCountCheck = false;
     countLap();
   }
-  if (LapCounter == lapsToFinish && !finishing_.isRunning()) finishing_ = startRoutine(finish());
+  // Also on later crossings at three: the results scene replaces this one, and its routines with it,
+  // so the first finish is the one that loads it.
+  if (LapCounter == lapsToFinish) startRoutine(finish());
 }
 
 void LapController::countLap() {

@@ -44,8 +44,6 @@ class LapController final : public engine::Behaviour {
   void recordLapTime();
   engine::Routine banner(float seconds);
   engine::Routine finish();
-
-  engine::RoutineHandle finishing_;
 };
 
 }  // namespace race
