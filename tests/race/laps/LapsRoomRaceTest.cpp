@@ -89,9 +89,21 @@ TEST_F(LapsRoomRaceTest, OnlyTheLocalCarCountsAndThreeLapsEndNothingHere) {
   EXPECT_TRUE(course.hud->activeSelf());
   EXPECT_FALSE(course.finishPanel->activeSelf());
 
+  course.drive(*myCar, "OLK");
+  EXPECT_EQ(laps(), 3) << "a crossing without the checkpoint";
   course.drive(*myCar, "COLK");
   EXPECT_EQ(laps(), 4) << "the count goes on being shown";
   EXPECT_EQ(course.lapCount->text(), "4");
+}
+
+// The local player's car in a race that reads as single player: both counts see the crossing.
+TEST_F(LapsRoomRaceTest, OneCrossingCountsOnceWhenBothCountsApply) {
+  me.engine->preferences().setString("Singleplayer", "Level");
+  course.drive(*myCar, "COLK");
+  EXPECT_EQ(laps(), 1);
+  EXPECT_EQ(course.lapCount->text(), "1");
+  course.drive(*myCar, "OLK");
+  EXPECT_EQ(laps(), 1);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ TEST_F(LapsTest, ThreeLapsRecordTheirTimesAndOpenTheResultsTenSecondsAfterTheLas
     EXPECT_EQ(course.lapCount->text(), std::to_string(lap + 1));
     EXPECT_EQ(course.lapTimes[lap]->text(), lapRuns[lap].recorded) << "lap " << lap + 1;
     EXPECT_TRUE(course.banner->activeSelf());
+    EXPECT_FALSE(race::LapController::LapCountCheck) << "a single-player count disarms the line";
     if (lap < 2) {
       EXPECT_LT(course.line->timeRemaining, 0.3f) << "laps 1 and 2 restart the lap time";
       course.frames(1);
