@@ -70,6 +70,10 @@ TEST_F(LapsTest, AFreshLapTimeShowsOneSecondAndTheRaceTimeStartsAtTen) {
   course.seconds(1.0f);
   EXPECT_EQ(course.lapTime->text(), "00:02");
   EXPECT_EQ(course.raceTime->text(), "00 : 00 : 11");
+  engine_.time().setTimeScale(0.0f);
+  course.seconds(5.0f);
+  EXPECT_EQ(course.lapTime->text(), "00:02") << "a pause holds the lap time";
+  EXPECT_EQ(course.raceTime->text(), "00 : 00 : 11") << "and the race time";
 }
 
 TEST_F(LapsTest, TheLineCountsOnlyAfterTheCheckpointWhileOpen) {
