@@ -15,15 +15,16 @@ using arcade::VehicleManagerExtrapart;
 struct Kind {
   const char* name;
   const char* outcomeKey;
-  void (VehicleManagerExtrapart::*toggle)(int);
-  void (VehicleManagerExtrapart::*off)();
+  void (*toggle)(VehicleManagerExtrapart&, int);
+  void (*off)(VehicleManagerExtrapart&);
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 
-constexpr Kind bumper{"Bumper", "BumperNumber", &VehicleManagerExtrapart::OnBumper,
-                      &VehicleManagerExtrapart::OnBumperOff};
-constexpr Kind ramp{"Ramp", "RampNumber", &VehicleManagerExtrapart::OnRamp, &VehicleManagerExtrapart::OnRampOff};
+constexpr Kind bumper{"Bumper", "BumperNumber", [](VehicleManagerExtrapart& e, int i) { e.OnBumper(i); },
+                      [](VehicleManagerExtrapart& e) { e.OnBumperOff(); }};
+constexpr Kind ramp{"Ramp", "RampNumber", [](VehicleManagerExtrapart& e, int i) { e.OnRamp(i); },
+                    [](VehicleManagerExtrapart& e) { e.OnRampOff(); }};
 
 // A car with three variants of each extra, all hidden, as the templates hold them.
 class CarExtras : public ::testing::TestWithParam<Kind> {
@@ -40,12 +41,13 @@ class CarExtras : public ::testing::TestWithParam<Kind> {
     engine.step(0.02f);
   }
 
-  void toggle(int index) { (extras.*GetParam().toggle)(index); }
+  bool isBumper() const { return std::string(GetParam().name) == bumper.name; }
+  void toggle(int index) { GetParam().toggle(extras, index); }
   std::vector<engine::Ref<engine::SceneObject>>& parts() {
-    return GetParam().toggle == bumper.toggle ? extras.bumperDetails.Bumpers : extras.rampDetails.Ramps;
+    return isBumper() ? extras.bumperDetails.Bumpers : extras.rampDetails.Ramps;
   }
   int lastIndex() {
-    return GetParam().toggle == bumper.toggle ? extras.bumperDetails.Index : extras.rampDetails.Index;
+    return isBumper() ? extras.bumperDetails.Index : extras.rampDetails.Index;
   }
   // Which of the three variants are shown.
   std::array<bool, 3> shown() {
@@ -110,7 +112,7 @@ TEST_P(CarExtras, AnIndexOutsideTheVariantsOnlyRecordsTheIndex) {
 TEST_P(CarExtras, SwitchingOffHidesEveryVariant) {
   toggle(0);
   toggle(2);
-  (extras.*GetParam().off)();
+  GetParam().off(extras);
   EXPECT_EQ(shown(), (Shown{false, false, false}));
 }
 
