@@ -31,7 +31,7 @@ std::vector<SceneEntry> catalogue() {
       {s::SignIn, s::LoginScreen, buildSignInScene},
       {s::DashboardIndex, s::Dashboard, placeholder("Dashboard")},
       {s::TrackScreenPlay, "Lobby", placeholder("Multiplayer lobby")},
-      {s::Garage, s::vehicleSelection, placeholder("Garage")},
+      {s::Garage, s::vehicleSelection, buildGarageScene},
       {s::TrackSelection, s::track, placeholder("Track selection")},
       {6, s::MainManu, placeholder("Main menu")},
       {7, s::GamePlay, placeholder("Baltimore, track 1")},
