@@ -1,7 +1,7 @@
 #include "arcade/DestroyCoin.h"
 
-#include "arcade/PickupTags.h"
 #include "foundation/PreferenceKeys.h"
+#include "foundation/SceneObjectNames.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/AudioSource.h"
@@ -17,7 +17,7 @@ void DestroyCoin::awake() {
 }
 
 void DestroyCoin::onTriggerEnter(engine::Collider& other) {
-  if (!other.sceneObject().compareTag(carColliderTag) || !IsScoreCheck) return;
+  if (!other.sceneObject().compareTag(foundation::tags::Collider) || !IsScoreCheck) return;
   take();
   // A single-player coin takes itself twice: it rises twice as far, the flag is the same.
   if (engine().preferences().getString(foundation::keys::Singleplayer) == foundation::keys::singlePlayerMode) take();

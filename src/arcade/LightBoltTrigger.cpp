@@ -1,6 +1,6 @@
 #include "arcade/LightBoltTrigger.h"
 
-#include "arcade/PickupTags.h"
+#include "foundation/SceneObjectNames.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Animator.h"
@@ -19,7 +19,7 @@ engine::Animator* carAnimator(const engine::SceneObject& collider) {
 
 void LightBoltTrigger::onTriggerEnter(engine::Collider& other) {
   const engine::Transform* parent = other.transform().parent();
-  if (parent == nullptr || parent->sceneObject().name() != carCollidersName) return;
+  if (parent == nullptr || parent->sceneObject().name() != foundation::objectNames::Colliders) return;
   colVechile = other.sceneObject().ref();
   if (engine::Animator* animator = carAnimator(other.sceneObject())) animator->setEnabled(true);
   startRoutine(release());

@@ -1,6 +1,6 @@
 #include "arcade/OilSpillManager.h"
 
-#include "arcade/PickupTags.h"
+#include "foundation/SceneObjectNames.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 
@@ -9,7 +9,7 @@ namespace arcade {
 void OilSpillManager::awake() { engine().destroy(sceneObject(), lifeSeconds); }
 
 void OilSpillManager::onTriggerEnter(engine::Collider& other) {
-  if (other.sceneObject().compareTag(carColliderTag)) collideVechile = other.sceneObject().ref();
+  if (other.sceneObject().compareTag(foundation::tags::Collider)) collideVechile = other.sceneObject().ref();
   // Anything that enters starts a timer; only a remembered car is spun.
   OilBool = true;
   startRoutine(spinTimer());

@@ -1,14 +1,14 @@
 #include "arcade/PrizeboxDestroy.h"
 
-#include "arcade/PickupTags.h"
 #include "arcade/Slots.h"
+#include "foundation/SceneObjectNames.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 
 namespace arcade {
 
 void PrizeboxDestroy::onTriggerEnter(engine::Collider& other) {
-  if (!other.sceneObject().compareTag(carColliderTag)) return;
+  if (!other.sceneObject().compareTag(foundation::tags::Collider)) return;
   if (engine::SceneObject* panel = PowerReel.get()) {
     panel->setActive(true);
     if (Slots* machine = panel->getComponent<Slots>()) machine->setEnabled(true);

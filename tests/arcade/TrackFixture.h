@@ -3,7 +3,7 @@
 // moves them) and the pickups' triggers they drive through.
 #include <string>
 
-#include "arcade/PickupTags.h"
+#include "foundation/SceneObjectNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/physics/BoxCollider.h"
@@ -30,8 +30,8 @@ struct Track {
 
   // A car whose box collider sits on `body` under `holder` (normally "Colliders") on its root;
   // `tag` is the collider's tag.
-  Car car(const std::string& name, glm::vec3 at = kAway, const std::string& holder = arcade::carCollidersName,
-          const std::string& tag = arcade::carColliderTag) {
+  Car car(const std::string& name, glm::vec3 at = kAway, const std::string& holder = foundation::objectNames::Colliders,
+          const std::string& tag = foundation::tags::Collider) {
     Car made;
     made.root = &engine.createObject(name);
     made.root->transform().setPosition(at);
