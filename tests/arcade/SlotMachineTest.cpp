@@ -118,6 +118,15 @@ TEST_F(SlotMachineTest, AStoppedReelDealsItsSymbolsToDistinctRows) {
   }
 }
 
+TEST_F(SlotMachineTest, AReelWithoutItsRowRectangleDealsNothingAndSaysSo) {
+  engine::Engine engine(engine::EngineOptions{1u, {}, "test", false});
+  engine::SceneObject& strip = engine.createObject("LooseReel");
+  engine.createObject("Symbol", &strip.transform()).transform().setPosition({0.0f, 42.0f, 0.0f});
+  strip.addComponent<arcade::Reel>().RandomPosition();
+  EXPECT_EQ(strip.transform().child(0)->position().y, 42.0f);
+  EXPECT_TRUE(engine.log().capture().contains(engine::LogLevel::Warning, "Reel LooseReel has no parent rectangle"));
+}
+
 TEST_F(SlotMachineTest, DealingKeepsXAndZAndDiffersBetweenSeeds) {
   std::vector<std::vector<float>> deals;
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
