@@ -1,17 +1,11 @@
 #pragma once
-// A scene's display behaviour: applies the display settings to the volume on its scene object.
-#include <memory>
-
+// The scenes' display behaviours: two kinds that do the same, each with its own Pvolume, placed
+// on the post-processing volumes of the scenes that apply the display settings.
 #include "menus/DisplayValuesApplier.h"
 
 namespace menus {
 
-class DisplayController final : public DisplayValuesApplier {
- public:
-  static inline std::shared_ptr<engine::PostProcessProfile> Pvolume;
-
- protected:
-  std::shared_ptr<engine::PostProcessProfile>& ProfileSlot() override { return Pvolume; }
-};
+using DisplayController = DisplayValues<struct DisplayControllerTag>;
+using DisplayControler = DisplayValues<struct DisplayControlerTag>;
 
 }  // namespace menus

@@ -25,4 +25,14 @@ class DisplayValuesApplier : public engine::Behaviour {
   virtual std::shared_ptr<engine::PostProcessProfile>& ProfileSlot() = 0;
 };
 
+// An applier with its own static profile slot, one per Tag.
+template <class Tag>
+class DisplayValues final : public DisplayValuesApplier {
+ public:
+  static inline std::shared_ptr<engine::PostProcessProfile> Pvolume;
+
+ protected:
+  std::shared_ptr<engine::PostProcessProfile>& ProfileSlot() override { return Pvolume; }
+};
+
 }  // namespace menus

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "MenuFixture.h"
-#include "menus/DisplayControler.h"
 #include "menus/DisplayController.h"
 #include "menus/DisplayManager.h"
 #include "menus/SettingController.h"
