@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     app.add_option("--tls-cert", tlsCert, "PEM certificate chain: serve HTTPS")->check(CLI::ExistingFile);
     app.add_option("--tls-key", tlsKey, "PEM private key of --tls-cert")->check(CLI::ExistingFile);
     app.add_option("--outbox", outbox, "folder for recovery mails when no SMTP server is configured");
-    app.add_option("--recovery-link-base", linkBase, "address of the password page put into recovery mails");
+    app.add_option("--recovery-link-base", linkBase, "address of the password page put into recovery mails (default: this server's own /recover)");
     app.add_option("--argon2-passes", passes, "argon2id time cost (default 2)");
     app.add_option("--argon2-memory-kib", memoryKib, "argon2id memory per hash in KiB (default 19456)");
     app.add_option("--max-concurrent-hashes", hashSlots, "password hashes running at once (default: cores)");

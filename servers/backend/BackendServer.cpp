@@ -122,7 +122,15 @@ BackendServer::~BackendServer() { stop(); }
 void BackendServer::start() {
     impl_->boundPort = impl_->listener.start();
     impl_->running = true;
-    const ServerSettings& settings = impl_->settings;
+    ServerSettings& settings = impl_->settings;
+    if (settings.recoveryLinkBase.empty()) {
+        // Known only now when the port was picked at start; the recovery service reads the settings it was given.
+        settings.recoveryLinkBase = baseUrl() + "/recover";
+        if (settings.host == "0.0.0.0" || settings.host == "::") {
+            Log::warning("recovery mails link to " + settings.recoveryLinkBase +
+                         "; set recoveryLinkBase to the address players reach");
+        }
+    }
     Log::info("started database=" + std::string(settings.database.rfind("sqlite:", 0) == 0 ? "sqlite" : "postgresql") +
               " title=" + settings.titleId + " hash_slots=" + std::to_string(impl_->hasher.maxConcurrent()) +
               (settings.tlsCert.empty() ? " http" : " https"));

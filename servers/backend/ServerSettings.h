@@ -36,7 +36,7 @@ struct ServerSettings {
     RateLimit recoveryMailsPerAccount{3, 3600};
     RateLimit recoveryMailsPerAddress{10, 3600};
 
-    std::string recoveryLinkBase = "http://127.0.0.1:8080/recover";
+    std::string recoveryLinkBase;  // empty: this server's own /recover page at the address it listens on
     std::int64_t recoveryTokenLifetimeSeconds = 3600;
     std::string mailFrom = "accounts@racing.invalid";
     std::string outboxFolder = "outbox";

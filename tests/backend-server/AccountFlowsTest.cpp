@@ -100,6 +100,18 @@ TEST_F(AccountFlows, RecoveryLinksExpireAndMailsAreLimitedPerAccount) {
     EXPECT_EQ(login("player@example.com", "secret1").status, 200);
 }
 
+TEST(AccountRecovery, WithoutAConfiguredLinkBaseMailsLinkToThisServersOwnPage) {
+    TestServer server(Storage::Sqlite, [](server::ServerSettings& settings, server::ServerParts&) {
+        settings.recoveryLinkBase.clear();  // as on a local server started on a free port
+    });
+    const json registration = {{"TitleId", "TEST1"}, {"Email", "p@example.com"}, {"Password", "secret1"}, {"Username", "player"}};
+    ASSERT_EQ(postJson(server.baseUrl(), "/client/register", registration.dump(), "").status, 200);
+    const json request = {{"TitleId", "TEST1"}, {"Email", "p@example.com"}};
+    ASSERT_EQ(postJson(server.baseUrl(), "/client/send-account-recovery-email", request.dump(), "").status, 200);
+    ASSERT_EQ(server.outbox().size(), 1u);
+    EXPECT_THAT(server.outbox()[0], HasSubstr(server.baseUrl() + "/recover?token="));
+}
+
 TEST_F(AccountFlows, TheRecoveryPageEscapesWhatItEchoes) {
     const RawAnswer page = get(server->baseUrl(), "/recover?token=%22%3E%3Cscript%3Ex%3C%2Fscript%3E");
     EXPECT_THAT(page.body, Not(HasSubstr("<script>")));
