@@ -1,5 +1,8 @@
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "MenuFixture.h"
 #include "menus/MessageBox.h"
@@ -9,6 +12,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/kit/AssetFolder.h"
+#include "platform/kit/KitSettings.h"
 
 namespace {
 
@@ -96,6 +101,18 @@ TEST_F(MessageBoxTest, AnActionMayShowTheNextBox) {
   tap(*first->CancelButton);
   ASSERT_TRUE(MessageBox::HasActiveMessageBox());
   EXPECT_EQ(caption(MessageBox::ActiveMessageBox()->MessageText), "And synced");
+}
+
+TEST_F(MessageBoxTest, WithoutItsTemplateShowSaysSoAndShowsNothing) {
+  std::ifstream file(kit::assetFolder() / "Settings.json");
+  nlohmann::json settings = nlohmann::json::parse(file);
+  settings["ResourcesSettings"]["MessageBoxTemplate"] = "NoSuchBox";
+  kit::KitSettings::loadText(settings.dump());
+  MessageBox* box = MessageBox::Show("Lost connection");
+  kit::KitSettings::loadFile(kit::assetFolder() / "Settings.json");
+  EXPECT_EQ(box, nullptr);
+  EXPECT_FALSE(MessageBox::HasActiveMessageBox());
+  EXPECT_TRUE(engine_->log().capture().contains(engine::LogLevel::Error, "NoSuchBox"));
 }
 
 }  // namespace
