@@ -13,13 +13,14 @@ namespace menus {
 
 class DisplayManager final : public engine::Behaviour {
  public:
+  engine::Ref<engine::ui::Slider> mainSlider;  // white-balance temperature
+  engine::Ref<engine::ui::Slider> tintSlider;
+  engine::Ref<engine::ui::Slider> ContSlider;  // contrast
+
+  // The stored values, 0 at process start.
   static inline int Slidervalue = 0;
   static inline int TintSlidervalue = 0;
   static inline int ContSlidervalue = 0;
-
-  engine::Ref<engine::ui::Slider> mainSlider;
-  engine::Ref<engine::ui::Slider> tintSlider;
-  engine::Ref<engine::ui::Slider> ContSlider;
 
   void start() override;
 
