@@ -1,0 +1,24 @@
+#include "race/laps/LapCheckmanager.h"
+
+#include "race/laps/LapController.h"
+#include "race/laps/LapTrack.h"
+
+namespace race {
+
+void LapCheckmanager::start() { IsLapCompleted = false; }
+
+void LapCheckmanager::onTriggerEnter(engine::Collider& other) {
+  if (!laptrack::isRacingCar(other)) return;
+  if (laptrack::isLocalPlayersCar(other)) arm();
+  if (laptrack::isSinglePlayer(engine())) arm();
+}
+
+void LapCheckmanager::arm() {
+  IsLapCompleted = true;
+  laptrack::setShown(FirstCollider, false);
+  laptrack::setShown(FirstTurnCollider, true);
+  laptrack::setShown(firstArrow, false);
+  LapController::LapCountCheck = true;
+}
+
+}  // namespace race
