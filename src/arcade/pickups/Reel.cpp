@@ -1,4 +1,4 @@
-#include "arcade/Reel.h"
+#include "arcade/pickups/Reel.h"
 
 #include <vector>
 

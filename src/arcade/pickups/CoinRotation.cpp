@@ -1,4 +1,4 @@
-#include "arcade/CoinRotation.h"
+#include "arcade/pickups/CoinRotation.h"
 
 #include "platform/engine/SceneObject.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "arcade/Reel.h"
-#include "arcade/Slots.h"
+#include "arcade/pickups/Reel.h"
+#include "arcade/pickups/Slots.h"
 #include "platform/engine/Engine.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "arcade/powerAnim.h"
+#include "arcade/pickups/powerAnim.h"
 
 #include <string_view>
 #include <vector>
 
-#include "arcade/MaterialResources.h"
-#include "arcade/Slots.h"
+#include "arcade/pickups/MaterialResources.h"
+#include "arcade/pickups/Slots.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshRenderer.h"
 

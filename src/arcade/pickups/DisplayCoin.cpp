@@ -1,8 +1,8 @@
-#include "arcade/DisplayCoin.h"
+#include "arcade/pickups/DisplayCoin.h"
 
 #include <string>
 
-#include "arcade/DestroyCoin.h"
+#include "arcade/pickups/DestroyCoin.h"
 #include "foundation/PreferenceKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Text.h"

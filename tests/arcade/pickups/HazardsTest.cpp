@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TrackFixture.h"
-#include "arcade/LightBoltTrigger.h"
-#include "arcade/OilSpillManager.h"
+#include "arcade/pickups/LightBoltTrigger.h"
+#include "arcade/pickups/OilSpillManager.h"
 
 namespace {
 

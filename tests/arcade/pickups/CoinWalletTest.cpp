@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "arcade/DestroyCoin.h"
-#include "arcade/DisplayCoin.h"
-#include "arcade/TotalMoney.h"
-#include "arcade/WindowHistory.h"
+#include "arcade/pickups/DestroyCoin.h"
+#include "arcade/pickups/DisplayCoin.h"
+#include "arcade/pickups/TotalMoney.h"
 #include "foundation/PreferenceKeys.h"
+#include "menus/Window.h"
+#include "menus/WindowsController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/kit/PlayerProfile.h"
@@ -91,23 +92,32 @@ TEST_F(CoinLabelTest, TheTotalIsReadAgainEachCoinSoOtherWritersAreNotUndone) {
   EXPECT_EQ(race.score(), 10);
 }
 
-// The money label of a menu window, with a stand-in for the window stack's history.
+// A window that just shows and hides its object.
+struct PlainWindow final : menus::Window {
+  void Open() override { sceneObject().setActive(true); }
+  void Close() override { sceneObject().setActive(false); }
+};
+
+// The money label of a menu window, beside the menu's window stack.
 class MoneyLabelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    arcade::WindowHistory::HasWindowsHistory = [this] { return history_; };
-  }
-  void TearDown() override { arcade::WindowHistory::HasWindowsHistory = nullptr; }
-
   engine::ui::Text& openLabel() {
     engine::SceneObject& label = engine_.createObject("Money");
     engine::ui::Text& text = label.addComponent<engine::ui::Text>();
     label.addComponent<arcade::TotalMoney>();
     return text;
   }
+  menus::WindowsController& openWindowStack() {
+    engine::SceneObject& stack = engine_.createObject("Windows");
+    return stack.addComponent<menus::WindowsController>();
+  }
+  PlainWindow& window(const std::string& name) {
+    engine::SceneObject& object = engine_.createObject(name);
+    object.setActive(false);
+    return object.addComponent<PlainWindow>();
+  }
 
   engine::Engine engine_{engine::EngineOptions{5u, {}, "test", false}};
-  bool history_ = false;
 };
 
 TEST_F(MoneyLabelTest, ShowsTheProfilesMoneyAndEveryNewValue) {
@@ -123,20 +133,21 @@ TEST_F(MoneyLabelTest, ShowsTheProfilesMoneyAndEveryNewValue) {
 TEST_F(MoneyLabelTest, DrawnExactlyWhileTheWindowHistoryHoldsAWindow) {
   engine::ui::Text& text = openLabel();
   engine_.step(kFrame);
+  EXPECT_FALSE(text.enabled()) << "no window stack: no history";
+
+  menus::WindowsController& windows = openWindowStack();
+  PlainWindow& garage = window("Garage");
+  engine_.step(kFrame);
   EXPECT_FALSE(text.enabled());
-  history_ = true;
+  windows.OpenWindow(garage);
   engine_.step(kFrame);
   EXPECT_TRUE(text.enabled());
-  history_ = false;
+  windows.OnBack(true);
   engine_.step(kFrame);
   EXPECT_FALSE(text.enabled());
-  history_ = true;
+  windows.OpenWindow(garage);
   engine_.step(kFrame);
   EXPECT_TRUE(text.enabled()) << "a hidden label keeps watching and comes back";
-
-  arcade::WindowHistory::HasWindowsHistory = nullptr;
-  engine_.step(kFrame);
-  EXPECT_FALSE(text.enabled()) << "no window stack: no history";
 }
 
 TEST_F(MoneyLabelTest, ADestroyedLabelStopsListening) {

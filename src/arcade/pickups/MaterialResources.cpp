@@ -1,4 +1,4 @@
-#include "arcade/MaterialResources.h"
+#include "arcade/pickups/MaterialResources.h"
 
 namespace arcade {
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "arcade/CoinRotation.h"
-#include "arcade/MaterialResources.h"
-#include "arcade/Slots.h"
-#include "arcade/powerAnim.h"
-#include "arcade/prizeboxRoatate.h"
+#include "arcade/pickups/CoinRotation.h"
+#include "arcade/pickups/MaterialResources.h"
+#include "arcade/pickups/Slots.h"
+#include "arcade/pickups/powerAnim.h"
+#include "arcade/pickups/prizeboxRoatate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshRenderer.h"
 

@@ -1,4 +1,4 @@
-#include "arcade/LightBoltTrigger.h"
+#include "arcade/pickups/LightBoltTrigger.h"
 
 #include "foundation/SceneObjectNames.h"
 #include "platform/engine/Collider.h"

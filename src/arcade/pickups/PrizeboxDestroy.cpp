@@ -1,6 +1,6 @@
-#include "arcade/PrizeboxDestroy.h"
+#include "arcade/pickups/PrizeboxDestroy.h"
 
-#include "arcade/Slots.h"
+#include "arcade/pickups/Slots.h"
 #include "foundation/SceneObjectNames.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"

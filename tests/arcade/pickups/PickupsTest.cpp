@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TrackFixture.h"
-#include "arcade/DestroyCoin.h"
-#include "arcade/DisplayCoin.h"
-#include "arcade/PrizeboxDestroy.h"
-#include "arcade/Reel.h"
-#include "arcade/Slots.h"
+#include "arcade/pickups/DestroyCoin.h"
+#include "arcade/pickups/DisplayCoin.h"
+#include "arcade/pickups/PrizeboxDestroy.h"
+#include "arcade/pickups/Reel.h"
+#include "arcade/pickups/Slots.h"
 #include "foundation/PreferenceKeys.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/engine/ui/Text.h"

@@ -1,8 +1,9 @@
-#include "arcade/TotalMoney.h"
+#include "arcade/pickups/TotalMoney.h"
 
 #include <string>
 
-#include "arcade/WindowHistory.h"
+#include "menus/Window.h"
+#include "menus/WindowsController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/kit/PlayerProfile.h"
@@ -16,7 +17,10 @@ void TotalMoney::awake() {
 }
 
 void TotalMoney::update() {
-  if (engine::ui::Text* label = TotalMoneyText.get()) label->setEnabled(WindowHistory::holdsWindow());
+  engine::ui::Text* label = TotalMoneyText.get();
+  if (label == nullptr) return;
+  const menus::WindowsController* windows = menus::WindowsController::Instance();
+  label->setEnabled(windows != nullptr && windows->HasWindowsHistory());
 }
 
 void TotalMoney::onDestroy() { kit::PlayerProfile::moneyChanged().removeListener(moneyListener); }

@@ -1,4 +1,4 @@
-#include "arcade/prizeboxRoatate.h"
+#include "arcade/pickups/prizeboxRoatate.h"
 
 #include "platform/engine/Engine.h"
 

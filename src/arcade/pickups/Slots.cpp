@@ -1,6 +1,6 @@
-#include "arcade/Slots.h"
+#include "arcade/pickups/Slots.h"
 
-#include "arcade/Reel.h"
+#include "arcade/pickups/Reel.h"
 #include "platform/engine/Engine.h"
 
 namespace arcade {

@@ -1,4 +1,4 @@
-#include "arcade/DestroyCoin.h"
+#include "arcade/pickups/DestroyCoin.h"
 
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneObjectNames.h"

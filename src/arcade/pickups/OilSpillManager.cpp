@@ -1,4 +1,4 @@
-#include "arcade/OilSpillManager.h"
+#include "arcade/pickups/OilSpillManager.h"
 
 #include "foundation/SceneObjectNames.h"
 #include "platform/engine/Collider.h"
