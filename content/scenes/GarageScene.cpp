@@ -121,9 +121,9 @@ void addUpgrades(engine::SceneObject& canvas, CarSelectionController& garage) {
   slider.AddUpgrades = add;
 }
 
-// The specification sliders: display only, each with its value beside it.
-void addSpecification(engine::SceneObject& canvas) {
-  engine::SceneObject& panel = addPanel(canvas, "Specification", {-400.0f, -230.0f}, {400.0f, 180.0f});
+// The car's figures as sliders: display only, each with its value beside it.
+void addCarFigures(engine::SceneObject& canvas) {
+  engine::SceneObject& panel = addPanel(canvas, "Stats", {-400.0f, -230.0f}, {400.0f, 180.0f});
   const std::pair<const char*, float> rows[] = {{"Speed", 0.8f}, {"Acceleration", 0.6f}, {"Handling", 0.7f}};
   float y = 60.0f;
   for (const auto& [name, value] : rows) {
@@ -168,7 +168,7 @@ void buildGarageScene(engine::Scene& scene) {
   wire<CarSelectionController>(addButton(canvas, "SelectionUp", "Cars", {0.0f, 240.0f}, {160.0f, 50.0f}), garage,
                                &CarSelectionController::SelectionUp);
   addUpgrades(canvas, garage);
-  addSpecification(canvas);
+  addCarFigures(canvas);
   addNumberField(canvas);
   wire<CarSelectionController>(addButton(canvas, "Back", "Back", {-560.0f, 240.0f}, {140.0f, 50.0f}), garage,
                                &CarSelectionController::OnBack);

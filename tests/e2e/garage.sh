@@ -22,7 +22,7 @@ pref IndexBumper
 print Ford/#0/#1
 print Ford/#1/#2
 print Ford/#3
-print Canvas/Specification/SpeedValue
+print Canvas/Stats/SpeedValue
 click Canvas/NumberField/Plus
 print Canvas/NumberField/OutputTxt/Shadow/Mirror
 click Canvas/UpgradesDock/Left
@@ -53,7 +53,7 @@ expect_out 'pref IndexBumper int 2'
 expect_out 'Ford/#0/#1: object active=1'
 expect_out 'Ford/#1/#2: object active=1'
 expect_out 'Ford/#3: object active=1'
-expect_out 'Canvas/Specification/SpeedValue: 0.8'
+expect_out 'Canvas/Stats/SpeedValue: 0.8'
 expect_out 'Canvas/NumberField/OutputTxt/Shadow/Mirror: 2'
 expect_out 'Canvas/UpgradesDock/Left: button interactable=0 active=1'
 expect_out 'pref IndexRamp int -1'
