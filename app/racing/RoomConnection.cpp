@@ -6,11 +6,11 @@
 namespace app {
 
 RoomConnection::RoomConnection(multiplayer::OnlineSession* session) : session_(session) {
-  if (session_ != nullptr) race::setOnlineConnection(this);
+  if (session_ != nullptr) race::OnlineConnection::setCurrent(this);
 }
 
 RoomConnection::~RoomConnection() {
-  if (race::onlineConnection() == this) race::setOnlineConnection(nullptr);
+  if (race::OnlineConnection::current() == this) race::OnlineConnection::setCurrent(nullptr);
 }
 
 void RoomConnection::disconnect() {

@@ -98,7 +98,7 @@ void LeaderBoardManager::LoadMainMenuOk() { LoadMainMenu(); }
 
 void LeaderBoardManager::LoadMainMenu() {
   engine().scenes().loadScene(foundation::scenes::MainManu);
-  if (OnlineConnection* connection = onlineConnection()) connection->disconnect();
+  if (OnlineConnection* connection = OnlineConnection::current()) connection->disconnect();
   SwitchController::isAIControlEnabled = false;
   LapController::LapCounter = 0;
 }

@@ -8,10 +8,13 @@ class OnlineConnection {
  public:
   virtual ~OnlineConnection() = default;
   virtual void disconnect() = 0;
-};
 
-// The program's connection, or nullptr; not owned, clear it before it dies.
-OnlineConnection* onlineConnection() noexcept;
-void setOnlineConnection(OnlineConnection* connection) noexcept;
+  // The program's connection, or nullptr; not owned, clear it before it dies.
+  static OnlineConnection* current() noexcept { return current_; }
+  static void setCurrent(OnlineConnection* connection) noexcept { current_ = connection; }
+
+ private:
+  static inline OnlineConnection* current_ = nullptr;
+};
 
 }  // namespace race

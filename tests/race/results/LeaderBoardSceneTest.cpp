@@ -119,7 +119,7 @@ TEST_F(LeaderBoardScene, ButtonsBackToTheMainMenu) {
                         Case{paths::resultsBack, 3, true, 0}}) {
     SCOPED_TRACE(c.button);
     CountingConnection connection;
-    race::setOnlineConnection(&connection);
+    race::OnlineConnection::setCurrent(&connection);
     race::LapController::LapCounter = 3;
     race::SwitchController::isAIControlEnabled = true;
     openResults();
@@ -129,7 +129,7 @@ TEST_F(LeaderBoardScene, ButtonsBackToTheMainMenu) {
     EXPECT_EQ(race::LapController::LapCounter, c.lapsAfter);
     EXPECT_EQ(race::SwitchController::isAIControlEnabled, c.selfDrivingAfter);
     EXPECT_EQ(connection.disconnects, c.disconnects);
-    race::setOnlineConnection(nullptr);
+    race::OnlineConnection::setCurrent(nullptr);
   }
   race::LapController::LapCounter = 0;
   race::SwitchController::isAIControlEnabled = false;
