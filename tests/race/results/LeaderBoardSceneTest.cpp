@@ -70,6 +70,8 @@ TEST_F(LeaderBoardScene, ABoardOfMoreThanNineShowsTheTopNineFromPositionZero) {
   EXPECT_EQ(listed.front().substr(listed.front().size() - 4), " 109") << "best first";
   EXPECT_EQ(listed.back().substr(0, 2), "8 ");
   EXPECT_EQ(listed.back().substr(listed.back().size() - 4), " 101");
+  frames(5 * 60);
+  EXPECT_TRUE(shown(std::string(paths::resultsRows) + "/Row(Clone)")) << "the copies show with the list";
 }
 
 TEST_F(LeaderBoardScene, TheListPanelReplacesTheFetchingTextAfterFiveSeconds) {

@@ -17,6 +17,7 @@
 #include "platform/kit/PlayerProfile.h"
 #include "race/results/AttentionUI.h"
 #include "race/results/BestResultsUI.h"
+#include "race/results/LeaderBoardManager.h"
 #include "race/results/PlayerContinuse.h"
 #include "race/results/ScoreManager.h"
 
@@ -98,6 +99,61 @@ TEST_F(ContinuePopup, HidesAndGoesOnToResultsOrTheMainMenu) {
     EXPECT_EQ(activeScene(), c.scene);
     EXPECT_EQ(race::PlayerContinuse::Instance.get(), nullptr) << "gone with its scene";
   }
+}
+
+// A results screen of the test's own: a row template with only two texts, and no accounts client.
+class ResultsWithoutService : public SmallScene {
+ protected:
+  void SetUp() override {
+    engine.preferences().setInt(foundation::keys::Score, 70);
+    open([this](engine::Scene& scene) {
+      manager = &scene.createObject("Results").addComponent<race::LeaderBoardManager>();
+      score = &text(scene, "Score");
+      manager->Score = *score;
+      engine::SceneObject& board = scene.createObject("Board");
+      fetching = &scene.createObject("Fetching", &board.transform());
+      list = &scene.createObject("List", &board.transform());
+      list->setActive(false);
+      rows = &scene.createObject("Rows", &list->transform());
+      engine::SceneObject& row = scene.createObject("Row");
+      row.setActive(false);
+      scene.createObject("Position", &row.transform()).addComponent<engine::ui::Text>();
+      scene.createObject("Player", &row.transform()).addComponent<engine::ui::Text>();
+      manager->DamageLeaderBoard = board;
+      manager->rowParent = *rows;
+      manager->rowTemplate = row;
+    });
+  }
+
+  race::LeaderBoardManager* manager = nullptr;
+  engine::ui::Text* score = nullptr;
+  engine::SceneObject* fetching = nullptr;
+  engine::SceneObject* list = nullptr;
+  engine::SceneObject* rows = nullptr;
+};
+
+TEST_F(ResultsWithoutService, ShowsTheTotalSaysWhyNothingIsSentAndStillSwitchesToTheList) {
+  EXPECT_EQ(score->text(), "70");
+  EXPECT_TRUE(engine.log().capture().contains(engine::LogLevel::Warning, "LeaderBoardManager: no accounts client for the leaderboard"));
+  EXPECT_TRUE(engine.log().capture().contains(engine::LogLevel::Warning, "LeaderBoardManager: no accounts client for the score"));
+  frames(5 * 60 + 1);
+  EXPECT_FALSE(fetching->activeSelf());
+  EXPECT_TRUE(list->activeSelf());
+}
+
+// Rows are only added, so a second answer appends a second list; a template short of texts fills
+// the ones it has.
+TEST_F(ResultsWithoutService, AnswersAppendRowsAndAShortTemplateFillsWhatItHas) {
+  const racing::backend::LeaderboardResult answer{{{0, "AAAA", 50, "Ace"}, {1, "BBBB", 20, "Bea"}}};
+  manager->OnLeaderboardGet(answer);
+  manager->OnLeaderboardGet(answer);
+  ASSERT_EQ(rows->transform().childCount(), 4);
+  const auto texts = rows->transform().child(3)->sceneObject().getComponentsInChildren<engine::ui::Text>(true);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]->text(), "1");
+  EXPECT_EQ(texts[1]->text(), "BBBB");
+  EXPECT_TRUE(engine.log().capture().contains(engine::LogLevel::Warning, "fewer than three texts"));
+  EXPECT_TRUE(engine.log().capture().contains("1Bea20"));
 }
 
 using BestResults = SmallScene;
