@@ -10,6 +10,7 @@
 #include "platform/engine/media/AudioClip.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "race/SwitchController.h"
 #include "race/laps/LapController.h"
 #include "race/results/LeaderBoardManager.h"
@@ -72,6 +73,13 @@ TEST_F(LeaderBoardScene, ABoardOfMoreThanNineShowsTheTopNineFromPositionZero) {
   EXPECT_EQ(listed.back().substr(listed.back().size() - 4), " 101");
   frames(5 * 60);
   EXPECT_TRUE(shown(std::string(paths::resultsRows) + "/Row(Clone)")) << "the copies show with the list";
+  // The scene stands the rows one under the other, the best at the top.
+  const engine::Transform& parent = at(paths::resultsRows).transform();
+  for (int i = 1; i < parent.childCount(); ++i) {
+    const auto* above = parent.child(i - 1)->sceneObject().getComponent<engine::ui::RectTransform>();
+    const auto* below = parent.child(i)->sceneObject().getComponent<engine::ui::RectTransform>();
+    EXPECT_GT(above->anchoredPosition().y, below->anchoredPosition().y) << "row " << i;
+  }
 }
 
 TEST_F(LeaderBoardScene, TheListPanelReplacesTheFetchingTextAfterFiveSeconds) {
