@@ -36,7 +36,7 @@ std::vector<SceneEntry> catalogue() {
       {6, s::MainManu, placeholder("Main menu")},
       {7, s::GamePlay, placeholder("Baltimore, track 1")},
       {8, s::Setting, buildSettingScene},
-      {9, s::LeaderBoard, placeholder("Leaderboard")},
+      {9, s::LeaderBoard, buildLeaderBoardScene},
       {10, s::GamePlay2, placeholder("Baltimore, track 2")},
       {11, s::GamePlay3, placeholder("Baltimore, track 3")},
       {12, s::GamePlay4, placeholder("Baltimore, track 4")},
