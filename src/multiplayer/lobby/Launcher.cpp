@@ -71,6 +71,7 @@ void Launcher::onConnectedToMaster() {
 
 void Launcher::onJoinedLobby() {
   log("Joined Lobby");
+  rooms_.clear();
   char nickname[16];
   std::snprintf(nickname, sizeof nickname, "Player %04d", sceneObject().engine().random().range(0, 1000));
   service_->setNickname(nickname);
@@ -119,9 +120,16 @@ void Launcher::LeaveRoom() {
 void Launcher::onLeftRoom() { openMenu("title"); }
 
 void Launcher::onRoomListUpdate(const std::vector<rooms::RoomInfo>& rooms) {
-  destroyChildren(roomListContent.get());
+  // The service sends the whole list on joining the lobby and only the changes after that.
   for (const rooms::RoomInfo& entry : rooms) {
-    if (entry.removedFromList) continue;
+    if (entry.removedFromList) {
+      rooms_.erase(entry.name);
+    } else {
+      rooms_[entry.name] = entry;
+    }
+  }
+  destroyChildren(roomListContent.get());
+  for (const auto& [name, entry] : rooms_) {
     if (RoomListItem* row = cloneRow(roomListItemTemplate, roomListContent.get())) row->SetUp(entry);
   }
 }

@@ -2,6 +2,10 @@
 // The launcher's lobby: connects, lists the lobby's rooms, creates and joins rooms by typed name,
 // lists the room's players, and lets the master load the race scene of the stored city and track
 // for the whole room, showing the load's progress.
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/rooms/client/RoomListener.h"
@@ -73,6 +77,7 @@ class Launcher final : public engine::Behaviour, private rooms::RoomListener {
   void log(const std::string& line);
 
   rooms::RoomService* service_ = nullptr;
+  std::map<std::string, rooms::RoomInfo> rooms_;  // the lobby's rooms by name
 };
 
 }  // namespace multiplayer

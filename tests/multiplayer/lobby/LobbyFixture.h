@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,8 @@ class LobbyFixture : public ::testing::Test {
   Device& other(const std::string& nickname);
   // The game's device: an engine with the menu templates; every other device must exist already.
   Device& game(const std::string& nickname = "me");
+  // Network templates every device made from now on knows: a bare object of each name.
+  void knowTemplate(const std::string& name) { templateNames_.push_back(name); }
   engine::Engine& engine() const { return *gameDevice_->engine; }
   rooms::RoomClient& client() const { return *gameDevice_->client; }
   template <class... Args>
@@ -56,7 +59,11 @@ class LobbyFixture : public ::testing::Test {
   rooms::test::RoomsHarness harness;
 
  private:
+  rooms::views::NetworkObjects::TemplateFinder finder();
+
   Device* gameDevice_ = nullptr;
+  std::vector<std::string> templateNames_;
+  std::map<std::pair<const engine::Engine*, std::string>, engine::SceneObject*> templates_;
 };
 
 }  // namespace multiplayer::test
