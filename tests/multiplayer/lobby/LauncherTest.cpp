@@ -193,5 +193,64 @@ TEST_F(LauncherTest, AFailedCreateOrJoinShowsTheErrorMenu) {
   EXPECT_TRUE(logged(engine::LogLevel::Error, "Joining the Room Failed: "));
 }
 
+TEST_F(LauncherTest, StartLoadsTheStoredTrackForTheWholeRoomAndShowsItsProgress) {
+  Device& ann = other("ann");
+  game();
+  for (engine::Engine* e : {ann.engine.get(), &engine()}) {
+    e->scenes().registerScene(20, "GamePlay3", [](engine::Scene&) {});
+    e->scenes().registerScene(21, "GamePlay8", [](engine::Scene&) {});
+  }
+  RoomLevelLoader::attach(*ann.engine, *ann.client);
+  ann.client->setAutomaticallySyncScene(true);
+  makeLauncher();
+  ASSERT_TRUE(inLobbyAs());
+  launcher_->roomNameInputField->setText("race");
+  launcher_->CreateRoom();
+  ASSERT_TRUE(stepUntil([&] { return openMenus() == "room"; }));
+  ASSERT_TRUE(harness.enterRoom(ann, "race"));
+
+  engine().preferences().setInt(foundation::keys::IndexCity, 0);
+  engine().preferences().setInt(foundation::keys::Count, 2);
+  engine::Ref<Text> percent = launcher_->loadingText;
+  engine::Ref<engine::ui::Image> bar = launcher_->loadingBar;
+  launcher_->StartGame();
+  EXPECT_FALSE(launcher_->startGameButton->interactable());
+  EXPECT_EQ(openMenus(), "loading");
+  EXPECT_TRUE(logged(engine::LogLevel::Info, "Count 2Index  0"));
+  EXPECT_TRUE(logged(engine::LogLevel::Info, "Baltimore"));
+
+  std::vector<std::string> shown;
+  ASSERT_TRUE(stepUntil([&] {
+    if (percent && !percent->text().empty() && (shown.empty() || shown.back() != percent->text())) {
+      shown.push_back(percent->text());
+      // The text is the truncated percentage of the bar's fill.
+      EXPECT_NEAR(bar->fillAmount() * 100.0f - 0.5f, std::stof(percent->text()), 0.5f) << percent->text();
+    }
+    return engine().scenes().activeScene().name() == "GamePlay3" && ann.engine->scenes().activeScene().name() == "GamePlay3";
+  }));
+  ASSERT_GE(shown.size(), 2u);
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LT(std::stoi(shown[i - 1]), std::stoi(shown[i]));
+  for (const std::string& text : shown) EXPECT_TRUE(std::regex_match(text, std::regex("[0-9]+%"))) << text;
+}
+
+TEST_F(LauncherTest, APairWithoutASceneLoadsNothingAndStaysOnTheLoadingMenu) {
+  game();
+  engine().scenes().registerScene(21, "GamePlay8", [](engine::Scene&) {});
+  makeLauncher();
+  ASSERT_TRUE(inLobbyAs());
+  launcher_->roomNameInputField->setText("race");
+  launcher_->CreateRoom();
+  ASSERT_TRUE(stepUntil([&] { return openMenus() == "room"; }));
+
+  engine().preferences().setInt(foundation::keys::IndexCity, 1);
+  engine().preferences().setInt(foundation::keys::Count, 7);
+  launcher_->StartGame();
+  steps(30);
+  EXPECT_TRUE(logged(engine::LogLevel::Info, "Los Angeles"));
+  EXPECT_EQ(openMenus(), "loading");
+  EXPECT_EQ(launcher_->loadingText->text(), "0%");
+  EXPECT_EQ(client().currentRoom()->level, "");
+}
+
 }  // namespace
 }  // namespace multiplayer::test
