@@ -1,23 +1,32 @@
 #include "multiplayer/lobby/Reconnection.h"
 
+#include <map>
+#include <memory>
+
 #include "platform/rooms/client/RoomListener.h"
 #include "platform/rooms/client/RoomService.h"
 
 namespace multiplayer {
 namespace {
 
-// Registered only between a disconnect and its callback, on one service at a time.
+// Registered on its service only between a disconnect and its callback.
 struct ConnectWhenDisconnected final : rooms::RoomListener {
-  rooms::RoomService* service = nullptr;
+  explicit ConnectWhenDisconnected(rooms::RoomService& waiting) : service(waiting) {}
   void onDisconnected(const rooms::DisconnectCause&) override {
-    rooms::RoomService* waiting = service;
-    service = nullptr;
-    waiting->removeListener(this);
-    waiting->connect();
+    service.removeListener(this);
+    service.connect();
   }
+  rooms::RoomService& service;
 };
 
-ConnectWhenDisconnected pending;
+// One wait per service (a test process runs several clients), kept for the run: a service that is
+// gone never calls its wait again, and a new one at the same address takes the wait over.
+ConnectWhenDisconnected& waitOn(rooms::RoomService& service) {
+  static std::map<rooms::RoomService*, std::unique_ptr<ConnectWhenDisconnected>> waits;
+  std::unique_ptr<ConnectWhenDisconnected>& wait = waits[&service];
+  if (!wait) wait = std::make_unique<ConnectWhenDisconnected>(service);
+  return *wait;
+}
 
 }  // namespace
 
@@ -26,9 +35,7 @@ void reconnect(rooms::RoomService& service) {
     service.connect();
     return;
   }
-  // A previous wait on another service is dropped: that service may be gone.
-  pending.service = &service;
-  service.addListener(&pending);
+  service.addListener(&waitOn(service));
   service.disconnect();
 }
 
