@@ -29,12 +29,10 @@ struct FakeRoomScreen final : RoomScreenPanel {
   void RemoveAllPlayers() override { ++cleared; }
 };
 
-// What a device heard, in order.
+// The disconnections a device heard of, in order.
 struct Heard final : rooms::RoomListener {
   std::vector<rooms::DisconnectCause> disconnects;
-  std::vector<std::pair<std::uint8_t, int>> events;
   void onDisconnected(const rooms::DisconnectCause& cause) override { disconnects.push_back(cause); }
-  void onEvent(std::uint8_t code, int sender, const rooms::Arguments&) override { events.emplace_back(code, sender); }
 };
 
 class LobbyFixture : public ::testing::Test {
