@@ -63,7 +63,7 @@ void BrigdeCollider::boardRoomRace(engine::SceneObject& car) {
     count = 1;
     startAnimator();
   }
-  if (auto* animator = Evm ? Evm->getComponent<engine::Animator>() : nullptr) animator->setSpeed(animatorSpeed);
+  if (engine::Animator* lift = animator()) lift->setSpeed(animatorSpeed);
   switchPart<rooms::views::NetworkTransformSync>(car, false);
   switchPart<kit::CarController>(car, false);
   stopAiDriver(car);
@@ -75,15 +75,17 @@ void BrigdeCollider::carry(engine::SceneObject& car) {
   Mass.push_back(massOf(car));
 }
 
+engine::Animator* BrigdeCollider::animator() const { return Evm ? Evm->getComponent<engine::Animator>() : nullptr; }
+
 void BrigdeCollider::startAnimator() {
-  auto* animator = Evm ? Evm->getComponent<engine::Animator>() : nullptr;
-  if (animator == nullptr) return;
-  animator->setEnabled(true);
-  animator->setSpeed(animatorSpeed);
+  engine::Animator* lift = animator();
+  if (lift == nullptr) return;
+  lift->setEnabled(true);
+  lift->setSpeed(animatorSpeed);
 }
 
 void BrigdeCollider::releaseAll(bool roomRace) {
-  if (auto* animator = Evm ? Evm->getComponent<engine::Animator>() : nullptr) animator->setEnabled(false);
+  if (engine::Animator* lift = animator()) lift->setEnabled(false);
   for (std::size_t i = 0; i < jeep.size(); ++i) {
     engine::SceneObject* car = jeep[i].get();
     if (car == nullptr) continue;  // gone with its player

@@ -8,6 +8,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace race {
 
 class BrigdeCollider final : public engine::Behaviour {
@@ -30,6 +34,7 @@ class BrigdeCollider final : public engine::Behaviour {
   void boardSinglePlayer(engine::SceneObject& car);
   void boardRoomRace(engine::SceneObject& car);
   void carry(engine::SceneObject& car);
+  engine::Animator* animator() const;
   void startAnimator();
   // Gives every car it ever carried back its mass and its driving.
   void releaseAll(bool roomRace);
