@@ -14,6 +14,7 @@
 #include "SelfPlay.h"
 #include "WindowedHost.h"
 #include "content/kit-race/KitRaceScenes.h"
+#include "content/menus/MenuTemplates.h"
 #include "content/scenes/SceneRegistration.h"
 #include "multiplayer/session/OnlineSession.h"
 #include "platform/console/CommandRegistry.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   content::registerScenes(engine.scenes());
   try {
     kit::KitSettings::get();
+    menucontent::registerMenuTemplates();
     kitrace::registerKitRaceScenes(engine.scenes(), kitRaceFirstBuildIndex, kit::assetFolder());
   } catch (const kit::DataError& error) {
     std::cerr << "racing: " << error.what() << '\n';

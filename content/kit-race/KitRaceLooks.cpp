@@ -4,10 +4,12 @@
 
 #include "content/kit-race/KitHudLayout.h"
 #include "content/kit-race/NextCameraKey.h"
+#include "menus/DisplayController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Camera.h"
 #include "platform/engine/media/Light.h"
 #include "platform/engine/media/MeshPrimitives.h"
+#include "platform/engine/media/PostProcessVolume.h"
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/MeshBatch.h"
 #include "platform/kit/RaceCamera.h"
@@ -42,6 +44,9 @@ void addRaceCamera(engine::Engine& engine, const kit::BuiltTrack& built) {
   setUpCamera(object.addComponent<engine::Camera>(), 0.0f);
   object.addComponent<kit::RaceCamera>();
   object.addComponent<NextCameraKey>();
+  // The display settings' colour grading, applied when the race starts.
+  object.addComponent<engine::PostProcessVolume>();
+  object.addComponent<menus::DisplayController>();
   if (!built.gridSlots.empty()) {
     const engine::Transform& first = *built.gridSlots.front();
     object.transform().setPosition(first.position() - first.forward() * 7.0f + glm::vec3(0.0f, 2.5f, 0.0f));

@@ -35,7 +35,7 @@ std::vector<SceneEntry> catalogue() {
       {s::TrackSelection, s::track, placeholder("Track selection")},
       {6, s::MainManu, placeholder("Main menu")},
       {7, s::GamePlay, placeholder("Baltimore, track 1")},
-      {8, s::Setting, placeholder("Settings")},
+      {8, s::Setting, buildSettingScene},
       {9, s::LeaderBoard, placeholder("Leaderboard")},
       {10, s::GamePlay2, placeholder("Baltimore, track 2")},
       {11, s::GamePlay3, placeholder("Baltimore, track 3")},

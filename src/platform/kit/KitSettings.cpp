@@ -256,6 +256,7 @@ struct SettingsLoader {
     });
     readSection("ResourcesSettings", [&](FieldReader& r) {
       r.read("MessageBoxTemplate", settings.resources_.MessageBoxTemplate);
+      r.read("SoundControllerInUITemplate", settings.resources_.SoundControllerInUITemplate);
     });
   }
 };

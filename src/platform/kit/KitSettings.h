@@ -41,6 +41,7 @@ struct SoundSettings {
 
 struct ResourcesSettings {
   std::string MessageBoxTemplate;
+  std::string SoundControllerInUITemplate = "SoundControllerInUI";
 };
 
 class KitSettings {
