@@ -1,17 +1,9 @@
 #include "race/scenery/PlayUISoundFromAnimator.h"
 
-#include "platform/engine/Engine.h"
-#include "race/scenery/InterfaceSoundPlayer.h"
+#include "menus/SoundControllerInUI.h"
 
 namespace race {
 
-void PlayUISoundFromAnimator::PlaySound(engine::AudioClipPtr clip) {
-  InterfaceSoundPlayer* player = InterfaceSoundPlayer::installed();
-  if (player == nullptr) {
-    engine().log().warning("No interface sound player for the animation sound on \"" + name() + "\"");
-    return;
-  }
-  player->PlayAudioClip(std::move(clip));
-}
+void PlayUISoundFromAnimator::PlaySound(engine::AudioClipPtr clip) { menus::SoundControllerInUI::PlayAudioClip(clip); }
 
 }  // namespace race

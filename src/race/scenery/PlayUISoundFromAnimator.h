@@ -1,5 +1,6 @@
 #pragma once
-// Lets an animation's events play interface sounds: an event calls PlaySound(clip).
+// Lets an animation's events play interface sounds through the interface-sound player: an event
+// calls PlaySound(clip).
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/media/AudioClip.h"
 

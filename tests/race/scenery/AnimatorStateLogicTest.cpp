@@ -1,11 +1,11 @@
 #include <memory>
-#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "menus/SoundControllerInUI.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/media/AnimatorController.h"
-#include "race/scenery/InterfaceSoundPlayer.h"
+#include "platform/engine/media/AudioSource.h"
 #include "race/scenery/PlayUISoundFromAnimator.h"
 #include "race/scenery/ResetTriggerState.h"
 #include "race/scenery/SwitchBoolState.h"
@@ -83,31 +83,28 @@ TEST_F(DoorAnimatorTest, WithoutTheResetAPressDuringTheStateOpensItAgain) {
   EXPECT_TRUE(animator.isInState("Opening"));
 }
 
-struct RecordingSoundPlayer final : race::InterfaceSoundPlayer {
-  std::vector<engine::AudioClipPtr> played;
-  void PlayAudioClip(engine::AudioClipPtr clip) override { played.push_back(std::move(clip)); }
-};
+TEST_F(DoorAnimatorTest, AnAnimationEventPlaysItsClipOnTheInterfaceSoundPlayer) {
+  engine::SceneObject& sounds = scene.engine.createObject("InterfaceSounds");
+  auto& player = sounds.addComponent<menus::SoundControllerInUI>();
+  engine::SceneObject& sourceRef = scene.engine.createObject("SourceRef", &sounds.transform());
+  player.SourceRef = sourceRef.addComponent<engine::AudioSource>();
+  sourceRef.setActive(false);
 
-TEST_F(DoorAnimatorTest, AnAnimationEventPlaysItsClipThroughTheInterfaceSoundPlayer) {
-  const auto creak = std::make_shared<engine::AudioClip>("Creak", 0.5f);
+  const auto creak = std::make_shared<engine::AudioClip>("Creak", 5.0f);
   opening->events.push_back({0.5f, [creak](engine::Animator& animator) {
                                animator.getComponent<race::PlayUISoundFromAnimator>()->PlaySound(creak);
                              }});
   engine::Animator& animator = start();
   animator.sceneObject().addComponent<race::PlayUISoundFromAnimator>();
-
-  RecordingSoundPlayer player;
-  race::InterfaceSoundPlayer::install(&player);
   animator.setTrigger("Open");
-  scene.frames(8);
-  race::InterfaceSoundPlayer::install(nullptr);
-  ASSERT_EQ(player.played.size(), 1u);
-  EXPECT_EQ(player.played[0], creak);
+  scene.frames(2);
+  EXPECT_TRUE(player.SourcePool.empty()) << "not before the event's point of the cycle";
+  scene.frames(6);
 
-  animator.setTrigger("Open");
-  scene.frames(8);
-  EXPECT_EQ(player.played.size(), 1u);
-  EXPECT_TRUE(scene.engine.log().capture().contains(engine::LogLevel::Warning, "No interface sound player"));
+  ASSERT_EQ(player.SourcePool.size(), 1u);
+  const engine::AudioSource& pooled = *player.SourcePool[0];
+  EXPECT_EQ(pooled.clip(), creak);
+  EXPECT_TRUE(pooled.isPlaying());
 }
 
 }  // namespace
