@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "CarSelectFixture.h"
+#include "MainMenuFixture.h"
 #include "menus/CarSetColorUI.h"
 #include "menus/SelectCarMenuUI.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using CarSelectTest = menutest::CarSelectFixture;
+using CarSelectTest = menutest::MainMenuFixture;
 
 std::vector<std::string> loadedScenes(engine::Engine& engine) {
   std::vector<std::string> names;

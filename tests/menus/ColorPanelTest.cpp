@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "CarSelectFixture.h"
+#include "MainMenuFixture.h"
 #include "menus/CarInSelectMenuTemplate.h"
 #include "menus/CarSetColorUI.h"
 #include "menus/ColorPresentUI.h"
@@ -16,7 +16,7 @@
 namespace {
 
 // The chooser with its colour panel slid in.
-class ColorPanelTest : public menutest::CarSelectFixture {
+class ColorPanelTest : public menutest::MainMenuFixture {
  protected:
   void openColors() {
     openChooser();

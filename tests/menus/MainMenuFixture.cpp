@@ -1,10 +1,12 @@
-#include "CarSelectFixture.h"
+#include "MainMenuFixture.h"
 
 #include "engine-ui/UiScene.h"
 #include "menus/CarInSelectMenuTemplate.h"
 #include "menus/CarSetColorUI.h"
 #include "menus/ColorPresentUI.h"
+#include "menus/MainMenuUI.h"
 #include "menus/SelectCarMenuUI.h"
+#include "menus/SelectTrackMenuUI.h"
 #include "menus/WindowsController.h"
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/engine/ui/Button.h"
@@ -31,11 +33,15 @@ constexpr const char* settingsJson = R"({
      "AvailableColors": [{"Color": [0.1, 0, 0, 1]}, {"Color": [0.2, 0, 0, 1]}, {"Color": [0.3, 0, 0, 1]},
                          {"Color": [0.4, 0, 0, 1]}, {"Color": [0.5, 0, 0, 1]}, {"Color": [0.6, 0, 0, 1]},
                          {"Color": [0.7, 0, 0, 1]}, {"Color": [0.8, 0, 0, 1]}]}],
-  "Regimes": [{"Name": "Race", "SceneName": "RaceRegime", "AvailableCars": ["Sparrow", "Viper", "Badger"]}],
-  "Tracks": [{"Name": "Harbour", "DisplayName": "Harbour Loop", "SceneName": "HarbourScene", "Regime": "Race"}],
-  "GameSettings": {"DefaultRegime": "Race", "RaceRegime": "Race", "DriftRegime": "Race", "Tracks": ["Harbour"]},
+  "Regimes": [{"Name": "Race", "Caption": "Race", "SceneName": "RaceRegime",
+               "AvailableCars": ["Sparrow", "Viper", "Badger"]}],
+  "Tracks": [{"Name": "Harbour", "DisplayName": "Harbour Loop", "SceneName": "HarbourScene", "Regime": "Race"},
+             {"Name": "Quarry", "DisplayName": "Quarry Esses", "SceneName": "QuarryScene", "Regime": "Race",
+              "Locked": {"UnlockType": "CompleteTrack", "Track": "Harbour"}}],
+  "GameSettings": {"DefaultRegime": "Race", "RaceRegime": "Race", "DriftRegime": "Race",
+                   "Tracks": ["Harbour", "Quarry"]},
   "MultiplayerSettings": {"AvailableCarsForMultiplayer": ["Rainbow", "Viper"],
-                          "AvailableTracksForMultiplayer": ["Harbour"]}})";
+                          "AvailableTracksForMultiplayer": ["Quarry"]}})";
 
 // The display car of "Sparrow": a body painted through the mask-material painter.
 engine::SceneObject& buildSparrowShow(engine::Engine& engine) {
@@ -66,7 +72,7 @@ engine::ui::Text& makeText(engine::Engine& engine, engine::SceneObject& parent, 
 
 void FakeParamsPanel::SelectCar(const kit::CarPreset& car) { shown.push_back(car.caption); }
 
-void CarSelectFixture::SetUp() {
+void MainMenuFixture::SetUp() {
   MenuFixture::SetUp();
   kit::WorldLoading::clear();
   settings_ = &kit::KitSettings::loadText(settingsJson);
@@ -76,14 +82,28 @@ void CarSelectFixture::SetUp() {
   kit::PlayerProfile::setMoney(100);
   engine_->scenes().registerScene(1, "HarbourScene", [](engine::Scene& s) { s.createObject("Road"); });
   engine_->scenes().registerScene(2, "RaceRegime", [](engine::Scene& s) { s.createObject("Rules"); });
+  engine_->scenes().registerScene(3, "QuarryScene", [](engine::Scene& s) { s.createObject("Road"); });
 
   events_ = &engine_->createObject("EventSystem").addComponent<engine::ui::EventSystem>();
+  engine::SceneObject& canvas = uitest::makeCanvas(*engine_, "Canvas").sceneObject();
+  buildCarChooser(canvas);
+  buildTrackChooser(canvas);
+  buildMainMenu(canvas);
+
+  engine::SceneObject& holder = engine_->createObject("Windows");
+  holder.setActive(false);
+  stack_ = &holder.addComponent<menus::WindowsController>();
+  stack_->MainWindow = *main_;
+  holder.setActive(true);
+  run(0.5f);
+}
+
+void MainMenuFixture::buildCarChooser(engine::SceneObject& canvas) {
   camera_ = &engine_->createObject("MenuCamera").addComponent<FakeMenuCamera>();
   engine::SceneObject& spot = engine_->createObject("CarSpot");
   spot.transform().setPosition({2.0f, 0.0f, 5.0f});
   spot.transform().setEulerAngles({0.0f, 30.0f, 0.0f});
 
-  engine::SceneObject& canvas = uitest::makeCanvas(*engine_, "Canvas").sceneObject();
   engine::SceneObject& window = uitest::makeBox(*engine_, canvas, "CarSelect", {0.0f, 0.0f}, {1280.0f, 720.0f});
   window.setActive(false);
   chooser_ = &window.addComponent<menus::SelectCarMenuUI>();
@@ -124,43 +144,77 @@ void CarSelectFixture::SetUp() {
   colors_->ColorPresentRef = present;
   chooser_->CarSetColorPanel = *colors_;
 
-  main_ = &makeWindow("Main");
-  engine::SceneObject& holder = engine_->createObject("Windows");
-  holder.setActive(false);
-  stack_ = &holder.addComponent<menus::WindowsController>();
-  stack_->MainWindow = *main_;
-  holder.setActive(true);
-  run(0.5f);
 }
 
-void CarSelectFixture::TearDown() { kit::WorldLoading::clear(); }
+void MainMenuFixture::buildTrackChooser(engine::SceneObject& canvas) {
+  engine::SceneObject& window = uitest::makeBox(*engine_, canvas, "TrackSelect", {0.0f, 0.0f}, {1280.0f, 720.0f});
+  window.setActive(false);
+  tracks_ = &window.addComponent<menus::SelectTrackMenuUI>();
+  nextTrack_ = &makeButton(*engine_, window, "NextTrack", {1150.0f, 200.0f});
+  selectTrack_ = &makeButton(*engine_, window, "SelectTrack", {590.0f, 120.0f});
+  tracks_->SetNextTrackButton = *nextTrack_;
+  tracks_->SetPrevTrackButton = makeButton(*engine_, window, "PrevTrack", {30.0f, 200.0f});
+  tracks_->SelectButton = *selectTrack_;
+  tracks_->ButtonText = makeText(*engine_, selectTrack_->sceneObject(), "Text");
+  tracks_->TrackCaptionText = makeText(*engine_, window, "TrackName");
+  tracks_->RegimeCaptionText = makeText(*engine_, window, "RegimeName");
+  tracks_->CompleteTrackText = makeText(*engine_, window, "Requirement");
+  tracks_->UnlockedState = {"Next", {}};
+  tracks_->TrackLockState = {"Locked", {}};
+  tracks_->SelectCarMenu = *chooser_;
+}
 
-void CarSelectFixture::openChooser() {
+void MainMenuFixture::buildMainMenu(engine::SceneObject& canvas) {
+  multiplayerWindow_ = &makeWindow("Multiplayer");
+  settingsWindow_ = &makeWindow("Settings");
+  resultsWindow_ = &makeWindow("Results");
+  engine::SceneObject& window = uitest::makeBox(*engine_, canvas, "MainMenu", {0.0f, 0.0f}, {1280.0f, 720.0f});
+  window.setActive(false);
+  main_ = &window.addComponent<menus::MainMenuUI>();
+  startGame_ = &makeButton(*engine_, window, "StartGame", {400.0f, 500.0f});
+  startMultiplayer_ = &makeButton(*engine_, window, "StartMultiplayer", {400.0f, 420.0f});
+  settingsButton_ = &makeButton(*engine_, window, "Settings", {400.0f, 340.0f});
+  resultsButton_ = &makeButton(*engine_, window, "Results", {400.0f, 260.0f});
+  quit_ = &makeButton(*engine_, window, "Quit", {400.0f, 180.0f});
+  main_->StartGameButton = *startGame_;
+  main_->StartMultiplayerButton = *startMultiplayer_;
+  main_->SettingsButton = *settingsButton_;
+  main_->ResultsButton = *resultsButton_;
+  main_->QuitButton = *quit_;
+  main_->SelectTrackWindow = *tracks_;
+  main_->MultiplayerWindow = *multiplayerWindow_;
+  main_->SettingsWindow = *settingsWindow_;
+  main_->ResultsWindow = *resultsWindow_;
+}
+
+void MainMenuFixture::TearDown() { kit::WorldLoading::clear(); }
+
+void MainMenuFixture::openChooser() {
   stack_->OpenWindow(*chooser_);
   run(0.5f);
 }
 
-void CarSelectFixture::tap(const engine::ui::Button& button) {
+void MainMenuFixture::tap(const engine::ui::Button& button) {
   const glm::vec2 centre = button.getComponent<engine::ui::RectTransform>()->worldRect().center();
   events_->route(engine::ui::PointerAction::Click, centre);
   engine_->step(frame);
 }
 
-void CarSelectFixture::holdAxis(const char* axis, float value, int frames) {
+void MainMenuFixture::holdAxis(const char* axis, float value, int frames) {
   engine_->input().setAxis(axis, value);
   for (int i = 0; i < frames; ++i) engine_->step(frame);
 }
 
-const kit::CarPreset* CarSelectFixture::car(const std::string& caption) const { return settings_->findCar(caption); }
+const kit::CarPreset* MainMenuFixture::car(const std::string& caption) const { return settings_->findCar(caption); }
 
-std::string CarSelectFixture::caption() const { return chooser_->CarCaptionText->text(); }
+std::string MainMenuFixture::caption() const { return chooser_->CarCaptionText->text(); }
 
-int CarSelectFixture::displayedCars() const {
+int MainMenuFixture::displayedCars() const {
   return static_cast<int>(engine_->findObjectsOfType<FakeCarPainter>().size() +
                           engine_->findObjectsOfType<menus::CarInSelectMenuTemplate>().size());
 }
 
-std::vector<menus::ColorPresentUI*> CarSelectFixture::shownSwatches() const {
+std::vector<menus::ColorPresentUI*> MainMenuFixture::shownSwatches() const {
   std::vector<menus::ColorPresentUI*> shown;
   for (const engine::Ref<menus::ColorPresentUI>& swatch : colors_->Swatches()) {
     if (swatch && swatch->sceneObject().activeSelf()) shown.push_back(swatch.get());

@@ -1,9 +1,10 @@
 #pragma once
-// A main menu scene with the car chooser: the window stack over a plain main window, the chooser
-// window with its buttons, caption, turntable spot, both panels and their slide targets, a colour
-// panel whose swatch template is 30 units wide, a fake parameters panel and a fake menu camera.
-// Cars come from a small settings asset: three single-player cars (the last money-locked) on the
-// track "Harbour", and two online cars, the first with eight colours.
+// A main menu scene: the window stack over the main menu with its five buttons, plain online,
+// settings and results windows, the track chooser, and the car chooser with its buttons, caption,
+// turntable spot, both panels and their slide targets, a colour panel whose swatch template is 30
+// units wide, a fake parameters panel and a fake menu camera. A small settings asset gives three
+// single-player cars (the last money-locked), two online cars (the first with eight colours), the
+// tracks "Harbour" and "Quarry" and the one online track "Quarry". "Harbour" is handed over.
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ class KitSettings;
 namespace menus {
 class CarSetColorUI;
 class ColorPresentUI;
+class MainMenuUI;
 class SelectCarMenuUI;
+class SelectTrackMenuUI;
 class WindowsController;
 class WindowWithShowHideAnimators;
 }  // namespace menus
@@ -48,10 +51,14 @@ struct FakeCarPainter final : engine::Behaviour, kit::ISetColor {
   void SetColor(const kit::CarColorPreset& color) override { paints.push_back(color); }
 };
 
-class CarSelectFixture : public MenuFixture {
+class MainMenuFixture : public MenuFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  void buildCarChooser(engine::SceneObject& canvas);
+  void buildMainMenu(engine::SceneObject& canvas);
+  void buildTrackChooser(engine::SceneObject& canvas);
 
   // Opens the chooser through the window stack and lets its first show finish.
   void openChooser();
@@ -69,7 +76,18 @@ class CarSelectFixture : public MenuFixture {
   const kit::KitSettings* settings_ = nullptr;
   engine::ui::EventSystem* events_ = nullptr;
   menus::WindowsController* stack_ = nullptr;
-  menus::WindowWithShowHideAnimators* main_ = nullptr;
+  menus::MainMenuUI* main_ = nullptr;
+  engine::ui::Button* startGame_ = nullptr;
+  engine::ui::Button* startMultiplayer_ = nullptr;
+  engine::ui::Button* settingsButton_ = nullptr;
+  engine::ui::Button* resultsButton_ = nullptr;
+  engine::ui::Button* quit_ = nullptr;
+  menus::WindowWithShowHideAnimators* multiplayerWindow_ = nullptr;
+  menus::WindowWithShowHideAnimators* settingsWindow_ = nullptr;
+  menus::WindowWithShowHideAnimators* resultsWindow_ = nullptr;
+  menus::SelectTrackMenuUI* tracks_ = nullptr;
+  engine::ui::Button* nextTrack_ = nullptr;
+  engine::ui::Button* selectTrack_ = nullptr;
   menus::SelectCarMenuUI* chooser_ = nullptr;
   menus::CarSetColorUI* colors_ = nullptr;
   FakeParamsPanel* params_ = nullptr;
