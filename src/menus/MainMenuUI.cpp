@@ -2,28 +2,19 @@
 
 #include <functional>
 
+#include "menus/BindClick.h"
 #include "menus/WindowsController.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/kit/WorldLoading.h"
 
 namespace menus {
 
 void MainMenuUI::awake() {
-  // Listeners hold the window weakly: the buttons may outlive it.
-  const engine::Ref<MainMenuUI> self(*this);
-  const auto bind = [&self](const engine::Ref<engine::ui::Button>& button, void (MainMenuUI::*action)()) {
-    if (engine::ui::Button* present = button.get()) {
-      present->onClick().addListener([self, action] {
-        if (MainMenuUI* menu = self.get()) (menu->*action)();
-      });
-    }
-  };
-  bind(StartGameButton, &MainMenuUI::StartGame);
-  bind(StartMultiplayerButton, &MainMenuUI::StartMultiplayer);
-  bind(SettingsButton, &MainMenuUI::Settings);
-  bind(ResultsButton, &MainMenuUI::Results);
-  bind(QuitButton, &MainMenuUI::Quit);
+  BindClick(StartGameButton, *this, std::mem_fn(&MainMenuUI::StartGame));
+  BindClick(StartMultiplayerButton, *this, std::mem_fn(&MainMenuUI::StartMultiplayer));
+  BindClick(SettingsButton, *this, std::mem_fn(&MainMenuUI::Settings));
+  BindClick(ResultsButton, *this, std::mem_fn(&MainMenuUI::Results));
+  BindClick(QuitButton, *this, std::mem_fn(&MainMenuUI::Quit));
   WindowWithShowHideAnimators::awake();
 }
 

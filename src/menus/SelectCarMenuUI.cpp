@@ -1,9 +1,11 @@
 #include "menus/SelectCarMenuUI.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "GameBalance/Settings.h"
 #include "menus/Approximately.h"
+#include "menus/BindClick.h"
 #include "menus/CarSetColorUI.h"
 #include "menus/WindowsController.h"
 #include "platform/engine/Engine.h"
@@ -20,10 +22,6 @@
 
 namespace menus {
 namespace {
-
-void bind(const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
-  if (engine::ui::Button* present = button.get()) present->onClick().addListener(std::move(action));
-}
 
 void setInteractable(const engine::Ref<engine::ui::Button>& button, bool interactable) {
   if (engine::ui::Button* present = button.get()) present->setInteractable(interactable);
@@ -45,17 +43,10 @@ std::vector<const kit::CarPreset*> SelectCarMenuUI::CarList() {
 }
 
 void SelectCarMenuUI::awake() {
-  // Listeners hold the window weakly: the buttons may outlive it.
-  const engine::Ref<SelectCarMenuUI> self(*this);
-  const auto call = [self](void (SelectCarMenuUI::*action)()) {
-    return [self, action] {
-      if (SelectCarMenuUI* window = self.get()) (window->*action)();
-    };
-  };
-  bind(SetNextCarButton, call(&SelectCarMenuUI::NextCar));
-  bind(SetPrevCarButton, call(&SelectCarMenuUI::PrevCar));
-  bind(SelectParamsPanelButton, call(&SelectCarMenuUI::OnSelectParamsPanel));
-  bind(SelectColorPanelButton, call(&SelectCarMenuUI::OnSelectColorPanel));
+  BindClick(SetNextCarButton, *this, std::mem_fn(&SelectCarMenuUI::NextCar));
+  BindClick(SetPrevCarButton, *this, std::mem_fn(&SelectCarMenuUI::PrevCar));
+  BindClick(SelectParamsPanelButton, *this, std::mem_fn(&SelectCarMenuUI::OnSelectParamsPanel));
+  BindClick(SelectColorPanelButton, *this, std::mem_fn(&SelectCarMenuUI::OnSelectColorPanel));
   startRoutine(SelectParamsPanelLater());
 }
 

@@ -1,10 +1,10 @@
 #include "menus/SelectTrackMenuUI.h"
 
 #include "GameBalance/Settings.h"
+#include "menus/BindClick.h"
 #include "menus/SelectCarMenuUI.h"
 #include "menus/WindowsController.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/kit/KitSettings.h"
 #include "platform/kit/TimeText.h"
@@ -27,17 +27,8 @@ std::vector<const kit::TrackPreset*> SelectTrackMenuUI::TrackList() {
 }
 
 void SelectTrackMenuUI::awake() {
-  // Listeners hold the window weakly: the buttons may outlive it.
-  const engine::Ref<SelectTrackMenuUI> self(*this);
-  const auto bind = [&self](const engine::Ref<engine::ui::Button>& button, int step) {
-    if (engine::ui::Button* present = button.get()) {
-      present->onClick().addListener([self, step] {
-        if (SelectTrackMenuUI* window = self.get()) window->StepTrack(step);
-      });
-    }
-  };
-  bind(SetNextTrackButton, 1);
-  bind(SetPrevTrackButton, -1);
+  BindClick(SetNextTrackButton, *this, [](SelectTrackMenuUI& window) { window.StepTrack(1); });
+  BindClick(SetPrevTrackButton, *this, [](SelectTrackMenuUI& window) { window.StepTrack(-1); });
 }
 
 void SelectTrackMenuUI::onEnable() {
