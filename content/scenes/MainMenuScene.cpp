@@ -85,7 +85,7 @@ menus::SelectCarMenuUI& addCarChooser(engine::Scene& scene, engine::SceneObject&
   present.MainColorImage = addImage(swatch, "Main", {0.0f, 0.0f}, {32.0f, 32.0f});
   present.SmoothnessImage = addImage(swatch, "Smoothness", {0.0f, 10.0f}, {32.0f, 10.0f});
   present.SelectedObject = addImage(swatch, "Mark", {0.0f, -26.0f}, {40.0f, 6.0f}).sceneObject();
-  for (engine::ui::Image* part : {present.MainColorImage.get(), present.SmoothnessImage.get()}) part->setRaycastTarget(false);
+  for (engine::ui::Image* image : {present.MainColorImage.get(), present.SmoothnessImage.get()}) image->setRaycastTarget(false);
   auto& panel = colors.addComponent<menus::CarSetColorUI>();
   panel.ColorPresentRef = present;
   chooser.CarSetColorPanel = panel;
