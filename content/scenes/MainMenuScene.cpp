@@ -1,6 +1,6 @@
 // The main menu scene: the window stack over the main menu, the track chooser and the car chooser
-// (turntable spot, colour panel), and placeholder windows for online play, settings and results,
-// whose screens live elsewhere. Every window starts hidden; the stack opens the main menu.
+// (turntable spot on a floor, colour panel), and placeholder windows for online play, settings and
+// results, whose screens live elsewhere. Every window starts hidden; the stack opens the main menu.
 #include <string>
 
 #include "content/scenes/FormWidgets.h"
@@ -18,6 +18,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace content {
 
@@ -28,6 +29,7 @@ const glm::vec2 menuButtonSize{320.0f, 64.0f};
 const glm::vec2 stepButtonSize{96.0f, 96.0f};
 const glm::vec2 panelSize{420.0f, 260.0f};
 const glm::vec2 swatchSize{40.0f, 40.0f};
+const glm::vec3 turntableSize{8.0f, 0.2f, 8.0f};
 
 engine::SceneObject& addWindowPanel(engine::SceneObject& canvas, std::string name) {
   engine::SceneObject& window = addPanel(canvas, std::move(name), {0.0f, 0.0f}, screenSize);
@@ -65,6 +67,10 @@ menus::SelectCarMenuUI& addCarChooser(engine::Scene& scene, engine::SceneObject&
   engine::SceneObject& window = addWindowPanel(canvas, "CarSelect");
   auto& chooser = window.addComponent<menus::SelectCarMenuUI>();
   chooser.CarPosition = scene.createObject("CarSpot").transform();
+  // The floor the displayed car stands on; without it a kit car would fall out of the showroom.
+  engine::SceneObject& turntable = scene.createObject("Turntable");
+  turntable.transform().setPosition({0.0f, -turntableSize.y * 0.5f, 0.0f});
+  turntable.addComponent<physics::BoxCollider>().size = turntableSize;
   chooser.CarCaptionText = addText(window, "Caption", "", {0.0f, 280.0f}, {600.0f, 60.0f}, 40);
   chooser.SetPrevCarButton = addButton(window, "PrevCar", "<", {-560.0f, 0.0f}, stepButtonSize);
   chooser.SetNextCarButton = addButton(window, "NextCar", ">", {560.0f, 0.0f}, stepButtonSize);
