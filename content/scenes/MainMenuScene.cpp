@@ -3,8 +3,10 @@
 // results, whose screens live elsewhere. Every window starts hidden; the stack opens the main menu.
 #include <string>
 
+#include "content/scenes/CarParamsTexts.h"
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/ShowroomCamera.h"
 #include "content/scenes/UiBuilders.h"
 #include "menus/CarSetColorUI.h"
 #include "menus/ColorPresentUI.h"
@@ -13,6 +15,7 @@
 #include "menus/SelectTrackMenuUI.h"
 #include "menus/WindowsController.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/media/Camera.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -27,7 +30,7 @@ namespace {
 const glm::vec2 screenSize{1280.0f, 720.0f};
 const glm::vec2 menuButtonSize{320.0f, 64.0f};
 const glm::vec2 stepButtonSize{96.0f, 96.0f};
-const glm::vec2 panelSize{420.0f, 260.0f};
+const glm::vec2 panelSize{380.0f, 260.0f};
 const glm::vec2 swatchSize{40.0f, 40.0f};
 const glm::vec3 turntableSize{8.0f, 0.2f, 8.0f};
 
@@ -79,11 +82,19 @@ menus::SelectCarMenuUI& addCarChooser(engine::Scene& scene, engine::SceneObject&
   chooser.SelectParamsPanelButton = addButton(window, "ParamsTab", "Parameters", {300.0f, 200.0f}, {180.0f, 56.0f});
   chooser.SelectColorPanelButton = addButton(window, "ColorsTab", "Colours", {490.0f, 200.0f}, {180.0f, 56.0f});
   chooser.SelectedButtonBackground = addImage(window, "TabHighlight", {300.0f, 168.0f}, {180.0f, 8.0f}).transform();
-  chooser.ShownPanelPos = *addPanel(window, "ShownPanelPos", {395.0f, 20.0f}, panelSize).getComponent<engine::ui::RectTransform>();
-  chooser.HiddenPanelPos = *addPanel(window, "HiddenPanelPos", {395.0f, -520.0f}, panelSize).getComponent<engine::ui::RectTransform>();
+  chooser.ShownPanelPos = *addPanel(window, "ShownPanelPos", {320.0f, 20.0f}, panelSize).getComponent<engine::ui::RectTransform>();
+  chooser.HiddenPanelPos = *addPanel(window, "HiddenPanelPos", {320.0f, -520.0f}, panelSize).getComponent<engine::ui::RectTransform>();
 
-  // The colour panel starts hidden below the screen; the parameters panel is the kit's.
-  engine::SceneObject& colors = addImage(window, "Colors", {395.0f, -520.0f}, panelSize).sceneObject();
+  engine::SceneObject& params = addImage(window, "Params", {320.0f, 20.0f}, panelSize).sceneObject();
+  auto& texts = params.addComponent<CarParamsTexts>();
+  texts.DriveText = addText(params, "Drive", "", {0.0f, 75.0f}, {360.0f, 44.0f}, 28);
+  texts.GearsText = addText(params, "Gears", "", {0.0f, 25.0f}, {360.0f, 44.0f}, 28);
+  texts.TorqueText = addText(params, "Torque", "", {0.0f, -25.0f}, {360.0f, 44.0f}, 28);
+  texts.MassText = addText(params, "Mass", "", {0.0f, -75.0f}, {360.0f, 44.0f}, 28);
+  chooser.CarParammsPanel = texts;
+
+  // The colour panel starts hidden below the screen.
+  engine::SceneObject& colors = addImage(window, "Colors", {320.0f, -520.0f}, panelSize).sceneObject();
   engine::ui::Image& swatchImage = addImage(colors, "Swatch", {-160.0f, 0.0f}, swatchSize);
   engine::SceneObject& swatch = swatchImage.sceneObject();
   swatch.addComponent<engine::ui::Button>().setTargetGraphic(&swatchImage);
@@ -123,9 +134,28 @@ menus::MainMenuUI& addMainMenu(engine::SceneObject& canvas) {
   return menu;
 }
 
+// The camera looks at the menu's backdrop, or at the turntable spot while the car chooser is open.
+void addShowroomCamera(engine::Scene& scene) {
+  const auto view = [&scene](std::string name, glm::vec3 position) -> engine::Transform& {
+    engine::Transform& placed = scene.createObject(std::move(name)).transform();
+    placed.setPosition(position);
+    placed.lookAt({0.0f, 0.6f, 0.0f});
+    return placed;
+  };
+  engine::Transform& menuView = view("MenuView", {0.0f, 4.0f, -12.0f});
+  engine::Transform& carView = view("CarSelectView", {-2.5f, 1.6f, -5.5f});
+  engine::SceneObject& camera = scene.createObject("Main Camera");
+  camera.setTag("MainCamera");
+  camera.addComponent<engine::Camera>();
+  auto& showroom = camera.addComponent<ShowroomCamera>();
+  showroom.MenuView = menuView;
+  showroom.CarSelectView = carView;
+}
+
 }  // namespace
 
 void buildMainMenuScene(engine::Scene& scene) {
+  addShowroomCamera(scene);
   engine::SceneObject& canvas = addCanvas(scene);
   menus::MainMenuUI& menu = addMainMenu(canvas);
   menus::SelectCarMenuUI& cars = addCarChooser(scene, canvas);

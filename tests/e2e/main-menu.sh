@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The main menu as a player uses it: single player opens the track chooser (wrapping through the
-# tracks), select goes on to the car chooser, buttons and the horizontal axis step through the
-# cars, a colour swatch is picked, and select loads the chosen track. Quit from the main menu ends
-# the game.
+# tracks), select goes on to the car chooser, buttons and the horizontal axis step through the cars
+# with their parameters, the colour panel slides in with the stored colour marked, and select loads
+# the chosen track. Quit from the main menu ends the game.
 source "$(dirname "$0")/lib.sh"
 
 run_racing --script - <<'SCRIPT'
@@ -19,6 +19,7 @@ print Canvas/TrackSelect/TrackName
 click Canvas/TrackSelect/Select
 seconds 1
 print Canvas/CarSelect/Caption
+print Canvas/CarSelect/Params/Drive
 click Canvas/CarSelect/NextCar
 print Canvas/CarSelect/Caption
 axis Horizontal -1
@@ -38,6 +39,7 @@ expect_out 'Canvas/TrackSelect/TrackName: Harbour Loop'
 expect_out 'Canvas/TrackSelect/RegimeName: Race'
 expect_out 'Canvas/CarSelect/Caption: Sparrow'
 expect_out 'Canvas/CarSelect/Caption: Viper R'
+expect_out 'Canvas/CarSelect/Params/Drive: Drive: FWD'
 expect_out 'Canvas/CarSelect/Colors/Swatch(Clone)/Mark: image fill=1 active=1'
 expect_out 'scene harbour-loop 21'
 [ "$(grep -c '^Canvas/TrackSelect/TrackName: Harbour Loop$' <<<"$out")" -eq 2 ] || fail "back and next did not wrap"

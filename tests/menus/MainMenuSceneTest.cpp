@@ -3,6 +3,7 @@
 
 #include "MenuFixture.h"
 #include "content/kit-race/KitRaceScenes.h"
+#include "content/scenes/ShowroomCamera.h"
 #include "content/scenes/SceneRegistration.h"
 #include "foundation/SceneCatalogue.h"
 #include "menus/SelectCarMenuUI.h"
@@ -48,10 +49,28 @@ class MainMenuSceneTest : public menutest::MenuFixture {
     run(0.5f);
   }
   std::string text(const std::string& path) const { return object(path).getComponent<engine::ui::Text>()->text(); }
+  // How far the camera is from a view object.
+  float cameraFrom(const char* view) const {
+    return glm::length(engine_->find("Main Camera")->transform().position() - engine_->find(view)->transform().position());
+  }
 
   std::unique_ptr<physics::PhysicsWorld> physics_;
   engine::ui::EventSystem* events_ = nullptr;
 };
+
+TEST_F(MainMenuSceneTest, TheCameraTurnsToTheTurntableWhileTheCarChooserIsOpen) {
+  EXPECT_LT(cameraFrom("MenuView"), 0.01f);
+  tap("MainMenu/StartGame");
+  tap("TrackSelect/Select");
+  run(2.0f);
+  EXPECT_LT(cameraFrom("CarSelectView"), 0.01f);
+  EXPECT_EQ(text("CarSelect/Params/Drive"), "Drive: FWD") << "the parameters of the Sparrow's race car";
+  EXPECT_EQ(text("CarSelect/Params/Mass"), "Mass: 980 kg");
+  tap("Back");
+  run(2.0f);
+  EXPECT_EQ(text("TrackSelect/TrackName"), "Harbour Loop") << "back on the track chooser";
+  EXPECT_LT(cameraFrom("MenuView"), 0.01f);
+}
 
 TEST_F(MainMenuSceneTest, TheDisplayedKitCarStandsStillOnTheTurntable) {
   ASSERT_NE(events_, nullptr);
