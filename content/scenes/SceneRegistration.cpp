@@ -33,7 +33,7 @@ std::vector<SceneEntry> catalogue() {
       {s::TrackScreenPlay, "Lobby", placeholder("Multiplayer lobby")},
       {s::Garage, s::vehicleSelection, buildGarageScene},
       {s::TrackSelection, s::track, placeholder("Track selection")},
-      {6, s::MainManu, placeholder("Main menu")},
+      {6, s::MainManu, buildMainMenuScene},
       {7, s::GamePlay, placeholder("Baltimore, track 1")},
       {8, s::Setting, buildSettingScene},
       {9, s::LeaderBoard, buildLeaderBoardScene},
