@@ -1,0 +1,42 @@
+#include "menus/trackselect/TrackPrefab.h"
+
+#include <string>
+
+#include "foundation/PreferenceKeys.h"
+#include "menus/trackselect/CloneTrack.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/Button.h"
+
+namespace menus {
+
+void TrackPrefab::OnNumber() {
+  CloneTrack* screen = CloneTrack::Instance.get();
+  if (screen == nullptr) {
+    engine().log().warning("A track card was clicked with no track screen; the choice is ignored");
+    return;
+  }
+  if (!CityTrackBool) {
+    screen->SetTrackClick(Index);
+    OnCount(Index);
+    return;
+  }
+  screen->SetTrack(Index);
+  if (Index <= 0) {
+    if (screen->Play) screen->Play->setInteractable(false);
+    return;
+  }
+  engine().log().info(" zero >" + std::to_string(Index));
+  screen->SetTrackClick(Index);
+  if (Index >= 1 && Index <= 3) {
+    engine().preferences().setInt(foundation::keys::Count, Count);
+    screen->SetTrackMain(Index);
+  }
+}
+
+void TrackPrefab::OnCount(int index) {
+  Count = index;
+  engine().preferences().setInt(foundation::keys::Count, index);
+  engine().log().info("On count" + std::to_string(index));
+}
+
+}  // namespace menus
