@@ -3,11 +3,21 @@
 #include <string>
 
 #include "foundation/PreferenceKeys.h"
+#include "menus/BindClick.h"
 #include "menus/trackselect/CloneTrack.h"
+#include "menus/trackselect/TrackCards.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
 
 namespace menus {
+
+void TrackPrefab::awake() {
+  const auto bind = [this](engine::SceneObject* part) {
+    if (part != nullptr) BindClick(part->getComponent<engine::ui::Button>(), *this, [](TrackPrefab& card) { card.OnNumber(); });
+  };
+  bind(&sceneObject());
+  bind(trackselect::cardPart(sceneObject(), {trackselect::picturePart}));
+}
 
 void TrackPrefab::OnNumber() {
   CloneTrack* screen = CloneTrack::Instance.get();
