@@ -8,7 +8,8 @@ void RowStack::lateUpdate() {
   engine::Transform& parent = sceneObject().transform();
   for (int i = 0; i < parent.childCount(); ++i) {
     auto* rect = parent.child(i)->sceneObject().getComponent<engine::ui::RectTransform>();
-    if (rect != nullptr) rect->setAnchoredPosition({0.0f, top - rowHeight * static_cast<float>(i)});
+    const float at = static_cast<float>(i);
+    if (rect != nullptr) rect->setAnchoredPosition({left + columnWidth * at, top - rowHeight * at});
   }
 }
 

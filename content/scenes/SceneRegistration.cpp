@@ -32,7 +32,7 @@ std::vector<SceneEntry> catalogue() {
       {s::DashboardIndex, s::Dashboard, placeholder("Dashboard")},
       {s::TrackScreenPlay, "Lobby", placeholder("Multiplayer lobby")},
       {s::Garage, s::vehicleSelection, buildGarageScene},
-      {s::TrackSelection, s::track, placeholder("Track selection")},
+      {s::TrackSelection, s::track, buildTrackSelectionScene},
       {6, s::MainManu, buildMainMenuScene},
       {7, s::GamePlay, placeholder("Baltimore, track 1")},
       {8, s::Setting, buildSettingScene},
