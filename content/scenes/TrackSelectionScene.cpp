@@ -14,7 +14,7 @@
 #include "menus/trackselect/CloneTrack.h"
 #include "menus/trackselect/LoadGamePlay.h"
 #include "menus/trackselect/TrackMenuManager.h"
-#include "menus/trackselect/TrackPrefab.h"
+#include "menus/trackselect/TrackTemplate.h"
 #include "multiplayer/lobby/SceneManager_.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -60,7 +60,7 @@ engine::SceneObject& addCardTemplate(engine::SceneObject& canvas) {
   card.addComponent<engine::ui::Image>();
   card.addComponent<engine::ui::Button>();
   card.addComponent<engine::Animator>().setEnabled(false);
-  card.addComponent<menus::TrackPrefab>();
+  card.addComponent<menus::TrackTemplate>();
   addImage(card, "Glow", {0.0f, 0.0f}, cardSize);
   addImage(card, "Picture", {0.0f, 20.0f}, {180.0f, 180.0f}).sceneObject().addComponent<engine::ui::Button>();
   engine::SceneObject& label = addImage(card, "Label", {0.0f, -100.0f}, {180.0f, 36.0f}).sceneObject();
@@ -87,7 +87,7 @@ void addList(engine::SceneObject& canvas, menus::TrackListDetails& list, const s
   scroll.setVertical(false);
   list.ScrollView_Obj = view;
   list.Parent = content;
-  list.Prefab = cardTemplate;
+  list.Template = cardTemplate;
   list.sprites = std::move(pictures);
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/SceneCatalogue.h"
 #include "menus/trackselect/LoadGamePlay.h"
 #include "menus/trackselect/TrackCards.h"
-#include "menus/trackselect/TrackPrefab.h"
+#include "menus/trackselect/TrackTemplate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/media/AudioSource.h"
@@ -52,15 +52,15 @@ void CloneTrack::start() {
 }
 
 engine::SceneObject* CloneTrack::addCard(TrackListDetails& list, int index) {
-  if (!list.Prefab) {
+  if (!list.Template) {
     engine().log().warning("A track list has no card template; its cards are not built");
     return nullptr;
   }
-  engine::SceneObject& card = engine().instantiate(*list.Prefab, list.Parent ? &list.Parent->transform() : nullptr);
+  engine::SceneObject& card = engine().instantiate(*list.Template, list.Parent ? &list.Parent->transform() : nullptr);
   list.trackChild.emplace_back(card);
   list.go = card;
   card.setName(std::to_string(index));
-  if (auto* prefab = card.getComponent<TrackPrefab>()) prefab->Index = index;
+  if (auto* onCard = card.getComponent<TrackTemplate>()) onCard->Index = index;
   return &card;
 }
 
@@ -76,7 +76,7 @@ void CloneTrack::buildCityList() {
     setPartSprite(*card, {labelPart, nameImagePart}, GetSafe(cities.NameSprites, i));
     setPartActive(*card, {labelPart, nameImagePart}, true);
     setPartActive(*card, {labelPart, trackTextPart}, false);
-    if (auto* prefab = card->getComponent<TrackPrefab>()) prefab->CityTrackBool = true;
+    if (auto* onCard = card->getComponent<TrackTemplate>()) onCard->CityTrackBool = true;
   }
 }
 

@@ -13,7 +13,7 @@ class SceneObject;
 namespace menus {
 
 struct TrackListDetails {
-  engine::Ref<engine::SceneObject> Prefab;  // the card template
+  engine::Ref<engine::SceneObject> Template;  // the card template
   engine::Ref<engine::SceneObject> Parent;  // where the cards are placed
   engine::Ref<engine::SceneObject> go;      // the card created last
   std::vector<engine::Ref<engine::SceneObject>> trackChild;  // the created cards, in order

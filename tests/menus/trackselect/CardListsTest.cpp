@@ -3,7 +3,7 @@
 #include <string>
 
 #include "menus/trackselect/TrackCards.h"
-#include "menus/trackselect/TrackPrefab.h"
+#include "menus/trackselect/TrackTemplate.h"
 #include "engine-ui/UiScene.h"
 #include "foundation/SceneCatalogue.h"
 #include "menus/trackselect/TrackScreen.h"
@@ -50,9 +50,9 @@ TEST_F(CardLists, StartingBuildsTheCityCardsWithTheirPicturesAndShowsOnlyTheCity
     EXPECT_EQ(spriteOf(cities, i, {2, 1}), "name" + n);
     EXPECT_TRUE(cardPart(city, {2, 1})->activeSelf());
     EXPECT_FALSE(cardPart(city, {2, 0})->activeSelf());
-    const auto& prefab = uitest::get<menus::TrackPrefab>(city);
-    EXPECT_EQ(prefab.Index, i);
-    EXPECT_TRUE(prefab.CityTrackBool);
+    const auto& onCard = uitest::get<menus::TrackTemplate>(city);
+    EXPECT_EQ(onCard.Index, i);
+    EXPECT_TRUE(onCard.CityTrackBool);
   }
   EXPECT_EQ(cities.go.get(), &card(cities, 3));
   EXPECT_TRUE(shown(cities));
@@ -72,8 +72,8 @@ TEST_F(CardLists, TrackCardsAreLabelledFromTrackOneAndCarryTheirCitysGlow) {
     EXPECT_EQ(label(baltimore, i), "Track " + std::to_string(i + 1));
     EXPECT_EQ(spriteOf(baltimore, i, {1}), "Baltimore" + std::to_string(i));
     EXPECT_EQ(spriteOf(baltimore, i, {0}), "(none)") << "Baltimore cards keep the template's glow";
-    EXPECT_EQ(uitest::get<menus::TrackPrefab>(card(baltimore, i)).Index, i);
-    EXPECT_FALSE(uitest::get<menus::TrackPrefab>(card(baltimore, i)).CityTrackBool);
+    EXPECT_EQ(uitest::get<menus::TrackTemplate>(card(baltimore, i)).Index, i);
+    EXPECT_FALSE(uitest::get<menus::TrackTemplate>(card(baltimore, i)).CityTrackBool);
     EXPECT_FALSE(locked(baltimore, i));
   }
   struct CityCase {

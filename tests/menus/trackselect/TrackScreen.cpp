@@ -5,7 +5,7 @@
 #include "LoginFramwork/SignInController.h"
 #include "engine-ui/UiScene.h"
 #include "foundation/SceneCatalogue.h"
-#include "menus/trackselect/TrackPrefab.h"
+#include "menus/trackselect/TrackTemplate.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/media/AudioClip.h"
 #include "platform/engine/media/AudioSource.h"
@@ -42,7 +42,7 @@ engine::SceneObject& makeCardTemplate(engine::Engine& engine) {
   card.addComponent<engine::ui::Image>();
   card.addComponent<engine::ui::Button>();
   card.addComponent<engine::Animator>();
-  card.addComponent<menus::TrackPrefab>();
+  card.addComponent<menus::TrackTemplate>();
   box(card, "Glow", {0, 0}, {100, 100}).addComponent<engine::ui::Image>();
   engine::SceneObject& picture = box(card, "Picture", {10, 30}, {80, 70});
   picture.addComponent<engine::ui::Image>();
@@ -66,7 +66,7 @@ void makeList(engine::SceneObject& canvas, menus::TrackListDetails& list, const 
   scroll.setHorizontal(true);
   list.ScrollView_Obj = view;
   list.Parent = content;
-  list.Prefab = cardTemplate;
+  list.Template = cardTemplate;
   list.sprites = pictures(name, cards);
 }
 

@@ -1,4 +1,4 @@
-#include "menus/trackselect/TrackPrefab.h"
+#include "menus/trackselect/TrackTemplate.h"
 
 #include <string>
 
@@ -11,15 +11,15 @@
 
 namespace menus {
 
-void TrackPrefab::awake() {
+void TrackTemplate::awake() {
   const auto bind = [this](engine::SceneObject* part) {
-    if (part != nullptr) BindClick(part->getComponent<engine::ui::Button>(), *this, [](TrackPrefab& card) { card.OnNumber(); });
+    if (part != nullptr) BindClick(part->getComponent<engine::ui::Button>(), *this, [](TrackTemplate& card) { card.OnNumber(); });
   };
   bind(&sceneObject());
   bind(trackselect::cardPart(sceneObject(), {trackselect::picturePart}));
 }
 
-void TrackPrefab::OnNumber() {
+void TrackTemplate::OnNumber() {
   CloneTrack* screen = CloneTrack::Instance.get();
   if (screen == nullptr) {
     engine().log().warning("A track card was clicked with no track screen; the choice is ignored");
@@ -43,7 +43,7 @@ void TrackPrefab::OnNumber() {
   }
 }
 
-void TrackPrefab::OnCount(int index) {
+void TrackTemplate::OnCount(int index) {
   Count = index;
   engine().preferences().setInt(foundation::keys::Count, index);
   engine().log().info("On count" + std::to_string(index));

@@ -6,7 +6,7 @@
 
 namespace menus {
 
-class TrackPrefab final : public engine::Behaviour {
+class TrackTemplate final : public engine::Behaviour {
  public:
   int Index = 0;               // the card's position
   int Count = 0;               // the track a city card stores (from the template)
