@@ -18,10 +18,23 @@ constexpr float slipClipSeconds = 1.0f;
 
 }  // namespace
 
+CarSoundController::CarSoundController(const CarSoundController& other)
+    : engine::Behaviour(other),
+      EngineSource(other.EngineSource),
+      SlipSource(other.SlipSource),
+      EngineBackFireClip(other.EngineBackFireClip),
+      PitchOffset(other.PitchOffset),
+      MinSlipSound(other.MinSlipSound),
+      MaxSlipForSound(other.MaxSlipForSound) {}
+
 void CarSoundController::awake() {
   if (GameController::InMainMenuScene()) {
-    if (engine::AudioSource* source = EngineSource.get()) source->stop();
-    if (engine::AudioSource* source = SlipSource.get()) source->stop();
+    // Sources below the car may come alive after this behaviour: they must not start then either.
+    for (engine::AudioSource* source : {EngineSource.get(), SlipSource.get()}) {
+      if (source == nullptr) continue;
+      source->setPlayOnAwake(false);
+      source->stop();
+    }
     setEnabled(false);
     return;
   }
@@ -48,20 +61,25 @@ void CarSoundController::update() {
   }
   engine::AudioSource* slip = SlipSource.get();
   if (slip == nullptr) return;
-  if (car->largestSlip() > MinSlipSound) {
-    playSlip(car->largestSlip());
+  if (const std::optional<SlipLevel> level = slipLevel(car->largestSlip(), MinSlipSound, MaxSlipForSound)) {
+    playSlip(*level);
   } else {
     slip->stop();
   }
 }
 
-void CarSoundController::playSlip(float slip) {
+std::optional<CarSoundController::SlipLevel> CarSoundController::slipLevel(float slip, float minSlip, float maxSlip) {
+  if (!(slip > minSlip)) return std::nullopt;
+  const float share = maxSlip > 0.0f ? slip / maxSlip : 1.0f;
+  return SlipLevel{std::clamp(share * 0.5f, 0.0f, 1.0f), std::clamp(share, 0.75f, 1.0f)};
+}
+
+void CarSoundController::playSlip(const SlipLevel& level) {
   engine::AudioSource& source = *SlipSource;
   source.setClip(slipClipUnder(car_->largestSlipWheel()));
   if (!source.isPlaying()) source.play();
-  const float share = MaxSlipForSound > 0.0f ? slip / MaxSlipForSound : 1.0f;
-  source.setVolume(share * 0.5f);
-  source.setPitch(std::clamp(share, 0.75f, 1.0f));
+  source.setVolume(level.volume);
+  source.setPitch(level.pitch);
 }
 
 // A slipping wheel off the ground (a jump, a kerb) keeps the asphalt sound.

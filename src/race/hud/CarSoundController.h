@@ -3,6 +3,8 @@
 // ground under the slipping wheel (gravel on the braking ground, asphalt elsewhere) and whose
 // loudness follows the slip, and a backfire when the car controller reports one. Silent in the
 // main-menu showroom.
+#include <optional>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/media/AudioClip.h"
@@ -20,12 +22,23 @@ namespace race {
 
 class CarSoundController final : public engine::Behaviour {
  public:
+  CarSoundController() = default;
+  // A copy (a cloned car) takes the scene fields; it finds its own car when it comes alive.
+  CarSoundController(const CarSoundController& other);
+
   engine::Ref<engine::AudioSource> EngineSource;
   engine::Ref<engine::AudioSource> SlipSource;
   engine::AudioClipPtr EngineBackFireClip;
   float PitchOffset = 0.5f;
   float MinSlipSound = 0.15f;
   float MaxSlipForSound = 1.0f;
+
+  // The slip loop's loudness and pitch at a slip, or nothing at or below the quiet slip.
+  struct SlipLevel {
+    float volume;
+    float pitch;
+  };
+  static std::optional<SlipLevel> slipLevel(float slip, float minSlip, float maxSlip);
 
   float MaxRPM() const;
   float EngineRPM() const;
@@ -35,7 +48,7 @@ class CarSoundController final : public engine::Behaviour {
   void update() override;
 
  private:
-  void playSlip(float slip);
+  void playSlip(const SlipLevel& level);
   const engine::AudioClipPtr& slipClipUnder(int wheel) const;
 
   engine::Ref<kit::CarController> car_;

@@ -50,9 +50,10 @@ engine::SceneObject& HudFixture::ground(int layer, const std::string& tag) {
   return object;
 }
 
-kit::CarController& HudFixture::playerCar(glm::vec3 position) {
-  const engine::SceneObject& shape =
+kit::CarController& HudFixture::playerCar(glm::vec3 position, const std::function<void(engine::SceneObject&)>& fit) {
+  engine::SceneObject& shape =
       kit::buildCarTemplate(*engine_, kit::loadCarData(kit::assetFolder() / "cars" / "falcon-gt.json"));
+  if (fit) fit(shape);
   auto& car = *engine_->instantiate(shape, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)).getComponent<kit::CarController>();
   race_.player = car;
   race_.cars = {car};

@@ -2,6 +2,7 @@
 // An engine with its physics world stepped at 60 frames per second, the kit's settings of these
 // tests, a race the test steers by hand (registered while the fixture lives) and, on request, a
 // real kit car settled on flat ground.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,9 @@ class HudFixture : public ::testing::Test {
 
   // Flat ground of the given layer, tagged as given.
   engine::SceneObject& ground(int layer, const std::string& tag = "Untagged");
-  // A kit car standing on its springs at the position, made the race's player car.
-  kit::CarController& playerCar(glm::vec3 position = {0.0f, 0.3f, 0.0f});
+  // A kit car at the position, made the race's player car; `fit` may add to its template first.
+  kit::CarController& playerCar(glm::vec3 position = {0.0f, 0.3f, 0.0f},
+                                const std::function<void(engine::SceneObject&)>& fit = {});
   // Full throttle until the player car reaches the speed (km/h).
   void driveTo(kit::CarController& car, float kmh);
 
