@@ -82,9 +82,7 @@ TEST_F(CarSoundTest, AtRestTheEngineIdlesAndTheTyresAreSilent) {
 TEST_F(CarSoundTest, ASlideSoundsLikeTheGroundUnderTheSlippingWheel) {
   for (const int layer : {kit::KitLayers::road, kit::KitLayers::brakingGround}) {
     SCOPED_TRACE(layer);
-    hudtest::HudFixture::TearDown();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{7, {}, "test", false});
-    world_ = std::make_unique<physics::PhysicsWorld>(*engine_);
+    freshEngine();
     ground(layer);
     kit::CarController& car = soundingCar();
     slide(car);

@@ -25,6 +25,13 @@ void HudFixture::SetUp() { kit::KitSettings::loadText(settingsJson); }
 
 void HudFixture::TearDown() { engine_->time().setTimeScale(1.0f); }
 
+void HudFixture::freshEngine() {
+  world_.reset();
+  engine_.reset();
+  engine_ = std::make_unique<engine::Engine>(options());
+  world_ = std::make_unique<physics::PhysicsWorld>(*engine_);
+}
+
 void HudFixture::frames(int n) {
   for (int i = 0; i < n; ++i) engine_->step(frame);
 }

@@ -22,6 +22,8 @@ class HudFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // A new engine and physics world in place of the fixture's (a case of a table starts afresh).
+  void freshEngine();
   void frames(int n);
   void run(float realSeconds);
   // Presses and releases a key over two frames, as a player's tap would.
@@ -38,7 +40,9 @@ class HudFixture : public ::testing::Test {
   // Full throttle until the player car reaches the speed (km/h).
   void driveTo(kit::CarController& car, float kmh);
 
-  std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{7, {}, "test", false});
+  static engine::EngineOptions options() { return engine::EngineOptions{7, {}, "test", false}; }
+
+  std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>(options());
   std::unique_ptr<physics::PhysicsWorld> world_ = std::make_unique<physics::PhysicsWorld>(*engine_);
   kittest::FakeRace race_;
 };
