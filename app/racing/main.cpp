@@ -11,6 +11,7 @@
 #include "ConsoleCommands.h"
 #include "OnlinePlay.h"
 #include "Options.h"
+#include "RoomConnection.h"
 #include "SelfPlay.h"
 #include "WindowedHost.h"
 #include "content/kit-race/KitRaceScenes.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   }
   const std::unique_ptr<multiplayer::OnlineSession> online =
       app::startOnlinePlay(engine, std::move(roomRegions), engineOptions.dataDir);
+  const app::RoomConnection roomConnection(online.get());
   const std::unique_ptr<host::Host> host = app::pickHost(options, engine);
   host::FrameLoop loop(engine, *host);
   std::unique_ptr<app::AccountsServices> accounts;

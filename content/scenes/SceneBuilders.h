@@ -11,7 +11,10 @@ namespace content {
 
 void buildSplashScene(engine::Scene& scene);
 void buildSignInScene(engine::Scene& scene);
+void buildGarageScene(engine::Scene& scene);
 void buildSettingScene(engine::Scene& scene);
+void buildLeaderBoardScene(engine::Scene& scene);
+void buildMainMenuScene(engine::Scene& scene);
 // A stand-in for a scene whose content comes later: a canvas with the scene's title.
 void buildPlaceholderScene(engine::Scene& scene, const std::string& title);
 

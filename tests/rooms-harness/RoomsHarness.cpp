@@ -29,6 +29,7 @@ ClientSettings RoomsHarness::clientSettings() const {
   settings.appId = "racing";
   settings.appVersion = "1.0";
   settings.regions = {RegionAddress{Region, "127.0.0.1", server_->port()}};
+  settings.regions.insert(settings.regions.end(), extraRegions.begin(), extraRegions.end());
   return settings;
 }
 

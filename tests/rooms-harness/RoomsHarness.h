@@ -73,6 +73,9 @@ class RoomsHarness {
   bool passThrough(Device& device, const std::string& room);
 
   std::vector<std::string> serverLog;
+  // Further regions every device made from now on knows beside the harness's own (servers the
+  // test runs and steps itself).
+  std::vector<RegionAddress> extraRegions;
 
  private:
   std::unique_ptr<server::RoomServer> server_;

@@ -43,6 +43,35 @@ TEST(Overlap, SphereAgainstTriangleMeasuresToTheNearestFeature) {
   }
 }
 
+// Convex pairs are measured to their surfaces, not to their centres: a sphere reaching a box's
+// face from outside overlaps it.
+TEST(Overlap, ConvexShapesOverlapUpToTheirSurfaces) {
+  struct ConvexCase {
+    const char* name;
+    float sphereRadius;  // 0: a unit box instead of a sphere
+    btVector3 at;        // against the box [-1, 1]^3 at the origin
+    bool overlaps;
+  };
+  const ConvexCase cases[] = {
+      {"sphere centre above the face, within reach", 1.0f, {0.0f, 1.9f, 0.0f}, true},
+      {"sphere centre above the face, out of reach", 1.0f, {0.0f, 2.1f, 0.0f}, false},
+      {"sphere centre inside", 1.0f, {0.0f, 0.5f, 0.0f}, true},
+      {"sphere off an edge, within reach", 1.0f, {1.6f, 1.6f, 0.0f}, true},
+      {"sphere off an edge, out of reach", 1.0f, {1.8f, 1.8f, 0.0f}, false},
+      {"box beside, touching", 0.0f, {1.99f, 0.0f, 0.0f}, true},
+      {"box beside, apart", 0.0f, {2.05f, 0.0f, 0.0f}, false},
+  };
+  const btBoxShape box(btVector3(1.0f, 1.0f, 1.0f));
+  for (const ConvexCase& c : cases) {
+    btTransform place = btTransform::getIdentity();
+    place.setOrigin(c.at);
+    const btSphereShape sphere(c.sphereRadius > 0.0f ? c.sphereRadius : 1.0f);
+    const btCollisionShape& other = c.sphereRadius > 0.0f ? static_cast<const btCollisionShape&>(sphere) : box;
+    EXPECT_EQ(shapesOverlap(box, btTransform::getIdentity(), other, place), c.overlaps) << c.name;
+    EXPECT_EQ(shapesOverlap(other, place, box, btTransform::getIdentity()), c.overlaps) << c.name << ", swapped";
+  }
+}
+
 // A trigger resting on a triangle-mesh floor is inside it; lifted clear, it leaves.
 TEST(Overlap, TriggerOnAMeshFloorStaysUntilLiftedClear) {
   for (const bool sphere : {false, true}) {

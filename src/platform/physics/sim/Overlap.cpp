@@ -11,8 +11,11 @@ namespace {
 
 bool convexOverlap(const btConvexShape& a, const btTransform& placeA, const btConvexShape& b, const btTransform& placeB) {
   btGjkEpaSolver2::sResults results;
-  // Separated means apart; penetrating, or GJK giving up on a touch, counts as overlapping.
-  return !btGjkEpaSolver2::Distance(&a, placeA, &b, placeB, placeB.getOrigin() - placeA.getOrigin(), results);
+  // Penetrating, or GJK giving up on a touch, counts as overlapping. GJK measures the shapes'
+  // cores, without their margins (a sphere's core is its centre, its margin the radius), so cores
+  // closer than the two margins overlap too.
+  if (!btGjkEpaSolver2::Distance(&a, placeA, &b, placeB, placeB.getOrigin() - placeA.getOrigin(), results)) return true;
+  return results.distance <= a.getMargin() + b.getMargin();
 }
 
 // A convex shape at `place` (in the mesh's frame) against one triangle of the mesh.

@@ -1,0 +1,81 @@
+// The results scene: the player's name and coin total, the leaderboard panel (a "fetching" text,
+// then the list of rows) and the buttons back to the main menu, info and settings.
+#include "LoginFramwork/WhileAlive.h"
+#include "content/scenes/FormWidgets.h"
+#include "content/scenes/RowStack.h"
+#include "content/scenes/SceneBuilders.h"
+#include "content/scenes/UiBuilders.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/media/AudioSource.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "race/results/LeaderBoardManager.h"
+
+namespace content {
+
+namespace {
+
+using Orvane::Script::LoginFramwork::whileAlive;
+using race::LeaderBoardManager;
+
+const glm::vec2 boardSize{900.0f, 420.0f};
+constexpr float rowHeight = 40.0f;
+
+// One row: position, player id and value side by side. It sits under a hidden holder, so the
+// template itself is never seen while its copies are.
+engine::SceneObject& addRowTemplate(engine::SceneObject& screen) {
+  engine::SceneObject& holder = addPanel(screen, "Templates", {0.0f, 0.0f}, {0.0f, 0.0f});
+  holder.setActive(false);
+  engine::SceneObject& row = addPanel(holder, "Row", {0.0f, 0.0f}, {boardSize.x, rowHeight});
+  addText(row, "Position", "", {-380.0f, 0.0f}, {100.0f, rowHeight}, 26);
+  addText(row, "Player", "", {-20.0f, 0.0f}, {560.0f, rowHeight}, 26);
+  addText(row, "Value", "", {360.0f, 0.0f}, {160.0f, rowHeight}, 26);
+  return row;
+}
+
+void addButtons(engine::SceneObject& screen, LeaderBoardManager& manager) {
+  const glm::vec2 size{220.0f, 60.0f};
+  addButton(screen, "OkButton", "OK", {-360.0f, -300.0f}, size)
+      .onClick()
+      .addListener(whileAlive(manager, &LeaderBoardManager::LoadMainMenuOk));
+  addButton(screen, "MainMenuButton", "Main menu", {-120.0f, -300.0f}, size)
+      .onClick()
+      .addListener(whileAlive(manager, &LeaderBoardManager::LoadMainMenu));
+  addButton(screen, "BackButton", "Back", {-520.0f, 300.0f}, {160.0f, 60.0f})
+      .onClick()
+      .addListener(whileAlive(manager, &LeaderBoardManager::backButton));
+  addButton(screen, "InfoButton", "Info", {120.0f, -300.0f}, size)
+      .onClick()
+      .addListener(whileAlive(manager, &LeaderBoardManager::info));
+  addButton(screen, "SettingButton", "Settings", {360.0f, -300.0f}, size)
+      .onClick()
+      .addListener(whileAlive(manager, &LeaderBoardManager::setting));
+}
+
+}  // namespace
+
+void buildLeaderBoardScene(engine::Scene& scene) {
+  engine::SceneObject& canvas = addCanvas(scene);
+  engine::SceneObject& screen = addPanel(canvas, "Results", {0.0f, 0.0f}, {1280.0f, 720.0f});
+  screen.addComponent<engine::AudioSource>();
+  auto& manager = screen.addComponent<LeaderBoardManager>();
+  manager.message = addText(screen, "Name", "", {-200.0f, 280.0f}, {600.0f, 60.0f}, 36);
+  manager.Score = addText(screen, "Score", "", {360.0f, 280.0f}, {300.0f, 60.0f}, 36);
+
+  engine::SceneObject& board = addPanel(screen, "Board", {0.0f, 0.0f}, boardSize);
+  addText(board, "Fetching", "Loading the leaderboard...", {0.0f, 0.0f}, {boardSize.x, 60.0f}, 30);
+  engine::SceneObject& list = addPanel(board, "List", {0.0f, 0.0f}, boardSize);
+  list.setActive(false);
+  engine::SceneObject& rows = addPanel(list, "Rows", {0.0f, 0.0f}, boardSize);
+  auto& stack = rows.addComponent<RowStack>();
+  stack.rowHeight = rowHeight;
+  stack.top = boardSize.y / 2.0f - rowHeight;
+  manager.DamageLeaderBoard = board;
+  manager.rowParent = rows;
+  manager.rowTemplate = addRowTemplate(screen);
+
+  addButtons(screen, manager);
+}
+
+}  // namespace content

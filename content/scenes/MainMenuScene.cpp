@@ -1,0 +1,179 @@
+// The main menu scene: the window stack over the main menu, the track chooser and the car chooser
+// (turntable spot on a floor, colour panel), and placeholder windows for online play, settings and
+// results, whose screens live elsewhere. Every window starts hidden; the stack opens the main menu.
+#include <string>
+
+#include "content/scenes/CarParamsTexts.h"
+#include "content/scenes/FormWidgets.h"
+#include "content/scenes/SceneBuilders.h"
+#include "content/scenes/ShowroomCamera.h"
+#include "content/scenes/UiBuilders.h"
+#include "menus/CarSetColorUI.h"
+#include "menus/ColorPresentUI.h"
+#include "menus/MainMenuUI.h"
+#include "menus/SelectCarMenuUI.h"
+#include "menus/SelectTrackMenuUI.h"
+#include "menus/WindowsController.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/media/Camera.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace content {
+
+namespace {
+
+const glm::vec2 screenSize{1280.0f, 720.0f};
+const glm::vec2 menuButtonSize{320.0f, 64.0f};
+const glm::vec2 stepButtonSize{96.0f, 96.0f};
+const glm::vec2 panelSize{380.0f, 260.0f};
+const glm::vec2 swatchSize{40.0f, 40.0f};
+const glm::vec3 turntableSize{8.0f, 0.2f, 8.0f};
+
+engine::SceneObject& addWindowPanel(engine::SceneObject& canvas, std::string name) {
+  engine::SceneObject& window = addPanel(canvas, std::move(name), {0.0f, 0.0f}, screenSize);
+  window.setActive(false);
+  return window;
+}
+
+// A window of its own screen's stand-in: a title and nothing else yet.
+menus::WindowWithShowHideAnimators& addPlaceholderWindow(engine::SceneObject& canvas, std::string name,
+                                                        std::string title) {
+  engine::SceneObject& window = addWindowPanel(canvas, std::move(name));
+  addText(window, "Title", std::move(title), {0.0f, 240.0f}, {800.0f, 60.0f}, 40);
+  return window.addComponent<menus::WindowWithShowHideAnimators>();
+}
+
+// The select button with its caption, and the holders of a locked item's price or track.
+void addShopParts(menus::WindowWithShopLogic& shop, engine::SceneObject& window, glm::vec2 selectPosition) {
+  engine::ui::Button& select = addButton(window, "Select", "Select", selectPosition, {240.0f, 64.0f});
+  shop.SelectButton = select;
+  shop.ButtonText = select.sceneObject().transform().find("Text")->sceneObject().getComponent<engine::ui::Text>();
+  engine::SceneObject& locked = addPanel(window, "Locked", {selectPosition.x, selectPosition.y + 70.0f}, {400.0f, 50.0f});
+  engine::SceneObject& price = addPanel(locked, "Price", {0.0f, 0.0f}, {400.0f, 50.0f});
+  engine::SceneObject& track = addPanel(locked, "CompleteTrack", {0.0f, 0.0f}, {400.0f, 50.0f});
+  shop.LockedHolder = locked;
+  shop.PriceHolder = price;
+  shop.CompleteTrackHolder = track;
+  shop.PriceText = addText(price, "PriceText", "", {0.0f, 0.0f}, {400.0f, 50.0f}, 28);
+  shop.CompleteTrackText = addText(track, "CompleteTrackText", "", {0.0f, 0.0f}, {400.0f, 50.0f}, 24);
+  shop.UnlockedState.ButtonStr = "Select";
+  shop.MoneyLockState.ButtonStr = "Buy";
+  shop.TrackLockState.ButtonStr = "Locked";
+}
+
+menus::SelectCarMenuUI& addCarChooser(engine::Scene& scene, engine::SceneObject& canvas) {
+  engine::SceneObject& window = addWindowPanel(canvas, "CarSelect");
+  auto& chooser = window.addComponent<menus::SelectCarMenuUI>();
+  chooser.CarPosition = scene.createObject("CarSpot").transform();
+  // The floor the displayed car stands on; without it a kit car would fall out of the showroom.
+  engine::SceneObject& turntable = scene.createObject("Turntable");
+  turntable.transform().setPosition({0.0f, -turntableSize.y * 0.5f, 0.0f});
+  turntable.addComponent<physics::BoxCollider>().size = turntableSize;
+  chooser.CarCaptionText = addText(window, "Caption", "", {0.0f, 280.0f}, {600.0f, 60.0f}, 40);
+  chooser.SetPrevCarButton = addButton(window, "PrevCar", "<", {-560.0f, 0.0f}, stepButtonSize);
+  chooser.SetNextCarButton = addButton(window, "NextCar", ">", {560.0f, 0.0f}, stepButtonSize);
+  addShopParts(chooser, window, {0.0f, -300.0f});
+
+  chooser.SelectParamsPanelButton = addButton(window, "ParamsTab", "Parameters", {300.0f, 200.0f}, {180.0f, 56.0f});
+  chooser.SelectColorPanelButton = addButton(window, "ColorsTab", "Colours", {490.0f, 200.0f}, {180.0f, 56.0f});
+  chooser.SelectedButtonBackground = addImage(window, "TabHighlight", {300.0f, 168.0f}, {180.0f, 8.0f}).transform();
+  chooser.ShownPanelPos = *addPanel(window, "ShownPanelPos", {320.0f, 20.0f}, panelSize).getComponent<engine::ui::RectTransform>();
+  chooser.HiddenPanelPos = *addPanel(window, "HiddenPanelPos", {320.0f, -520.0f}, panelSize).getComponent<engine::ui::RectTransform>();
+
+  engine::SceneObject& params = addImage(window, "Params", {320.0f, 20.0f}, panelSize).sceneObject();
+  auto& texts = params.addComponent<CarParamsTexts>();
+  texts.DriveText = addText(params, "Drive", "", {0.0f, 75.0f}, {360.0f, 44.0f}, 28);
+  texts.GearsText = addText(params, "Gears", "", {0.0f, 25.0f}, {360.0f, 44.0f}, 28);
+  texts.TorqueText = addText(params, "Torque", "", {0.0f, -25.0f}, {360.0f, 44.0f}, 28);
+  texts.MassText = addText(params, "Mass", "", {0.0f, -75.0f}, {360.0f, 44.0f}, 28);
+  chooser.CarParammsPanel = texts;
+
+  // The colour panel starts hidden below the screen.
+  engine::SceneObject& colors = addImage(window, "Colors", {320.0f, -520.0f}, panelSize).sceneObject();
+  engine::ui::Image& swatchImage = addImage(colors, "Swatch", {-160.0f, 0.0f}, swatchSize);
+  engine::SceneObject& swatch = swatchImage.sceneObject();
+  swatch.addComponent<engine::ui::Button>().setTargetGraphic(&swatchImage);
+  auto& present = swatch.addComponent<menus::ColorPresentUI>();
+  present.MainColorImage = addImage(swatch, "Main", {0.0f, 0.0f}, {32.0f, 32.0f});
+  present.SmoothnessImage = addImage(swatch, "Smoothness", {0.0f, 10.0f}, {32.0f, 10.0f});
+  present.SelectedObject = addImage(swatch, "Mark", {0.0f, -26.0f}, {40.0f, 6.0f}).sceneObject();
+  for (engine::ui::Image* image : {present.MainColorImage.get(), present.SmoothnessImage.get()}) image->setRaycastTarget(false);
+  auto& panel = colors.addComponent<menus::CarSetColorUI>();
+  panel.ColorPresentRef = present;
+  chooser.CarSetColorPanel = panel;
+  return chooser;
+}
+
+menus::SelectTrackMenuUI& addTrackChooser(engine::SceneObject& canvas, menus::SelectCarMenuUI& cars) {
+  engine::SceneObject& window = addWindowPanel(canvas, "TrackSelect");
+  auto& chooser = window.addComponent<menus::SelectTrackMenuUI>();
+  chooser.TrackCaptionText = addText(window, "TrackName", "", {0.0f, 120.0f}, {700.0f, 60.0f}, 40);
+  chooser.RegimeCaptionText = addText(window, "RegimeName", "", {0.0f, 60.0f}, {700.0f, 50.0f}, 28);
+  chooser.SetPrevTrackButton = addButton(window, "PrevTrack", "<", {-560.0f, 0.0f}, stepButtonSize);
+  chooser.SetNextTrackButton = addButton(window, "NextTrack", ">", {560.0f, 0.0f}, stepButtonSize);
+  addShopParts(chooser, window, {0.0f, -300.0f});
+  chooser.UnlockedState.ButtonStr = "Next";
+  chooser.SelectCarMenu = cars;
+  return chooser;
+}
+
+menus::MainMenuUI& addMainMenu(engine::SceneObject& canvas) {
+  engine::SceneObject& window = addWindowPanel(canvas, "MainMenu");
+  auto& menu = window.addComponent<menus::MainMenuUI>();
+  addText(window, "Title", "Main menu", {0.0f, 260.0f}, {800.0f, 70.0f}, 48);
+  menu.StartGameButton = addButton(window, "StartGame", "Single player", {0.0f, 120.0f}, menuButtonSize);
+  menu.StartMultiplayerButton = addButton(window, "StartMultiplayer", "Multiplayer", {0.0f, 40.0f}, menuButtonSize);
+  menu.SettingsButton = addButton(window, "Settings", "Settings", {0.0f, -40.0f}, menuButtonSize);
+  menu.ResultsButton = addButton(window, "Results", "Results", {0.0f, -120.0f}, menuButtonSize);
+  menu.QuitButton = addButton(window, "Quit", "Quit", {0.0f, -200.0f}, menuButtonSize);
+  return menu;
+}
+
+// The camera looks at the menu's backdrop, or at the turntable spot while the car chooser is open.
+void addShowroomCamera(engine::Scene& scene) {
+  const auto view = [&scene](std::string name, glm::vec3 position) -> engine::Transform& {
+    engine::Transform& placed = scene.createObject(std::move(name)).transform();
+    placed.setPosition(position);
+    placed.lookAt({0.0f, 0.6f, 0.0f});
+    return placed;
+  };
+  engine::Transform& menuView = view("MenuView", {0.0f, 4.0f, -12.0f});
+  engine::Transform& carView = view("CarSelectView", {-2.5f, 1.6f, -5.5f});
+  engine::SceneObject& camera = scene.createObject("Main Camera");
+  camera.setTag("MainCamera");
+  camera.addComponent<engine::Camera>();
+  auto& showroom = camera.addComponent<ShowroomCamera>();
+  showroom.MenuView = menuView;
+  showroom.CarSelectView = carView;
+}
+
+}  // namespace
+
+void buildMainMenuScene(engine::Scene& scene) {
+  addShowroomCamera(scene);
+  engine::SceneObject& canvas = addCanvas(scene);
+  menus::MainMenuUI& menu = addMainMenu(canvas);
+  menus::SelectCarMenuUI& cars = addCarChooser(scene, canvas);
+  menu.SelectTrackWindow = addTrackChooser(canvas, cars);
+  menu.MultiplayerWindow = addPlaceholderWindow(canvas, "Multiplayer", "Multiplayer");
+  menu.SettingsWindow = addPlaceholderWindow(canvas, "SettingsWindow", "Settings");
+  menu.ResultsWindow = addPlaceholderWindow(canvas, "Results", "Results");
+
+  engine::ui::Button& back = addButton(canvas, "Back", "Back", {-540.0f, 320.0f}, {180.0f, 56.0f});
+  engine::SceneObject& holder = scene.createObject("Windows");
+  holder.setActive(false);
+  auto& stack = holder.addComponent<menus::WindowsController>();
+  stack.MainWindow = menu;
+  stack.BackButton = back.sceneObject();
+  back.onClick().addListener([] {
+    if (menus::WindowsController* present = menus::WindowsController::Instance()) present->OnBack(false);
+  });
+  holder.setActive(true);
+}
+
+}  // namespace content

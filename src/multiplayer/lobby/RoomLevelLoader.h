@@ -1,0 +1,39 @@
+#pragma once
+// Level loading for the whole room on one engine: the room client asks it to load the scene the
+// master loads (asynchronously, alone) and reads the load's progress back. It lives on a survivor
+// object, so a load outlives the scene that asked for it. The service must outlive it, or
+// detach() must be called before the service goes.
+#include <string>
+
+#include "platform/engine/Async.h"
+#include "platform/engine/Component.h"
+#include "platform/rooms/client/LevelLoader.h"
+
+namespace engine {
+class Engine;
+}
+namespace rooms {
+class RoomService;
+}
+
+namespace multiplayer {
+
+class RoomLevelLoader final : public engine::Component, public rooms::LevelLoader {
+ public:
+  // The engine's loader, made (on the survivor object "RoomLevelLoader") and handed to the
+  // service on first use.
+  static RoomLevelLoader& attach(engine::Engine& engine, rooms::RoomService& service);
+
+  void loadLevel(const std::string& name) override;
+  // 0 before any load; 0.9 while loading, 1 once active.
+  float progress() const override;
+
+  void detach();
+  void onDestroy() override;
+
+ private:
+  rooms::RoomService* service_ = nullptr;
+  engine::AsyncOperation operation_;
+};
+
+}  // namespace multiplayer

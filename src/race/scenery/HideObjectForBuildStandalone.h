@@ -1,0 +1,12 @@
+#pragma once
+// Touch-only scene content (on-screen pedals, tilt hints): hidden when the game runs on a desktop.
+#include "platform/engine/Behaviour.h"
+
+namespace race {
+
+class HideObjectForBuildStandalone final : public engine::Behaviour {
+ public:
+  void awake() override;
+};
+
+}  // namespace race

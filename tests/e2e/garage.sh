@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The garage as a player uses it: the strip rises, a car button picks that car's model, extras are
+# fitted and recorded, cancel takes them off, the arrows page the strip and play loads track
+# selection.
+source "$(dirname "$0")/lib.sh"
+
+run_racing --script - <<'SCRIPT'
+wait-scene LoginScreen
+load vehicleSelection
+seconds 1
+print Canvas/ScrollButton/Previous
+click Canvas/VehicleObj/Ford
+print Ford
+print Jeep
+print Canvas/ScrollButton
+click Canvas/UpgradesDock/Upgrades/AddUpgrades/Ramp1
+click Canvas/UpgradesDock/Upgrades/AddUpgrades/Bumper2
+click Canvas/UpgradesDock/Upgrades/AddUpgrades/Gun
+pref IndexRamp
+pref RampNumber
+pref IndexBumper
+print Ford/#0/#1
+print Ford/#1/#2
+print Ford/#3
+print Canvas/Stats/SpeedValue
+click Canvas/NumberField/Plus
+print Canvas/NumberField/OutputTxt/Shadow/Mirror
+click Canvas/UpgradesDock/Left
+seconds 1
+print Canvas/UpgradesDock/Left
+click Canvas/UpgradesDock/Upgrades/Unequlp/Cancel
+pref IndexRamp
+pref IndexBumper
+print Ford/#0/#1
+click Canvas/SelectionUp
+seconds 1
+click Canvas/ScrollButton/Next
+seconds 1
+print Canvas/ScrollButton/Next
+print Canvas/ScrollButton/Previous
+click Canvas/Play
+wait-scene track
+log
+SCRIPT
+expect_status 0
+expect_out 'Canvas/ScrollButton/Previous: button interactable=0 active=1'
+expect_out 'Ford: object active=1'
+expect_out 'Jeep: object active=0'
+expect_out 'Canvas/ScrollButton: object active=0'
+expect_out 'pref IndexRamp int 1'
+expect_out 'pref RampNumber int 0'
+expect_out 'pref IndexBumper int 2'
+expect_out 'Ford/#0/#1: object active=1'
+expect_out 'Ford/#1/#2: object active=1'
+expect_out 'Ford/#3: object active=1'
+expect_out 'Canvas/Stats/SpeedValue: 0.8'
+expect_out 'Canvas/NumberField/OutputTxt/Shadow/Mirror: 2'
+expect_out 'Canvas/UpgradesDock/Left: button interactable=0 active=1'
+expect_out 'pref IndexRamp int -1'
+expect_out 'pref IndexBumper int -1'
+expect_out 'Ford/#0/#1: object active=0'
+expect_out 'Canvas/ScrollButton/Next: button interactable=0 active=1'
+expect_out 'Canvas/ScrollButton/Previous: button interactable=1 active=1'
+expect_out 'log info RampFord'
+expect_out 'log info Ford::Bumper::1'
+
+# A car without extras takes none: nothing is stored (the value left by the cancel above stays; the
+# data folder is the same) and its model is unchanged.
+run_racing --script - <<'SCRIPT'
+wait-scene LoginScreen
+load vehicleSelection
+seconds 1
+click Canvas/VehicleObj/Cor
+click Canvas/UpgradesDock/Upgrades/AddUpgrades/Ramp0
+pref IndexRamp
+print Cor/#0
+SCRIPT
+expect_status 0
+expect_out 'pref IndexRamp int -1'
+expect_out 'Cor/#0: object active=1'
+
+finish

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The results scene through the automation console, on the local accounts and room servers the
+# game starts by itself: the coin total is posted, the board is listed after the fetching text, and
+# the main-menu button leaves online play.
+source "$(dirname "$0")/lib.sh"
+
+run_racing --script - <<'SCRIPT'
+wait-scene LoginScreen
+click Canvas/PanelSignIn/RegisterButton
+frames 2
+type Canvas/PanelSignUp/MailField "ace@example.com"
+type Canvas/PanelSignUp/PasswordField "secret-of-ace"
+type Canvas/PanelSignUp/NicknameField "Ace"
+click Canvas/PanelSignUp/CreateButton
+frames 1
+click Canvas/PanelSignUp/succsPoppup/OkButton
+frames 1
+type Canvas/PanelSignIn/EmailField "ace@example.com"
+type Canvas/PanelSignIn/PasswordField "secret-of-ace"
+click Canvas/PanelSignIn/LoginButton
+wait-scene Dashboard
+net-connect
+net
+load LeaderBoard
+print Canvas/Results/Name
+print Canvas/Results/Score
+wait-log "Sucessfull LeaderBoard Sent"
+print Canvas/Results/Board/Fetching
+seconds 5
+print Canvas/Results/Board/List
+load LeaderBoard
+seconds 5
+print Canvas/Results/Board/List/Rows/Row(Clone)/Position
+print Canvas/Results/Board/List/Rows/Row(Clone)/Value
+click Canvas/Results/MainMenuButton
+wait-scene MainManu
+seconds 1
+net
+SCRIPT
+expect_status 0
+expect_out "Canvas/Results/Name: Ace"
+expect_out "Canvas/Results/Score: 0"
+expect_out "Canvas/Results/Board/Fetching: Loading the leaderboard..."
+expect_out "Canvas/Results/Board/List: object active=1"
+# The second visit lists the score the first one posted.
+expect_out "Canvas/Results/Board/List/Rows/Row(Clone)/Position: 0"
+expect_out "Canvas/Results/Board/List/Rows/Row(Clone)/Value: 0"
+grep -qE '^net state=disconnected ' <<<"$out" || fail "the main-menu button did not leave online play"
+[ "$(grep -c '^net state=disconnected ' <<<"$out")" -eq 1 ] || fail "the game was not online before the results scene"
+
+finish

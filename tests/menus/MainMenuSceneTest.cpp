@@ -1,0 +1,98 @@
+#include <stdexcept>
+#include <string>
+
+#include "MenuFixture.h"
+#include "content/kit-race/KitRaceScenes.h"
+#include "content/scenes/ShowroomCamera.h"
+#include "content/scenes/SceneRegistration.h"
+#include "foundation/SceneCatalogue.h"
+#include "menus/SelectCarMenuUI.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/kit/AssetFolder.h"
+#include "platform/kit/CarController.h"
+#include "platform/kit/KitSettings.h"
+#include "platform/kit/WorldLoading.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+
+// The game's main menu scene with the shipped settings and cars, on a physics world, tapped as a
+// player would.
+class MainMenuSceneTest : public menutest::MenuFixture {
+ protected:
+  void SetUp() override {
+    MenuFixture::SetUp();
+    kit::WorldLoading::clear();
+    kit::KitSettings::loadFile(kit::assetFolder() / "Settings.json");
+    physics_ = std::make_unique<physics::PhysicsWorld>(*engine_);
+    content::registerScenes(engine_->scenes());
+    kitrace::registerKitRaceScenes(engine_->scenes(), 19, kit::assetFolder());
+    engine_->scenes().loadScene(foundation::scenes::MainManu);
+    run(0.5f);
+    events_ = engine::ui::EventSystem::current(*engine_);
+  }
+  void TearDown() override {
+    engine_->shutdown();
+    kit::WorldLoading::clear();
+  }
+
+  engine::SceneObject& object(const std::string& path) const {
+    engine::Transform* found = engine_->find("Canvas")->transform().find(path);
+    if (found == nullptr) throw std::logic_error("no Canvas/" + path);
+    return found->sceneObject();
+  }
+  void tap(const std::string& path) {
+    const glm::vec2 centre = object(path).getComponent<engine::ui::RectTransform>()->worldRect().center();
+    events_->route(engine::ui::PointerAction::Click, centre);
+    run(0.5f);
+  }
+  std::string text(const std::string& path) const { return object(path).getComponent<engine::ui::Text>()->text(); }
+  // How far the camera is from a view object.
+  float cameraFrom(const char* view) const {
+    return glm::length(engine_->find("Main Camera")->transform().position() - engine_->find(view)->transform().position());
+  }
+
+  std::unique_ptr<physics::PhysicsWorld> physics_;
+  engine::ui::EventSystem* events_ = nullptr;
+};
+
+TEST_F(MainMenuSceneTest, TheCameraTurnsToTheTurntableWhileTheCarChooserIsOpen) {
+  EXPECT_LT(cameraFrom("MenuView"), 0.01f);
+  tap("MainMenu/StartGame");
+  tap("TrackSelect/Select");
+  run(2.0f);
+  EXPECT_LT(cameraFrom("CarSelectView"), 0.01f);
+  EXPECT_EQ(text("CarSelect/Params/Drive"), "Drive: FWD") << "the parameters of the Sparrow's race car";
+  EXPECT_EQ(text("CarSelect/Params/Mass"), "Mass: 980 kg");
+  tap("Back");
+  run(2.0f);
+  EXPECT_EQ(text("TrackSelect/TrackName"), "Harbour Loop") << "back on the track chooser";
+  EXPECT_LT(cameraFrom("MenuView"), 0.01f);
+}
+
+TEST_F(MainMenuSceneTest, TheDisplayedKitCarStandsStillOnTheTurntable) {
+  ASSERT_NE(events_, nullptr);
+  tap("MainMenu/StartGame");
+  EXPECT_EQ(text("TrackSelect/TrackName"), "Harbour Loop");
+  tap("TrackSelect/Select");
+  EXPECT_EQ(text("CarSelect/Caption"), "Sparrow");
+  const auto* chooser = object("CarSelect").getComponent<menus::SelectCarMenuUI>();
+  ASSERT_NE(chooser->CarInScene(), nullptr);
+  EXPECT_NE(chooser->CarInScene()->getComponent<kit::CarController>(), nullptr) << "the race template is shown";
+  const glm::vec3 spot = engine_->find("CarSpot")->transform().position();
+  run(3.0f);
+  const glm::vec3 resting = chooser->CarInScene()->transform().position();
+  EXPECT_NEAR(resting.x, spot.x, 0.05f);
+  EXPECT_NEAR(resting.z, spot.z, 0.05f);
+  EXPECT_NEAR(resting.y, spot.y, 0.5f) << "it settles on its wheels, it does not fall";
+
+  tap("CarSelect/NextCar");
+  EXPECT_EQ(text("CarSelect/Caption"), "Viper R");
+  tap("CarSelect/Select");
+  run(1.0f);
+  EXPECT_EQ(engine_->scenes().activeScene().name(), "harbour-loop");
+}
+
+}  // namespace
