@@ -1,7 +1,7 @@
 #include "arcade/weapons/PlayerWeapon.h"
 
 #include "arcade/weapons/PowerReelSteps.h"
-#include "foundation/SceneCatalogue.h"
+#include "arcade/weapons/RaceEndCountdown.h"
 #include "foundation/SceneObjectNames.h"
 #include "multiplayer/protocol/RemoteCalls.h"
 #include "platform/engine/Engine.h"
@@ -11,12 +11,6 @@
 #include "race/laps/LapTrack.h"
 
 namespace arcade {
-namespace {
-
-constexpr int finishPanelChild = 1;
-
-}  // namespace
-
 void PlayerWeapon::awake() {
   NoOfMissile = fullBatch;
   UpdateNoOfMissile = false;
@@ -97,9 +91,11 @@ void PlayerWeapon::OnMissileClik() {
 }
 
 void PlayerWeapon::LoadLapFinshed() {
-  race::laptrack::setShown(race::laptrack::childOf(engine(), foundation::objectNames::DriftStatisticsCanvas, finishPanelChild),
+  race::laptrack::setShown(race::laptrack::childOf(engine(), foundation::objectNames::DriftStatisticsCanvas,
+                                                         RaceEndCountdown::finishPanelChild),
                            true);
-  startRoutine(LeaderBoard(leaderBoardSeconds));
+  engine::SceneObject* canvas = engine().find(foundation::objectNames::DriftStatisticsCanvas);
+  RaceEndCountdown::begin(canvas != nullptr ? *canvas : sceneObject(), leaderBoardSeconds);
 }
 
 void PlayerWeapon::DestroyParticle(engine::SceneObject& Explosion) { engine().destroy(Explosion, particleSeconds); }
@@ -117,12 +113,5 @@ engine::Routine PlayerWeapon::DestoryBulletAffterTime(engine::Ref<engine::SceneO
   if (engine::SceneObject* present = bullet.get()) engine().destroy(*present);
 }
 
-engine::Routine PlayerWeapon::LeaderBoard(float waitTime) {
-  co_await engine::WaitForSeconds{waitTime};
-  race::laptrack::setShown(race::laptrack::childOf(engine(), foundation::objectNames::DriftStatisticsCanvas, finishPanelChild),
-                           false);
-  race::LapController::LapCounter = 0;
-  engine().scenes().loadScene(foundation::scenes::LeaderBoard);
-}
 
 }  // namespace arcade

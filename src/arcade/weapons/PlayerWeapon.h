@@ -92,7 +92,6 @@ class PlayerWeapon final : public engine::Behaviour {
   engine::Routine WaitGhostPower(float WaitingTimeGhostPower);
   engine::Routine DeactivatePowerReel(float waitTime);
   engine::Routine DestoryBulletAffterTime(engine::Ref<engine::SceneObject> bullet, float delay);
-  engine::Routine LeaderBoard(float waitTime);
 
   // A request to refill the batch on the next frame.
   bool UpdateNoOfMissile = false;
