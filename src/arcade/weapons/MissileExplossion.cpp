@@ -23,7 +23,7 @@ void MissileExplossion::onCollisionEnter(const engine::Collision& collision) {
 }
 
 void MissileExplossion::explode() {
-  if (const engine::SceneObject* effect = ExplossionPrefab.get()) {
+  if (const engine::SceneObject* effect = ExplossionTemplate.get()) {
     engine::SceneObject& explosion = engine().instantiate(*effect, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     startRoutine(removeExplosion(explosion.ref()));
   }

@@ -12,7 +12,7 @@ class MissileExplossion final : public engine::Behaviour {
   static constexpr float missileSeconds = 3.0f;     // from the first contact to the missile's removal
   static constexpr float explosionSeconds = 0.3f;  // the explosion clone's life
 
-  engine::Ref<engine::SceneObject> ExplossionPrefab;
+  engine::Ref<engine::SceneObject> ExplossionTemplate;
   // The speed a struck car is left with.
   float forceamount = 2.0f;
 

@@ -70,7 +70,7 @@ void PlayerWeapon::launch(const engine::SceneObject& shot) {
 }
 
 void PlayerWeapon::Fire() {
-  if (const engine::SceneObject* bullet = bulletPrefab.get()) launch(*bullet);
+  if (const engine::SceneObject* bullet = bulletTemplate.get()) launch(*bullet);
 }
 
 void PlayerWeapon::OnMissileClik() {
@@ -80,7 +80,7 @@ void PlayerWeapon::OnMissileClik() {
     powerreel::release();
   } else {
     powerreel::showInUse(engine(), true);
-    if (const engine::SceneObject* missile = MissilePrefab.get()) launch(*missile);
+    if (const engine::SceneObject* missile = MissileTemplate.get()) launch(*missile);
     --NoOfMissile;
   }
   if (NoOfMissile <= 0) {

@@ -27,8 +27,8 @@ class PlayerWeapon final : public engine::Behaviour {
   static constexpr float particleSeconds = 0.5f;
   static constexpr int boltHolderChild = 5;  // the car's child the idle bolt hangs under
 
-  engine::Ref<engine::SceneObject> bulletPrefab;
-  engine::Ref<engine::SceneObject> MissilePrefab;
+  engine::Ref<engine::SceneObject> bulletTemplate;
+  engine::Ref<engine::SceneObject> MissileTemplate;
   // The muzzle: shots start at its position and fly along its forward axis.
   engine::Ref<engine::Transform> bulletSpawn;
   // The impulse given to a shot at launch (a body of mass 1 leaves at this speed).

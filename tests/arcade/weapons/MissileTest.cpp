@@ -90,7 +90,7 @@ TEST_F(MissileTest, ItExplodesOnceAtTheFirstContactAndStillStopsEveryCarItStrike
   missile->addComponent<physics::SphereCollider>().radius = 0.2f;
   missileBody = &body(*missile, 1.0f);
   auto& blast = missile->addComponent<arcade::MissileExplossion>();
-  blast.ExplossionPrefab = engine.createTemplate("Explosion").ref();
+  blast.ExplossionTemplate = engine.createTemplate("Explosion").ref();
   aim({0.0f, 0.0f, 0.0f});
 
   ASSERT_TRUE(runUntil([&] { return explosions() > 0; }, 1.0f));

@@ -49,8 +49,8 @@ arcade::PlayerWeapon& fitWeaponCar(engine::Engine& engine, engine::SceneObject& 
 
   auto& weapon = root.addComponent<arcade::PlayerWeapon>();
   weapon.setEnabled(false);
-  weapon.bulletPrefab = shotTemplate(engine, "Bullet").ref();
-  weapon.MissilePrefab = shotTemplate(engine, "Missile").ref();
+  weapon.bulletTemplate = shotTemplate(engine, "Bullet").ref();
+  weapon.MissileTemplate = shotTemplate(engine, "Missile").ref();
   weapon.bulletSpawn = engine::Ref<engine::Transform>(&child(engine, root, "Muzzle", kMuzzleOffset).transform());
   weapon.LightBoltObj = child(engine, boltHolder, "Bolt", kBoltOffset, false).ref();
   weapon.Shield = child(engine, root, "Shield", {}, false).ref();
