@@ -11,6 +11,7 @@
 #include "race/laps/LapTrack.h"
 
 namespace arcade {
+
 void PlayerWeapon::awake() {
   NoOfMissile = fullBatch;
   UpdateNoOfMissile = false;
@@ -41,7 +42,7 @@ void PlayerWeapon::update() {
       body->addForce(transform().forward() * forceamount, physics::ForceMode::Acceleration);
     }
   }
-  // Every frame while the count stays there, until a LeaderBoard routine resets it.
+  // Every frame while the count stays there, until the race-end countdown resets it.
   if (race::LapController::LapCounter == race::LapController::lapsToFinish) {
     sendToAll(multiplayer::RemoteCall::LoadLapFinshed);
   }
