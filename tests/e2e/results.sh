@@ -29,13 +29,14 @@ print Canvas/Results/Board/Fetching
 seconds 5
 print Canvas/Results/Board/List
 load LeaderBoard
-wait-log "0Ace0"
+wait-log "0Ace0" 120
 seconds 5
 print Canvas/Results/Board/List/Rows/Row(Clone)/Position
 print Canvas/Results/Board/List/Rows/Row(Clone)/Value
 click Canvas/Results/MainMenuButton
 wait-scene MainManu
-seconds 1
+# Leaving takes the room server's answer; frames run without pause, so allow many of them.
+wait-log "disconnected (" 120
 net
 SCRIPT
 expect_status 0
