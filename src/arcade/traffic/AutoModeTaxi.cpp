@@ -1,5 +1,6 @@
 #include "arcade/traffic/AutoModeTaxi.h"
 
+#include <span>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -13,35 +14,32 @@ void AutoModeTaxi::awake() {
   invokeRepeating("InstantiateAndMove", [this] { InstantiateAndMove(); }, firstPedestriansAfter, pedestriansEvery);
 }
 
+namespace {
+
+// Each car of a wave shows after its wait (seconds since the one before).
+constexpr AutoModeTaxi::Show kFirstWave[] = {{6.0f, 0}, {10.0f, 1}, {25.0f, 2}, {25.0f, 3}, {23.0f, 4}};
+constexpr AutoModeTaxi::Show kSecondWave[] = {{10.0f, 5}, {15.0f, 6}, {15.0f, 7}, {20.0f, 8}, {15.0f, 9}};
+
+}  // namespace
+
 engine::Routine AutoModeTaxi::firstWave() {
   co_await engine::WaitForSeconds{7.0f};
   createWave(PoliceAnimation, TaxiAnimation);
-  co_await engine::WaitForSeconds{6.0f};
-  activate(0);
-  co_await engine::WaitForSeconds{10.0f};
-  activate(1);
-  co_await engine::WaitForSeconds{25.0f};
-  activate(2);  // the same car as entry 1: nothing new shows
-  co_await engine::WaitForSeconds{25.0f};
-  activate(3);
-  co_await engine::WaitForSeconds{23.0f};
-  activate(4);
+  co_await showInTurn(kFirstWave);  // entry 2 is entry 1 again: nothing new shows at 48 s
   co_await engine::WaitForSeconds{15.0f};
   startRoutine(secondWave());
 }
 
 engine::Routine AutoModeTaxi::secondWave() {
   createWave(PoliceAnimationForward, TaxiAnimationForward);
-  co_await engine::WaitForSeconds{10.0f};
-  activate(5);
-  co_await engine::WaitForSeconds{15.0f};
-  activate(6);
-  co_await engine::WaitForSeconds{15.0f};
-  activate(7);  // the same car as entry 6
-  co_await engine::WaitForSeconds{20.0f};
-  activate(8);
-  co_await engine::WaitForSeconds{15.0f};
-  activate(9);
+  co_await showInTurn(kSecondWave);  // entry 7 repeats entry 6
+}
+
+engine::Routine AutoModeTaxi::showInTurn(std::span<const Show> shows) {
+  for (const Show& show : shows) {
+    co_await engine::WaitForSeconds{show.wait};
+    activate(show.entry);
+  }
 }
 
 void AutoModeTaxi::createWave(const engine::Ref<engine::SceneObject>& police,
