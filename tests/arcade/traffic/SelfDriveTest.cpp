@@ -154,6 +154,36 @@ TEST(SelfDrive, DrivesAroundTheWaypointLoop) {
   EXPECT_FALSE(drive.isReversing());
 }
 
+// Waypoints are taken depth first: a waypoint's own children come before its later siblings.
+TEST(SelfDrive, NestedWaypointsAreVisitedDepthFirst) {
+  TrafficScene scene;
+  engine::SceneObject& taxi = scene.car({0.0f, 0.0f, 0.0f}, true);
+  engine::SceneObject& parent = scene.engine.createObject("Waypoints");
+  auto node = [&](const char* name, engine::Transform& under, glm::vec3 at) -> engine::Transform& {
+    engine::SceneObject& made = scene.engine.createObject(name, &under);
+    made.transform().setPosition(at);
+    return made.transform();
+  };
+  engine::Transform& a = node("A", parent.transform(), {0.0f, 0.0f, 20.0f});
+  node("A1", a, {20.0f, 0.0f, 20.0f});
+  node("B", parent.transform(), {-20.0f, 0.0f, 20.0f});
+  arcade::SelfDrive& drive = scene.driver(taxi, parent.transform());
+  ASSERT_EQ(drive.nodeCount(), 3);
+
+  struct Stop {
+    glm::vec3 at;
+    int next;
+    float steer;  // toward the next waypoint, seen from the car facing +z
+  };
+  const Stop stops[] = {{{0, 0, 20}, 1, 70.0f}, {{20, 0, 20}, 2, -70.0f}, {{-20, 0, 20}, 0, 70.0f}};
+  for (const Stop& stop : stops) {
+    taxi.transform().setPosition(stop.at);
+    scene.frames(2);  // reaches the waypoint, then steers toward the next
+    EXPECT_EQ(drive.currentNodeIndex(), stop.next);
+    EXPECT_NEAR(TrafficScene::wheel(taxi, "FL").steerAngle, stop.steer, 1e-3f);
+  }
+}
+
 TEST(SelfDrive, FrontWheelModelsStandOnTheirWheelColliders) {
   ParkedCar scene;
   scene.frames(1);
