@@ -29,12 +29,14 @@ print Canvas/Results/Board/Fetching
 seconds 5
 print Canvas/Results/Board/List
 load LeaderBoard
+wait-log "0Ace0" 120
 seconds 5
 print Canvas/Results/Board/List/Rows/Row(Clone)/Position
 print Canvas/Results/Board/List/Rows/Row(Clone)/Value
 click Canvas/Results/MainMenuButton
 wait-scene MainManu
-seconds 1
+# Leaving takes the room server's answer; frames run without pause, so allow many of them.
+wait-log "disconnected (" 120
 net
 SCRIPT
 expect_status 0
@@ -42,7 +44,8 @@ expect_out "Canvas/Results/Name: Ace"
 expect_out "Canvas/Results/Score: 0"
 expect_out "Canvas/Results/Board/Fetching: Loading the leaderboard..."
 expect_out "Canvas/Results/Board/List: object active=1"
-# The second visit lists the score the first one posted.
+# The second visit lists the score the first one posted (the row is logged when the answer comes, which
+# can take longer than the panel's five game seconds on a loaded machine).
 expect_out "Canvas/Results/Board/List/Rows/Row(Clone)/Position: 0"
 expect_out "Canvas/Results/Board/List/Rows/Row(Clone)/Value: 0"
 grep -qE '^net state=disconnected ' <<<"$out" || fail "the main-menu button did not leave online play"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include <httplib.h>
 #include <openssl/evp.h>
@@ -64,6 +65,9 @@ void LocalServer::start() {
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("cannot bind a loopback port");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop() that comes before the serving loop runs is lost, and the join in the destructor would then
+  // wait for ever: start returns once the loop runs.
+  while (!server_->is_running()) std::this_thread::yield();
 }
 
 LocalServer::~LocalServer() {

@@ -1,0 +1,118 @@
+#include "arcade/weapons/PlayerWeapon.h"
+
+#include "arcade/weapons/PowerReelSteps.h"
+#include "arcade/weapons/RaceEndCountdown.h"
+#include "foundation/SceneObjectNames.h"
+#include "multiplayer/protocol/RemoteCalls.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/rooms/views/NetworkViewComponent.h"
+#include "race/laps/LapController.h"
+#include "race/laps/LapTrack.h"
+
+namespace arcade {
+
+void PlayerWeapon::awake() {
+  NoOfMissile = fullBatch;
+  UpdateNoOfMissile = false;
+  IsNOS = false;
+  if (engine::SceneObject* found = engine().find(foundation::objectNames::Controller)) Controller = found->ref();
+  registerRemoteCalls();
+}
+
+void PlayerWeapon::registerRemoteCalls() {
+  auto* view = sceneObject().getComponentInParent<rooms::views::NetworkViewComponent>();
+  if (view == nullptr) return;
+  view->registerRemoteCall(*this, multiplayer::RemoteCall::LoadLapFinshed,
+                           [this](const rooms::Arguments&, int) { LoadLapFinshed(); });
+  view->registerRemoteCall(*this, multiplayer::RemoteCall::oilSpillPower,
+                           [this](const rooms::Arguments&, int) { oilSpillPower(); });
+  view->registerRemoteCall(*this, multiplayer::RemoteCall::GhostPowerControle,
+                           [this](const rooms::Arguments&, int) { GhostPowerControle(); });
+}
+
+void PlayerWeapon::update() {
+  if (engine().input().getKeyDown("space")) Fire();
+  if (UpdateNoOfMissile) {
+    NoOfMissile = fullBatch;
+    UpdateNoOfMissile = false;
+  }
+  if (IsNOS) {
+    if (auto* body = getComponent<physics::Rigidbody>()) {
+      body->addForce(transform().forward() * forceamount, physics::ForceMode::Acceleration);
+    }
+  }
+  // Every frame while the count stays there, until the race-end countdown resets it.
+  if (race::LapController::LapCounter == race::LapController::lapsToFinish) {
+    sendToAll(multiplayer::RemoteCall::LoadLapFinshed);
+  }
+}
+
+void PlayerWeapon::sendToAll(const char* method) {
+  auto* view = sceneObject().getComponentInParent<rooms::views::NetworkViewComponent>();
+  // Outside a room the car is no network object and the call is dropped, as the room service would.
+  if (view == nullptr || !view->isBound()) return;
+  view->remoteCall(method, rooms::Target::All);
+}
+
+void PlayerWeapon::launch(const engine::SceneObject& shot) {
+  const engine::Transform* muzzle = bulletSpawn.get();
+  if (muzzle == nullptr) {
+    engine().log().warning(sceneObject().name() + " has no muzzle (bulletSpawn); nothing is fired");
+    return;
+  }
+  const glm::vec3 own = shot.transform().eulerAngles();
+  const glm::quat heading = engine::quatFromEuler({own.x, transform().eulerAngles().y, own.z});
+  engine::SceneObject& fired = engine().instantiate(shot, muzzle->position(), heading);
+  if (auto* body = fired.getComponent<physics::Rigidbody>()) {
+    body->addForce(muzzle->forward() * bulletSpeed, physics::ForceMode::Impulse);
+  }
+  startRoutine(DestoryBulletAffterTime(fired.ref(), lifeTime));
+}
+
+void PlayerWeapon::Fire() {
+  if (const engine::SceneObject* bullet = bulletTemplate.get()) launch(*bullet);
+}
+
+void PlayerWeapon::OnMissileClik() {
+  if (NoOfMissile < 1) {
+    powerreel::stop(engine());
+    powerreel::showInUse(engine(), false);
+    powerreel::release();
+  } else {
+    powerreel::showInUse(engine(), true);
+    if (const engine::SceneObject* missile = MissileTemplate.get()) launch(*missile);
+    --NoOfMissile;
+  }
+  if (NoOfMissile <= 0) {
+    powerreel::stop(engine());
+    powerreel::release();
+    startRoutine(DeactivatePowerReel(reelTailSeconds));
+  }
+}
+
+void PlayerWeapon::LoadLapFinshed() {
+  race::laptrack::setShown(race::laptrack::childOf(engine(), foundation::objectNames::DriftStatisticsCanvas,
+                                                         RaceEndCountdown::finishPanelChild),
+                           true);
+  engine::SceneObject* canvas = engine().find(foundation::objectNames::DriftStatisticsCanvas);
+  RaceEndCountdown::begin(canvas != nullptr ? *canvas : sceneObject(), leaderBoardSeconds);
+}
+
+void PlayerWeapon::DestroyParticle(engine::SceneObject& Explosion) { engine().destroy(Explosion, particleSeconds); }
+
+engine::Routine PlayerWeapon::DeactivatePowerReel(float waitTime) {
+  co_await engine::WaitForSeconds{waitTime};
+  powerreel::hide(engine());
+  powerreel::release();
+  UpdateNoOfMissile = true;
+}
+
+engine::Routine PlayerWeapon::DestoryBulletAffterTime(engine::Ref<engine::SceneObject> bullet, float delay) {
+  co_await engine::WaitForSeconds{delay};
+  powerreel::showInUse(engine(), false);
+  if (engine::SceneObject* present = bullet.get()) engine().destroy(*present);
+}
+
+
+}  // namespace arcade

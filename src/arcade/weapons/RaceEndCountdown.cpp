@@ -1,0 +1,25 @@
+#include "arcade/weapons/RaceEndCountdown.h"
+
+#include "foundation/SceneCatalogue.h"
+#include "foundation/SceneObjectNames.h"
+#include "platform/engine/Engine.h"
+#include "race/laps/LapController.h"
+#include "race/laps/LapTrack.h"
+
+namespace arcade {
+
+void RaceEndCountdown::begin(engine::SceneObject& host, float seconds) {
+  auto* countdown = host.getComponent<RaceEndCountdown>();
+  if (countdown == nullptr) countdown = &host.addComponent<RaceEndCountdown>();
+  countdown->startRoutine(countdown->LeaderBoard(seconds));
+}
+
+engine::Routine RaceEndCountdown::LeaderBoard(float waitTime) {
+  co_await engine::WaitForSeconds{waitTime};
+  race::laptrack::setShown(race::laptrack::childOf(engine(), foundation::objectNames::DriftStatisticsCanvas, finishPanelChild),
+                           false);
+  race::LapController::LapCounter = 0;
+  engine().scenes().loadScene(foundation::scenes::LeaderBoard);
+}
+
+}  // namespace arcade
