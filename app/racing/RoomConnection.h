@@ -1,7 +1,7 @@
 #pragma once
 // The results screen's way to end online play: while this lives it is the game's online
 // connection, and disconnecting ends the session's room client connection.
-#include "race/results/OnlineConnection.h"
+#include "race/OnlineConnection.h"
 
 namespace multiplayer {
 class OnlineSession;

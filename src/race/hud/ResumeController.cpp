@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/AudioListener.h"
 #include "platform/engine/ui/Image.h"
-#include "race/hud/MultiplayerConnection.h"
+#include "race/OnlineConnection.h"
 #include "race/laps/LapController.h"
 
 namespace race {
@@ -31,7 +31,7 @@ void ResumeController::OnLeaveRace(engine::SceneObject& LeaveRace) { LeaveRace.s
 void ResumeController::OnLeaveNo(engine::SceneObject& LeaveRace) { LeaveRace.setActive(false); }
 
 void ResumeController::OnLeaveYes(engine::SceneObject& LeaveRace) {
-  if (MultiplayerConnection* connection = currentConnection()) connection->disconnect();
+  if (OnlineConnection* connection = OnlineConnection::current()) connection->disconnect();
   LeaveRace.setActive(false);
   engine().log().info("Leave yes +" + std::to_string(LapController::LapCounter));
   LapController::LapCounter = 0;

@@ -13,7 +13,7 @@
 #include "platform/engine/ui/Text.h"
 #include "race/SwitchController.h"
 #include "race/laps/LapController.h"
-#include "race/results/OnlineConnection.h"
+#include "race/OnlineConnection.h"
 
 namespace race {
 

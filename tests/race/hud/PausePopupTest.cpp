@@ -1,13 +1,13 @@
 #include "HudFixture.h"
 #include "platform/engine/media/AudioListener.h"
 #include "platform/engine/ui/Image.h"
-#include "race/hud/MultiplayerConnection.h"
+#include "race/OnlineConnection.h"
 #include "race/hud/ResumeController.h"
 #include "race/laps/LapController.h"
 
 namespace {
 
-struct CountingConnection final : race::MultiplayerConnection {
+struct CountingConnection final : race::OnlineConnection {
   int disconnects = 0;
   void disconnect() override { ++disconnects; }
 };
@@ -35,7 +35,7 @@ class PausePopupTest : public hudtest::HudFixture {
     engine_->time().setTimeScale(0.0f);
   }
   void TearDown() override {
-    race::setCurrentConnection(nullptr);
+    race::OnlineConnection::setCurrent(nullptr);
     race::LapController::LapCounter = 0;
     HudFixture::TearDown();
   }
@@ -66,7 +66,7 @@ TEST_F(PausePopupTest, LeavingAsksFirstAndTheNoKeepsTheRace) {
 
 TEST_F(PausePopupTest, TheYesDisconnectsResetsTheLapsAndLoadsTheMainMenu) {
   CountingConnection connection;
-  race::setCurrentConnection(&connection);
+  race::OnlineConnection::setCurrent(&connection);
   race::LapController::LapCounter = 2;
   popup_->OnLeaveRace(*leaveRace_);
   popup_->OnLeaveYes(*leaveRace_);

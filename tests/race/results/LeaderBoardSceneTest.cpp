@@ -14,7 +14,7 @@
 #include "race/SwitchController.h"
 #include "race/laps/LapController.h"
 #include "race/results/LeaderBoardManager.h"
-#include "race/results/OnlineConnection.h"
+#include "race/OnlineConnection.h"
 #include "race/results/ResultsSceneFixture.h"
 
 namespace resultstest {

@@ -1,7 +1,8 @@
 #pragma once
-// What the results screen needs of online play: ending the connection to the room service when
-// the player goes back to the main menu. The program registers its room connection here; with
-// none registered (single player only, tests) there is nothing to end.
+// What the race's screens need of online play: ending the connection to the room service when the
+// player leaves a race from the pause pop-up or goes back to the main menu from the results. The
+// program registers its room connection here; with none registered (single player only, tests)
+// there is nothing to end.
 namespace race {
 
 class OnlineConnection {
