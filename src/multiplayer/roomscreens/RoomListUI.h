@@ -39,7 +39,7 @@ class RoomListUI final : public RoomListPanel {
   void ConnectToRandomRoom();
   void CreateRoom();
   // The random room made when a random match finds none.
-  void CreateRandomRoom();
+  void CreateRandomRoom() override;
   void OnRoomListUpdate(const std::vector<rooms::RoomInfo>& roomList) override;
   // Rebuilds the region entries: the auto entry ("AutoText" + autoRegion), then the settings'
   // regions; selects the profile's region without counting it as the player's choice.

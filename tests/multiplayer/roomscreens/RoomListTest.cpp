@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "RoomScreensFixture.h"
+#include "multiplayer/lobby/LobbyManager.h"
 #include "multiplayer/protocol/RoomOptionsFor.h"
 #include "multiplayer/roomscreens/RoomItemUI.h"
 #include "multiplayer/roomscreens/RoomListUI.h"
@@ -19,9 +20,9 @@ namespace {
 // template row under "Content".
 class RoomListTest : public RoomScreensFixture {
  protected:
-  void makeList() {
+  void makeList(engine::SceneObject* window = nullptr) {
     engine::Engine& e = engine();
-    engine::SceneObject& screen = e.createObject("RoomList");
+    engine::SceneObject& screen = e.createObject("RoomList", window ? &window->transform() : nullptr);
     screen.setActive(false);
     list_ = &screen.addComponent<RoomListUI>();
     list_->ConnectToRandomRoomButton = button(screen, "Random");
@@ -230,6 +231,32 @@ TEST_F(RoomListTest, CreateMakesAListedNormalRoomAndTheRandomRoomIsMarkedOnly) {
   ASSERT_TRUE(ann.client->joinRandomRoom({{"rr", true}}, 0));
   ASSERT_TRUE(stepUntil([&] { return ann.client->inRoom(); }));
   EXPECT_EQ(ann.client->currentRoom()->name, client().currentRoom()->name);
+}
+
+TEST_F(RoomListTest, ARandomMatchThatFindsNoRoomMakesARandomRoomThroughTheWindow) {
+  Device& ann = other("ann");
+  ASSERT_TRUE(harness.enterRoom(ann, "annsroom", normalRoomOptions("ann", "Harbour", 4)));
+  game();
+  kit::PlayerProfile::setServerToken("");
+  engine::SceneObject& window = engine().createObject("Multiplayer");
+  window.setActive(false);
+  auto& lobby = window.addComponent<LobbyManager>();
+  makeList(&window);
+  lobby.RoomListHolder = *list_;
+  window.setActive(true);
+  ASSERT_TRUE(stepUntil([&] { return client().inLobby(); }));
+  steps(2);
+  ASSERT_TRUE(list_->ConnectToRandomRoomButton->interactable());
+
+  // The normal room is no match; the window hands the miss to the list, which makes a random room.
+  ASSERT_TRUE(list_->ConnectToRandomRoomButton->click());
+  ASSERT_TRUE(stepUntil([&] { return client().inRoom(); })) << [&] {
+    std::string lines;
+    for (const auto& entry : engine().log().capture().entries()) lines += entry.text + "\n";
+    return lines;
+  }();
+  EXPECT_NE(client().currentRoom()->name, "annsroom");
+  EXPECT_EQ(client().currentRoom()->properties, (rooms::Properties{{"rr", true}}));
 }
 
 }  // namespace
