@@ -98,7 +98,8 @@ void RoomListUI::update() {
           break;
         }
       }
-      UpdateServerList(picked);
+      // Without a caption the rebuild would give the same entries again.
+      if (!picked.empty()) UpdateServerList(picked);
     }
     if (Timer <= 0.0f) {
       UpdatePing();
