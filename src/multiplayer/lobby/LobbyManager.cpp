@@ -146,7 +146,10 @@ void LobbyManager::onJoinRoomFailed(int /*code*/, const std::string& message) {
 
 void LobbyManager::onJoinRandomFailed(int code, const std::string& message) {
   // No matching room is no error: the room list makes a random room instead.
-  if (code == rooms::error::NoMatchFound) return;
+  if (code == rooms::error::NoMatchFound) {
+    if (RoomListHolder) RoomListHolder->CreateRandomRoom();
+    return;
+  }
   failed("Join random room failed, error message: ", message);
 }
 

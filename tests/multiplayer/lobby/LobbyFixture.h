@@ -17,10 +17,12 @@ namespace multiplayer::test {
 
 using rooms::test::Device;
 
-// The room list as the window sees it: the updates it was handed.
+// The room list as the window sees it: the updates it was handed and the random rooms it was asked for.
 struct FakeRoomList final : RoomListPanel {
   std::vector<std::vector<rooms::RoomInfo>> updates;
+  int randomRoomsAsked = 0;
   void OnRoomListUpdate(const std::vector<rooms::RoomInfo>& rooms) override { updates.push_back(rooms); }
+  void CreateRandomRoom() override { ++randomRoomsAsked; }
 };
 
 // A room screen that counts how often its rows were cleared.

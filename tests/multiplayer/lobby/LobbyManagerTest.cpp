@@ -194,6 +194,8 @@ TEST_F(LobbyManagerTest, AFailedRoomOperationIsLoggedAndShownButNoRandomMatchIsN
   steps(60);
   EXPECT_FALSE(MessageBox::HasActiveMessageBox());
   EXPECT_FALSE(logged("Join random room failed"));
+  // The room list makes the random room instead; the failures above asked for none.
+  EXPECT_EQ(list_->randomRoomsAsked, 1);
 }
 
 TEST_F(LobbyManagerTest, BackFromARaceInTheRoomOpensTheRoomScreenAndTheMasterReopensTheRoom) {

@@ -1,0 +1,65 @@
+#include "multiplayer/roomscreens/PlayerItemInRoomUI.h"
+
+#include <utility>
+
+#include "GameBalance/Settings.h"
+#include "multiplayer/lobby/RoomServiceOf.h"
+#include "multiplayer/protocol/PropertyKeys.h"
+#include "multiplayer/protocol/RoomReading.h"
+#include "multiplayer/roomscreens/PingIndicator.h"
+#include "multiplayer/roomscreens/TrackShow.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/rooms/client/RoomService.h"
+
+namespace multiplayer {
+namespace {
+
+void show(engine::SceneObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+void PlayerItemInRoomUI::UpdateProperties(const rooms::Player& targetPlayer, std::function<void()> kickAction) {
+  isLocalPlayer_ = targetPlayer.isLocal;
+  const bool ready = isReady(targetPlayer);
+  show(ReadyObject.get(), ready);
+  show(NotReadyObject.get(), !ready);
+  if (PlayerCarText) {
+    PlayerCarText->setText(stringProperty(targetPlayer.properties, PlayerProperty::CarCaption).value_or(""));
+  }
+
+  if (KickButton) {
+    KickButton->sceneObject().setActive(static_cast<bool>(kickAction));
+    KickButton->onClick().removeAllListeners();
+    if (kickAction) KickButton->onClick().addListener(std::move(kickAction));
+  }
+
+  if (SelectedTrackHolder) {
+    trackName = stringProperty(targetPlayer.properties, PlayerProperty::TrackVote).value_or("");
+    // A vote for a track this game does not offer online shows as no vote.
+    const kit::TrackPreset* track = trackName.empty() ? nullptr : onlineTrackNamed(trackName);
+    show(SelectedTrackHolder.get(), track != nullptr);
+    if (track) showTrack(*track, TrackIconImage.get(), RegimeIconImage.get(), TrackNameText.get());
+  }
+
+  const std::optional<int> ping = intProperty(targetPlayer.properties, PlayerProperty::Ping);
+  if (PingIndicatorImage) PingIndicatorImage->sceneObject().setActive(ping.has_value());
+  if (ping) showPing(*ping, PingIndicatorImage.get(), PingText.get(), GameBalance::Settings::Instance().MultiplayerSettings());
+}
+
+void PlayerItemInRoomUI::update() {
+  Timer -= sceneObject().engine().time().deltaTime();
+  if (Timer > 0.0f) return;
+  Timer = GameBalance::Settings::Instance().MultiplayerSettings().PingUpdateSettings();
+  // Only the local player's row publishes: one write per interval, however many rows show.
+  if (!isLocalPlayer_) return;
+  if (rooms::RoomService* service = roomServiceOf(sceneObject().engine()); service && service->inRoom()) {
+    service->setPlayerProperties({{PlayerProperty::Ping, service->pingMs()}});
+  }
+}
+
+}  // namespace multiplayer
