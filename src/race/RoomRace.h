@@ -9,6 +9,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace race {
 
 // Told on the frame loop, while registered.
@@ -29,8 +33,8 @@ class RoomRace {
   virtual std::vector<int> actorNumbers() const = 0;
   virtual int localActorNumber() const = 0;
   // Creates the local player's networked car from the template of that name, in network group 0
-  // with no instantiation data; false when it cannot be sent.
-  virtual bool instantiateCar(const std::string& templateName, glm::vec3 position, glm::quat rotation) = 0;
+  // with no instantiation data; returns the local copy, or null when it cannot be sent.
+  virtual engine::SceneObject* instantiateCar(const std::string& templateName, glm::vec3 position, glm::quat rotation) = 0;
   // Raises a room event with no content to every player, the sender included, reliably, uncached.
   virtual void raiseEvent(std::uint8_t code) = 0;
   virtual void leaveRoom(bool becomeInactive) = 0;

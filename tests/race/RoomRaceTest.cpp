@@ -25,9 +25,9 @@ class FakeRoom final : public race::RoomRace {
 
   std::vector<int> actorNumbers() const override { return actors; }
   int localActorNumber() const override { return local; }
-  bool instantiateCar(const std::string& name, glm::vec3 position, glm::quat) override {
+  engine::SceneObject* instantiateCar(const std::string& name, glm::vec3 position, glm::quat) override {
     spawns.push_back({name, position});
-    return true;
+    return nullptr;
   }
   void raiseEvent(std::uint8_t code) override {
     if (code == finishEventCode) ++finishEventsRaised;

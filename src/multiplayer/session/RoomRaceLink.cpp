@@ -25,9 +25,10 @@ int RoomRaceLink::localActorNumber() const {
   return local ? local->actorNumber : 0;
 }
 
-bool RoomRaceLink::instantiateCar(const std::string& templateName, glm::vec3 position, glm::quat rotation) {
+engine::SceneObject* RoomRaceLink::instantiateCar(const std::string& templateName, glm::vec3 position,
+                                                 glm::quat rotation) {
   rooms::views::NetworkObjects* objects = objects_.get();
-  return objects && objects->instantiate(templateName, position, rotation) != nullptr;
+  return objects ? objects->instantiate(templateName, position, rotation) : nullptr;
 }
 
 void RoomRaceLink::raiseEvent(std::uint8_t code) { service_.raiseEvent(code, {}, rooms::Target::All); }

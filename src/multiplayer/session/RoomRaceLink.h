@@ -25,7 +25,7 @@ class RoomRaceLink final : public race::RoomRace, private rooms::RoomListener {
 
   std::vector<int> actorNumbers() const override;
   int localActorNumber() const override;
-  bool instantiateCar(const std::string& templateName, glm::vec3 position, glm::quat rotation) override;
+  engine::SceneObject* instantiateCar(const std::string& templateName, glm::vec3 position, glm::quat rotation) override;
   void raiseEvent(std::uint8_t code) override;
   void leaveRoom(bool becomeInactive) override;
   void addListener(race::RoomRaceListener& listener) override;

@@ -26,7 +26,7 @@ struct LeavingRoom final : race::RoomRace {
   int leaves = 0;
   std::vector<int> actorNumbers() const override { return {1}; }
   int localActorNumber() const override { return 1; }
-  bool instantiateCar(const std::string&, glm::vec3, glm::quat) override { return true; }
+  engine::SceneObject* instantiateCar(const std::string&, glm::vec3, glm::quat) override { return nullptr; }
   void raiseEvent(std::uint8_t) override {}
   void leaveRoom(bool) override { ++leaves; }
   void addListener(race::RoomRaceListener&) override {}
