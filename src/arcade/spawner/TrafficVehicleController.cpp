@@ -59,13 +59,13 @@ void TrafficVehicleController::PlayerInstantiate() {
 
 bool TrafficVehicleController::spawnSinglePlayer() {
   const std::size_t number = static_cast<std::size_t>(VehicleNo);
-  if (number >= vehilesPrefab.size() || !vehilesPrefab[number] || SpawnPoint.empty() || !SpawnPoint[0]) {
+  if (number >= vehilesTemplate.size() || !vehilesTemplate[number] || SpawnPoint.empty() || !SpawnPoint[0]) {
     engine().log().error("the car spawner has no template for vehicle " + std::to_string(VehicleNo) +
                          " or no start");
     return false;
   }
   const engine::Transform& start = *SpawnPoint[0];
-  engine::SceneObject& car = engine().instantiate(*vehilesPrefab[number], start.position(), start.rotation());
+  engine::SceneObject& car = engine().instantiate(*vehilesTemplate[number], start.position(), start.rotation());
   car.transform().setLocalScale({1.0f, 1.0f, 1.0f});
   vehicle = car.ref();
   return true;
@@ -74,7 +74,7 @@ bool TrafficVehicleController::spawnSinglePlayer() {
 bool TrafficVehicleController::spawnInRoom() {
   race::RoomRace* room = race::currentRoom();
   const std::size_t number = static_cast<std::size_t>(VehicleNo);
-  if (room == nullptr || number >= vehilesPrefab.size() || !vehilesPrefab[number]) {
+  if (room == nullptr || number >= vehilesTemplate.size() || !vehilesTemplate[number]) {
     engine().log().error("the room race has no room or no template for vehicle " + std::to_string(VehicleNo));
     return false;
   }
@@ -87,7 +87,7 @@ bool TrafficVehicleController::spawnInRoom() {
     return false;
   }
   const engine::Transform& start = *SpawnPoint[static_cast<std::size_t>(slot)];
-  engine::SceneObject* car = room->instantiateCar(vehilesPrefab[number]->name(), start.position(), start.rotation());
+  engine::SceneObject* car = room->instantiateCar(vehilesTemplate[number]->name(), start.position(), start.rotation());
   if (car == nullptr) return false;
   car->transform().setLocalScale({1.0f, 1.0f, 1.0f});
   vehicle = car->ref();

@@ -35,7 +35,7 @@ class TrafficVehicleController final : public engine::Behaviour {
   // Index 0: the single-player start; in a room race index (actor number - 1) is that player's.
   std::vector<engine::Ref<engine::Transform>> SpawnPoint;
   // The car templates by vehicle number 0-5; in a room race each name is its network template name.
-  std::vector<engine::Ref<engine::SceneObject>> vehilesPrefab;
+  std::vector<engine::Ref<engine::SceneObject>> vehilesTemplate;
 
   engine::Ref<engine::ui::Button> BulletFire;
   engine::Ref<engine::ui::Button> MissileFire;

@@ -109,7 +109,7 @@ SpawnerScene buildSpawnerScene(engine::Engine& engine, int spawnPoints) {
     spawner.SpawnPoint.emplace_back(&point.transform());
     if (i == 0) scene.start = &point;
   }
-  for (engine::SceneObject* each : scene.templates) spawner.vehilesPrefab.push_back(each->ref());
+  for (engine::SceneObject* each : scene.templates) spawner.vehilesTemplate.push_back(each->ref());
   spawner.BulletFire = scene.bulletFire;
   spawner.MissileFire = scene.missileFire;
   spawner.LightBolt = scene.lightBolt;
