@@ -28,7 +28,6 @@ class TrafficVehicleController final : public engine::Behaviour {
   static constexpr int bumperHolderChild = 1;
   static constexpr int lookBackCameraChild = 2;
   static constexpr int gunChild = 3;
-  static constexpr int templateCount = 6;
   static constexpr float rampOrBumperMass = 10000.0f;
   static constexpr float gunMass = 3000.0f;
 
