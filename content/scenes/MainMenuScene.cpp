@@ -1,10 +1,12 @@
 // The main menu scene: the window stack over the main menu, the track chooser and the car chooser
-// (turntable spot on a floor, colour panel), and placeholder windows for online play, settings and
-// results, whose screens live elsewhere. Every window starts hidden; the stack opens the main menu.
+// (turntable spot on a floor, colour panel), the online window (room list and room screens), and
+// placeholder windows for settings and results, whose screens live elsewhere. Every window starts
+// hidden; the stack opens the main menu, or the online window when the player is still in a room.
 #include <string>
 
 #include "content/scenes/CarParamsTexts.h"
 #include "content/scenes/FormWidgets.h"
+#include "content/scenes/OnlineWindow.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/ShowroomCamera.h"
 #include "content/scenes/UiBuilders.h"
@@ -14,6 +16,8 @@
 #include "menus/SelectCarMenuUI.h"
 #include "menus/SelectTrackMenuUI.h"
 #include "menus/WindowsController.h"
+#include "multiplayer/lobby/CheckRoomInMainMenu.h"
+#include "multiplayer/lobby/LobbyManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/media/Camera.h"
 #include "platform/engine/SceneObject.h"
@@ -27,7 +31,6 @@ namespace content {
 
 namespace {
 
-const glm::vec2 screenSize{1280.0f, 720.0f};
 const glm::vec2 menuButtonSize{320.0f, 64.0f};
 const glm::vec2 stepButtonSize{96.0f, 96.0f};
 const glm::vec2 panelSize{380.0f, 260.0f};
@@ -35,7 +38,7 @@ const glm::vec2 swatchSize{40.0f, 40.0f};
 const glm::vec3 turntableSize{8.0f, 0.2f, 8.0f};
 
 engine::SceneObject& addWindowPanel(engine::SceneObject& canvas, std::string name) {
-  engine::SceneObject& window = addPanel(canvas, std::move(name), {0.0f, 0.0f}, screenSize);
+  engine::SceneObject& window = addPanel(canvas, std::move(name), {0.0f, 0.0f}, referenceScreenSize);
   window.setActive(false);
   return window;
 }
@@ -159,8 +162,10 @@ void buildMainMenuScene(engine::Scene& scene) {
   engine::SceneObject& canvas = addCanvas(scene);
   menus::MainMenuUI& menu = addMainMenu(canvas);
   menus::SelectCarMenuUI& cars = addCarChooser(scene, canvas);
-  menu.SelectTrackWindow = addTrackChooser(canvas, cars);
-  menu.MultiplayerWindow = addPlaceholderWindow(canvas, "Multiplayer", "Multiplayer");
+  menus::SelectTrackMenuUI& tracks = addTrackChooser(canvas, cars);
+  menu.SelectTrackWindow = tracks;
+  multiplayer::LobbyManager& online = addOnlineWindow(canvas, tracks, cars);
+  menu.MultiplayerWindow = online;
   menu.SettingsWindow = addPlaceholderWindow(canvas, "SettingsWindow", "Settings");
   menu.ResultsWindow = addPlaceholderWindow(canvas, "Results", "Results");
 
@@ -174,6 +179,8 @@ void buildMainMenuScene(engine::Scene& scene) {
     if (menus::WindowsController* present = menus::WindowsController::Instance()) present->OnBack(false);
   });
   holder.setActive(true);
+  // A player back from a room race lands on the room screen again.
+  scene.createObject("RoomCheck").addComponent<multiplayer::CheckRoomInMainMenu>().LobbyManager = online;
 }
 
 }  // namespace content

@@ -17,6 +17,9 @@ class Text;
 
 namespace content {
 
+// The reference screen: a window that covers it is this size.
+inline const glm::vec2 referenceScreenSize{1280.0f, 720.0f};
+
 // A screen-space canvas named "Canvas" and the scene's event system (pointer routing, focus).
 engine::SceneObject& addCanvas(engine::Scene& scene);
 // An empty rectangle, e.g. a panel that groups widgets.

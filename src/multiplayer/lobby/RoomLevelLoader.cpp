@@ -20,6 +20,11 @@ RoomLevelLoader& RoomLevelLoader::attach(engine::Engine& engine, rooms::RoomServ
   return *loader;
 }
 
+void RoomLevelLoader::release(const engine::Engine& engine, const rooms::RoomService& service) {
+  RoomLevelLoader* loader = engine.findObjectOfType<RoomLevelLoader>(true);
+  if (loader != nullptr && loader->service_ == &service) loader->detach();
+}
+
 void RoomLevelLoader::loadLevel(const std::string& name) {
   sceneObject().engine().log().info("loading \"" + name + "\" for the room");
   operation_ = sceneObject().engine().scenes().loadSceneAsync(name);

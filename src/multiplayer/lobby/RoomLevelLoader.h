@@ -2,7 +2,7 @@
 // Level loading for the whole room on one engine: the room client asks it to load the scene the
 // master loads (asynchronously, alone) and reads the load's progress back. It lives on a survivor
 // object, so a load outlives the scene that asked for it. The service must outlive it, or
-// detach() must be called before the service goes.
+// release() (or detach()) must run before the service goes.
 #include <string>
 
 #include "platform/engine/Async.h"
@@ -23,12 +23,15 @@ class RoomLevelLoader final : public engine::Component, public rooms::LevelLoade
   // The engine's loader, made (on the survivor object "RoomLevelLoader") and handed to the
   // service on first use.
   static RoomLevelLoader& attach(engine::Engine& engine, rooms::RoomService& service);
+  // Detaches the engine's loader if it serves this service; for the owner of a service that ends.
+  static void release(const engine::Engine& engine, const rooms::RoomService& service);
 
   void loadLevel(const std::string& name) override;
   // 0 before any load; 0.9 while loading, 1 once active.
   float progress() const override;
 
   void detach();
+  bool attached() const noexcept { return service_ != nullptr; }
   void onDestroy() override;
 
  private:

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "multiplayer/lobby/RoomLevelLoader.h"
 #include "multiplayer/session/LocalRoomServer.h"
 #include "multiplayer/session/NetworkedCarFitting.h"
 #include "multiplayer/session/RoomLoading.h"
@@ -29,7 +30,7 @@ void logTo(engine::Log& log, rooms::LogLevel level, std::string_view line) {
 
 }  // namespace
 
-OnlineSession::OnlineSession(engine::Engine& engine, OnlineSessionOptions options) {
+OnlineSession::OnlineSession(engine::Engine& engine, OnlineSessionOptions options) : engine_(engine) {
   if (options.client.regions.empty()) {
     localServer_ = std::make_unique<LocalRoomServer>(options.localServerProgram, options.localServerLog);
     try {
@@ -64,6 +65,8 @@ OnlineSession::~OnlineSession() {
   if (race::currentRoom() == raceLink_.get()) race::setCurrentRoom(nullptr);
   raceLink_.reset();
   if (rooms::views::NetworkObjects* objects = objects_.get()) objects->detach();
+  // The room's level loader is a survivor that the engine destroys later, maybe after the client.
+  RoomLevelLoader::release(engine_, *client_);
   // Saying goodbye lets the server forget the player now rather than after a time-out (and lets
   // the local server stop without waiting for it).
   client_->disconnect();

@@ -4,7 +4,7 @@
 // other players' objects back while the loading screen loads), and the room as the kit's loading
 // screen sees it. With no region configured it runs the game's own room server on the loopback
 // and stops it at the end; when that server cannot start, online play is unavailable and the game
-// goes on.
+// goes on. The engine must outlive the session; the session detaches what it handed the engine.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -55,6 +55,7 @@ class OnlineSession {
   rooms::RegionAddress localRegion() const;
 
  private:
+  engine::Engine& engine_;
   std::unique_ptr<LocalRoomServer> localServer_;
   std::unique_ptr<rooms::RoomClient> client_;
   std::unique_ptr<RoomLoading> loading_;
