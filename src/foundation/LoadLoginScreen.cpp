@@ -1,21 +1,17 @@
 #include "foundation/LoadLoginScreen.h"
 
+#include "platform/engine/Shown.h"
+
 namespace foundation {
 
-namespace {
-void show(const engine::Ref<engine::SceneObject>& panel, bool visible) {
-  if (panel) panel->setActive(visible);
-}
-}  // namespace
-
 void LoadLoginScreen::OnSignUp() {
-  show(SignIn, false);
-  show(SignUp, true);
+  engine::setShown(SignIn, false);
+  engine::setShown(SignUp, true);
 }
 
 void LoadLoginScreen::OnSignIn() {
-  show(SignIn, true);
-  show(SignUp, false);
+  engine::setShown(SignIn, true);
+  engine::setShown(SignUp, false);
 }
 
 }  // namespace foundation

@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "platform/engine/Shown.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/kit/Presets.h"
 
 namespace menus {
 namespace {
-
-void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* present = object.get()) present->setActive(shown);
-}
 
 void setText(const engine::Ref<engine::ui::Text>& text, std::string value) {
   if (engine::ui::Text* present = text.get()) present->setText(std::move(value));

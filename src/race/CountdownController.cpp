@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Shown.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/media/AudioSource.h"
@@ -11,10 +12,6 @@
 
 namespace race {
 namespace {
-
-void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* present = object.get()) present->setActive(shown);
-}
 
 void play(const engine::Ref<engine::AudioSource>& source) {
   if (engine::AudioSource* present = source.get()) present->play();

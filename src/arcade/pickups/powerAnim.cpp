@@ -5,15 +5,12 @@
 
 #include "arcade/pickups/MaterialResources.h"
 #include "arcade/pickups/Slots.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshRenderer.h"
 
 namespace arcade {
 namespace {
-
-void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* present = object.get()) present->setActive(shown);
-}
 
 // Puts the material on the renderer of every direct child of `parent`, except one named `skip`.
 void dressChildren(const engine::Ref<engine::SceneObject>& parent, const engine::MaterialPtr& material,

@@ -4,6 +4,7 @@
 #include "arcade/weapons/RaceEndCountdown.h"
 #include "foundation/SceneObjectNames.h"
 #include "multiplayer/protocol/RemoteCalls.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/rooms/views/NetworkViewComponent.h"
@@ -92,7 +93,7 @@ void PlayerWeapon::OnMissileClik() {
 }
 
 void PlayerWeapon::LoadLapFinshed() {
-  race::laptrack::setShown(race::laptrack::childOf(engine(), foundation::objectNames::DriftStatisticsCanvas,
+  engine::setShown(race::laptrack::childOf(engine(), foundation::objectNames::DriftStatisticsCanvas,
                                                          RaceEndCountdown::finishPanelChild),
                            true);
   engine::SceneObject* canvas = engine().find(foundation::objectNames::DriftStatisticsCanvas);

@@ -4,6 +4,7 @@
 #include "arcade/weapons/PowerReelSteps.h"
 #include "foundation/PreferenceKeys.h"
 #include "multiplayer/protocol/RemoteCalls.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
@@ -12,7 +13,7 @@
 namespace arcade {
 namespace {
 
-using race::laptrack::setShown;
+using engine::setShown;
 
 // The material properties ghost mode switches on the fitted extras.
 constexpr const char* fadeProperty = "Fade";

@@ -2,6 +2,7 @@
 
 #include "foundation/SceneCatalogue.h"
 #include "foundation/SceneObjectNames.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Engine.h"
 #include "race/laps/LapController.h"
 #include "race/laps/LapTrack.h"
@@ -16,7 +17,7 @@ void RaceEndCountdown::begin(engine::SceneObject& host, float seconds) {
 
 engine::Routine RaceEndCountdown::LeaderBoard(float waitTime) {
   co_await engine::WaitForSeconds{waitTime};
-  race::laptrack::setShown(race::laptrack::childOf(engine(), foundation::objectNames::DriftStatisticsCanvas, finishPanelChild),
+  engine::setShown(race::laptrack::childOf(engine(), foundation::objectNames::DriftStatisticsCanvas, finishPanelChild),
                            false);
   race::LapController::LapCounter = 0;
   engine().scenes().loadScene(foundation::scenes::LeaderBoard);

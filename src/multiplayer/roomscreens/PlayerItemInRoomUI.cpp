@@ -8,6 +8,7 @@
 #include "multiplayer/protocol/RoomReading.h"
 #include "multiplayer/roomscreens/PingIndicator.h"
 #include "multiplayer/roomscreens/TrackShow.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -15,19 +16,12 @@
 #include "platform/rooms/client/RoomService.h"
 
 namespace multiplayer {
-namespace {
-
-void show(engine::SceneObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
-
-}  // namespace
 
 void PlayerItemInRoomUI::UpdateProperties(const rooms::Player& targetPlayer, std::function<void()> kickAction) {
   isLocalPlayer_ = targetPlayer.isLocal;
   const bool ready = isReady(targetPlayer);
-  show(ReadyObject.get(), ready);
-  show(NotReadyObject.get(), !ready);
+  engine::setShown(ReadyObject.get(), ready);
+  engine::setShown(NotReadyObject.get(), !ready);
   if (PlayerCarText) {
     PlayerCarText->setText(stringProperty(targetPlayer.properties, PlayerProperty::CarCaption).value_or(""));
   }
@@ -42,7 +36,7 @@ void PlayerItemInRoomUI::UpdateProperties(const rooms::Player& targetPlayer, std
     trackName = stringProperty(targetPlayer.properties, PlayerProperty::TrackVote).value_or("");
     // A vote for a track this game does not offer online shows as no vote.
     const kit::TrackPreset* track = trackName.empty() ? nullptr : onlineTrackNamed(trackName);
-    show(SelectedTrackHolder.get(), track != nullptr);
+    engine::setShown(SelectedTrackHolder.get(), track != nullptr);
     if (track) showTrack(*track, TrackIconImage.get(), RegimeIconImage.get(), TrackNameText.get());
   }
 

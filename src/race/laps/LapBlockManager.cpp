@@ -1,6 +1,7 @@
 #include "race/laps/LapBlockManager.h"
 
 #include "foundation/SceneObjectNames.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "race/laps/LapTrack.h"
@@ -24,7 +25,7 @@ void LapBlockManager::closeLine() { switchLine(false); }
 // The blocks stay hidden once opened.
 void LapBlockManager::openLine() {
   switchLine(true);
-  for (const engine::Ref<engine::SceneObject>& block : Block) laptrack::setShown(block, false);
+  for (const engine::Ref<engine::SceneObject>& block : Block) engine::setShown(block, false);
 }
 
 void LapBlockManager::switchLine(bool on) {

@@ -1,6 +1,7 @@
 #include "race/laps/LapCheckmanager.h"
 
 #include "race/laps/LapController.h"
+#include "platform/engine/Shown.h"
 #include "race/laps/LapTrack.h"
 
 namespace race {
@@ -15,9 +16,9 @@ void LapCheckmanager::onTriggerEnter(engine::Collider& other) {
 
 void LapCheckmanager::arm() {
   IsLapCompleted = true;
-  laptrack::setShown(FirstCollider, false);
-  laptrack::setShown(FirstTurnCollider, true);
-  laptrack::setShown(firstArrow, false);
+  engine::setShown(FirstCollider, false);
+  engine::setShown(FirstTurnCollider, true);
+  engine::setShown(firstArrow, false);
   LapController::LapCountCheck = true;
 }
 

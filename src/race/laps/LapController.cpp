@@ -4,6 +4,7 @@
 
 #include "foundation/SceneCatalogue.h"
 #include "foundation/SceneObjectNames.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Text.h"
 #include "race/laps/LapCheckmanager.h"
@@ -60,7 +61,7 @@ void LapController::onTriggerEnter(engine::Collider& other) {
 
 void LapController::countLap() {
   ++LapCounter;
-  laptrack::setShown(LapBat, true);
+  engine::setShown(LapBat, true);
   if (engine::SceneObject* counter = engine().find(foundation::objectNames::LapCountText)) {
     if (auto* text = counter->getComponent<engine::ui::Text>()) text->setText(std::to_string(LapCounter));
   }
@@ -76,13 +77,13 @@ void LapController::recordLapTime() {
 
 engine::Routine LapController::banner(float seconds) {
   co_await engine::WaitForSeconds{seconds};
-  laptrack::setShown(LapBat, false);
+  engine::setShown(LapBat, false);
 }
 
 engine::Routine LapController::finish() {
-  laptrack::setShown(laptrack::childOf(engine(), foundation::objectNames::Canvas, 4), false);
-  laptrack::setShown(laptrack::childOf(engine(), foundation::objectNames::Canvas, 2), true);
-  laptrack::setShown(laptrack::childOf(engine(), foundation::objectNames::DriftStatisticsCanvas, 1), true);
+  engine::setShown(laptrack::childOf(engine(), foundation::objectNames::Canvas, 4), false);
+  engine::setShown(laptrack::childOf(engine(), foundation::objectNames::Canvas, 2), true);
+  engine::setShown(laptrack::childOf(engine(), foundation::objectNames::DriftStatisticsCanvas, 1), true);
   co_await engine::WaitForSeconds{finishSeconds};
   engine().scenes().loadScene(foundation::scenes::LeaderBoard);
 }

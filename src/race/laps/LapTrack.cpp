@@ -26,10 +26,5 @@ engine::SceneObject* childOf(engine::Engine& engine, const char* name, int index
   return child != nullptr ? &child->sceneObject() : nullptr;
 }
 
-void setShown(engine::SceneObject* object, bool shown) {
-  if (object != nullptr) object->setActive(shown);
-}
-
-void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) { setShown(object.get(), shown); }
 
 }  // namespace race::laptrack

@@ -20,7 +20,5 @@ bool isSinglePlayer(engine::Engine& engine);
 
 // Child `index` of the active scene object of that name, or nullptr.
 engine::SceneObject* childOf(engine::Engine& engine, const char* name, int index);
-void setShown(engine::SceneObject* object, bool shown);
-void setShown(const engine::Ref<engine::SceneObject>& object, bool shown);
 
 }  // namespace race::laptrack

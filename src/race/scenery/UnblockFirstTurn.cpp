@@ -1,6 +1,7 @@
 #include "race/scenery/UnblockFirstTurn.h"
 
 #include "race/laps/LapTrack.h"
+#include "platform/engine/Shown.h"
 
 namespace race {
 
@@ -8,15 +9,15 @@ void UnblockFirstTurn::start() { IsBlocker = true; }
 
 void UnblockFirstTurn::onTriggerEnter(engine::Collider& /*other*/) {
   if (IsBlocker) {
-    laptrack::setShown(blocker, false);
-    laptrack::setShown(firstturnCollider, true);
-    laptrack::setShown(firstCollider, false);
-    laptrack::setShown(FirstBlockerCol, false);
+    engine::setShown(blocker, false);
+    engine::setShown(firstturnCollider, true);
+    engine::setShown(firstCollider, false);
+    engine::setShown(FirstBlockerCol, false);
     IsBlocker = false;
   }
-  laptrack::setShown(LastArrow, true);
-  laptrack::setShown(FirstRightBlocked, false);
-  laptrack::setShown(StartUTurn, false);
+  engine::setShown(LastArrow, true);
+  engine::setShown(FirstRightBlocked, false);
+  engine::setShown(StartUTurn, false);
 }
 
 }  // namespace race
