@@ -11,6 +11,7 @@ namespace content {
 
 void buildSplashScene(engine::Scene& scene);
 void buildSignInScene(engine::Scene& scene);
+void buildDashboardScene(engine::Scene& scene);
 void buildGarageScene(engine::Scene& scene);
 void buildSettingScene(engine::Scene& scene);
 void buildLeaderBoardScene(engine::Scene& scene);

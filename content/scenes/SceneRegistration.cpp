@@ -29,7 +29,7 @@ std::vector<SceneEntry> catalogue() {
   return {
       {s::Splash, "Splash", buildSplashScene},
       {s::SignIn, s::LoginScreen, buildSignInScene},
-      {s::DashboardIndex, s::Dashboard, placeholder("Dashboard")},
+      {s::DashboardIndex, s::Dashboard, buildDashboardScene},
       {s::TrackScreenPlay, "Lobby", placeholder("Multiplayer lobby")},
       {s::Garage, s::vehicleSelection, buildGarageScene},
       {s::TrackSelection, s::track, buildTrackSelectionScene},
