@@ -7,6 +7,7 @@
 #include "menus/trackselect/LoadTrackSelectionScreen.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/BindClick.h"
 #include "platform/engine/ui/Button.h"
 
 namespace content {
@@ -14,14 +15,6 @@ namespace content {
 namespace {
 
 const glm::vec2 modeButtonSize{360.0f, 96.0f};
-
-void bind(engine::ui::Button& button, menus::LoadTrackSelectionScreen& screen,
-          void (menus::LoadTrackSelectionScreen::*mode)()) {
-  const engine::Ref<menus::LoadTrackSelectionScreen> target(screen);
-  button.onClick().addListener([target, mode] {
-    if (menus::LoadTrackSelectionScreen* present = target.get()) (present->*mode)();
-  });
-}
 
 }  // namespace
 
@@ -32,9 +25,9 @@ void buildDashboardScene(engine::Scene& scene) {
   addText(hub, "Title", "Dashboard", {0.0f, 280.0f}, {800.0f, 70.0f}, 48);
   modes.message = addText(hub, "Name", "", {-400.0f, 200.0f}, {400.0f, 50.0f}, 30);
   modes.Score = addText(hub, "Coins", "", {400.0f, 200.0f}, {400.0f, 50.0f}, 30);
-  bind(addButton(hub, "SinglePlayer", "Single player", {-220.0f, 0.0f}, modeButtonSize), modes,
+  engine::ui::bindClick(addButton(hub, "SinglePlayer", "Single player", {-220.0f, 0.0f}, modeButtonSize), modes,
        &menus::LoadTrackSelectionScreen::SinglePlayer);
-  bind(addButton(hub, "Multiplayer", "Multiplayer", {220.0f, 0.0f}, modeButtonSize), modes,
+  engine::ui::bindClick(addButton(hub, "Multiplayer", "Multiplayer", {220.0f, 0.0f}, modeButtonSize), modes,
        &menus::LoadTrackSelectionScreen::Multiplayer);
   static_cast<foundation::LoadingOverlay&>(modes) = addLoadingOverlay(canvas);
 }

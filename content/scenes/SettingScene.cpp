@@ -10,6 +10,7 @@
 #include "menus/VersionText.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/BindClick.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
@@ -22,13 +23,6 @@ namespace {
 const glm::vec2 panelSize{1000.0f, 440.0f};
 const glm::vec2 tabSize{240.0f, 64.0f};
 constexpr float gradingRange = 100.0f;  // the colour grading's white balance and contrast run -100..100
-
-void bind(engine::ui::Button& button, menus::SettingController& settings, void (menus::SettingController::*action)()) {
-  const engine::Ref<menus::SettingController> target(settings);
-  button.onClick().addListener([target, action] {
-    if (menus::SettingController* present = target.get()) (present->*action)();
-  });
-}
 
 engine::ui::Slider& addGradingSlider(engine::SceneObject& panel, std::string name, std::string label, float y) {
   addText(panel, name + "Label", std::move(label), {-330.0f, y}, {260.0f, 50.0f}, 28);
@@ -67,11 +61,11 @@ void buildSettingScene(engine::Scene& scene) {
   audio.setActive(false);
   controls.setActive(false);
 
-  bind(addButton(screen, "DisplayTab", "Display", {-260.0f, 260.0f}, tabSize), settings, &menus::SettingController::OnDisplay);
-  bind(addButton(screen, "AudioTab", "Audio", {0.0f, 260.0f}, tabSize), settings, &menus::SettingController::OnAudio);
-  bind(addButton(screen, "ControlsTab", "Controls", {260.0f, 260.0f}, tabSize), settings,
+  engine::ui::bindClick(addButton(screen, "DisplayTab", "Display", {-260.0f, 260.0f}, tabSize), settings, &menus::SettingController::OnDisplay);
+  engine::ui::bindClick(addButton(screen, "AudioTab", "Audio", {0.0f, 260.0f}, tabSize), settings, &menus::SettingController::OnAudio);
+  engine::ui::bindClick(addButton(screen, "ControlsTab", "Controls", {260.0f, 260.0f}, tabSize), settings,
        &menus::SettingController::OnControls);
-  bind(addButton(screen, "Back", "Back", {-500.0f, 310.0f}, {180.0f, 64.0f}), settings, &menus::SettingController::OnBack);
+  engine::ui::bindClick(addButton(screen, "Back", "Back", {-500.0f, 310.0f}, {180.0f, 64.0f}), settings, &menus::SettingController::OnBack);
 
   auto& version = screen.addComponent<menus::VersionText>();
   version.m_VersionText = addText(screen, "Version", "", {440.0f, -330.0f}, {360.0f, 40.0f}, 22);

@@ -10,7 +10,7 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/UiBuilders.h"
 #include "foundation/SceneCatalogue.h"
-#include "menus/BindClick.h"
+#include "platform/engine/ui/BindClick.h"
 #include "menus/trackselect/CloneTrack.h"
 #include "menus/trackselect/LoadGamePlay.h"
 #include "menus/trackselect/TrackMenuManager.h"
@@ -30,7 +30,7 @@ namespace content {
 
 namespace {
 
-using menus::BindClick;
+using engine::ui::bindClick;
 
 const glm::vec2 cardSize{200.0f, 240.0f};
 constexpr float cardSpacing = 220.0f;
@@ -132,16 +132,16 @@ void buildTrackSelectionScene(engine::Scene& scene) {
   raceLoader.loadingFill = raceStart.loadingBar;
   raceLoader.loadingText = raceStart.loadingText;
 
-  BindClick(play, raceStart, [](menus::TrackMenuManager& start) { start.LoadGamePlay(foundation::scenes::TrackScreenPlay); });
-  BindClick(addButton(canvas, "Cancel", "Cities", {-480.0f, -300.0f}, {220.0f, 70.0f}), cards,
+  bindClick(play, raceStart, [](menus::TrackMenuManager& start) { start.LoadGamePlay(foundation::scenes::TrackScreenPlay); });
+  bindClick(addButton(canvas, "Cancel", "Cities", {-480.0f, -300.0f}, {220.0f, 70.0f}), cards,
             [](menus::CloneTrack& c) { c.OnCancel(); });
-  BindClick(addButton(canvas, "Left", "<", {-590.0f, 0.0f}, {70.0f, 70.0f}), cards,
+  bindClick(addButton(canvas, "Left", "<", {-590.0f, 0.0f}, {70.0f, 70.0f}), cards,
             [](menus::CloneTrack& c) { c.GetScrollViewLeft(); });
-  BindClick(addButton(canvas, "Right", ">", {590.0f, 0.0f}, {70.0f, 70.0f}), cards,
+  bindClick(addButton(canvas, "Right", ">", {590.0f, 0.0f}, {70.0f, 70.0f}), cards,
             [](menus::CloneTrack& c) { c.GetScrollViewRight(); });
-  BindClick(addButton(canvas, "Back", "Back", {-240.0f, -300.0f}, {220.0f, 70.0f}), threeCards,
+  bindClick(addButton(canvas, "Back", "Back", {-240.0f, -300.0f}, {220.0f, 70.0f}), threeCards,
             [](menus::LoadGamePlay& s) { s.OnBack(); });
-  BindClick(addButton(canvas, "Settings", "Settings", {240.0f, -300.0f}, {220.0f, 70.0f}), raceStart,
+  bindClick(addButton(canvas, "Settings", "Settings", {240.0f, -300.0f}, {220.0f, 70.0f}), raceStart,
             [](menus::TrackMenuManager& start) { start.OnSettingClick(); });
 }
 

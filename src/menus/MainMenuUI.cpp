@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "menus/BindClick.h"
+#include "platform/engine/ui/BindClick.h"
 #include "menus/WindowsController.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/WorldLoading.h"
@@ -10,11 +10,11 @@
 namespace menus {
 
 void MainMenuUI::awake() {
-  BindClick(StartGameButton, *this, std::mem_fn(&MainMenuUI::StartGame));
-  BindClick(StartMultiplayerButton, *this, std::mem_fn(&MainMenuUI::StartMultiplayer));
-  BindClick(SettingsButton, *this, std::mem_fn(&MainMenuUI::Settings));
-  BindClick(ResultsButton, *this, std::mem_fn(&MainMenuUI::Results));
-  BindClick(QuitButton, *this, std::mem_fn(&MainMenuUI::Quit));
+  bindClick(StartGameButton, *this, std::mem_fn(&MainMenuUI::StartGame));
+  bindClick(StartMultiplayerButton, *this, std::mem_fn(&MainMenuUI::StartMultiplayer));
+  bindClick(SettingsButton, *this, std::mem_fn(&MainMenuUI::Settings));
+  bindClick(ResultsButton, *this, std::mem_fn(&MainMenuUI::Results));
+  bindClick(QuitButton, *this, std::mem_fn(&MainMenuUI::Quit));
   WindowWithShowHideAnimators::awake();
 }
 

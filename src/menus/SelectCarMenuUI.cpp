@@ -5,7 +5,7 @@
 
 #include "GameBalance/Settings.h"
 #include "menus/Approximately.h"
-#include "menus/BindClick.h"
+#include "platform/engine/ui/BindClick.h"
 #include "menus/CarSetColorUI.h"
 #include "menus/WindowsController.h"
 #include "platform/engine/Engine.h"
@@ -43,10 +43,10 @@ std::vector<const kit::CarPreset*> SelectCarMenuUI::CarList() {
 }
 
 void SelectCarMenuUI::awake() {
-  BindClick(SetNextCarButton, *this, std::mem_fn(&SelectCarMenuUI::NextCar));
-  BindClick(SetPrevCarButton, *this, std::mem_fn(&SelectCarMenuUI::PrevCar));
-  BindClick(SelectParamsPanelButton, *this, std::mem_fn(&SelectCarMenuUI::OnSelectParamsPanel));
-  BindClick(SelectColorPanelButton, *this, std::mem_fn(&SelectCarMenuUI::OnSelectColorPanel));
+  bindClick(SetNextCarButton, *this, std::mem_fn(&SelectCarMenuUI::NextCar));
+  bindClick(SetPrevCarButton, *this, std::mem_fn(&SelectCarMenuUI::PrevCar));
+  bindClick(SelectParamsPanelButton, *this, std::mem_fn(&SelectCarMenuUI::OnSelectParamsPanel));
+  bindClick(SelectColorPanelButton, *this, std::mem_fn(&SelectCarMenuUI::OnSelectColorPanel));
   startRoutine(SelectParamsPanelLater());
 }
 

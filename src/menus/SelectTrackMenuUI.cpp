@@ -1,7 +1,7 @@
 #include "menus/SelectTrackMenuUI.h"
 
 #include "GameBalance/Settings.h"
-#include "menus/BindClick.h"
+#include "platform/engine/ui/BindClick.h"
 #include "menus/SelectCarMenuUI.h"
 #include "menus/WindowsController.h"
 #include "platform/engine/Engine.h"
@@ -27,8 +27,8 @@ std::vector<const kit::TrackPreset*> SelectTrackMenuUI::TrackList() {
 }
 
 void SelectTrackMenuUI::awake() {
-  BindClick(SetNextTrackButton, *this, [](SelectTrackMenuUI& window) { window.StepTrack(1); });
-  BindClick(SetPrevTrackButton, *this, [](SelectTrackMenuUI& window) { window.StepTrack(-1); });
+  bindClick(SetNextTrackButton, *this, [](SelectTrackMenuUI& window) { window.StepTrack(1); });
+  bindClick(SetPrevTrackButton, *this, [](SelectTrackMenuUI& window) { window.StepTrack(-1); });
 }
 
 void SelectTrackMenuUI::onEnable() {

@@ -5,6 +5,7 @@
 #include "arcade/weapons/PlayerWeapon.h"
 #include "foundation/PreferenceKeys.h"
 #include "menus/garage/CarSelectionController.h"
+#include "platform/engine/ui/BindClick.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/kit/CarController.h"
@@ -17,14 +18,6 @@ namespace arcade {
 namespace {
 
 namespace keys = foundation::keys;
-
-void bind(const engine::Ref<engine::ui::Button>& button, PlayerWeapon& weapon, void (PlayerWeapon::*operation)()) {
-  if (!button) return;
-  engine::Ref<PlayerWeapon> target(&weapon);
-  button->onClick().addListener([target, operation] {
-    if (target) (target.get()->*operation)();
-  });
-}
 
 }  // namespace
 
@@ -105,13 +98,13 @@ void TrafficVehicleController::pointSpeedometer() {
 }
 
 void TrafficVehicleController::bindButtons(PlayerWeapon& weapon) {
-  bind(Gosht, weapon, &PlayerWeapon::GhostPower);
-  for (const auto* bolt : {&LightBolt, &LightBolt1, &LightBolt2}) bind(*bolt, weapon, &PlayerWeapon::LightBolt);
-  bind(Nos, weapon, &PlayerWeapon::NosPower);
-  bind(oilSpillButton, weapon, &PlayerWeapon::OilSpil);
-  bind(BulletFire, weapon, &PlayerWeapon::Fire);
-  bind(shield, weapon, &PlayerWeapon::shield);
-  bind(MissileFire, weapon, &PlayerWeapon::OnMissileClik);
+  engine::ui::bindClick(Gosht, weapon, &PlayerWeapon::GhostPower);
+  for (const auto* bolt : {&LightBolt, &LightBolt1, &LightBolt2}) engine::ui::bindClick(*bolt, weapon, &PlayerWeapon::LightBolt);
+  engine::ui::bindClick(Nos, weapon, &PlayerWeapon::NosPower);
+  engine::ui::bindClick(oilSpillButton, weapon, &PlayerWeapon::OilSpil);
+  engine::ui::bindClick(BulletFire, weapon, &PlayerWeapon::Fire);
+  engine::ui::bindClick(shield, weapon, &PlayerWeapon::shield);
+  engine::ui::bindClick(MissileFire, weapon, &PlayerWeapon::OnMissileClik);
 }
 
 PlayerWeapon* TrafficVehicleController::weapon() const {

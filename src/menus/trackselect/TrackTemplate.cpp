@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/PreferenceKeys.h"
-#include "menus/BindClick.h"
+#include "platform/engine/ui/BindClick.h"
 #include "menus/trackselect/CloneTrack.h"
 #include "menus/trackselect/TrackCards.h"
 #include "platform/engine/Engine.h"
@@ -13,7 +13,7 @@ namespace menus {
 
 void TrackTemplate::awake() {
   const auto bind = [this](engine::SceneObject* part) {
-    if (part != nullptr) BindClick(part->getComponent<engine::ui::Button>(), *this, [](TrackTemplate& card) { card.OnNumber(); });
+    if (part != nullptr) bindClick(part->getComponent<engine::ui::Button>(), *this, [](TrackTemplate& card) { card.OnNumber(); });
   };
   bind(&sceneObject());
   bind(trackselect::cardPart(sceneObject(), {trackselect::picturePart}));
