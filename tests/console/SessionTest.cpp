@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,12 +82,28 @@ TEST_F(SessionTest, WaitsForASceneUpToItsTimeOut) {
   EXPECT_NE(err.str().find("line 2: wait-scene LoginScreen: not reached within 0.5 s (active: Splash 0)"),
             std::string::npos)
       << err.str();
-  EXPECT_EQ(frames, 30);
+  EXPECT_GE(frames, 30);
 
   out.str("");
+  frames = 0;
   EXPECT_EQ(run("wait-scene 1 2\nscene\nprint Form\n"), 0) << err.str();
   EXPECT_EQ(out.str(), "scene LoginScreen 1\nForm: object active=1\n");
-  EXPECT_LT(frames, 30 + 60 + 2);
+  EXPECT_LT(frames, 60 + 2);
+}
+
+// A condition that depends on real time (a server's answer) is still seen when the frames of the
+// wait run out long before the real time does.
+TEST_F(SessionTest, AWaitGivesUpOnlyWhenItsRealTimeHasPassedToo) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto elapsed = [&] { return std::chrono::steady_clock::now() - start; };
+  console::Session session(engine, registry, [this] { stepFrame(); }, out, err);
+  EXPECT_TRUE(session.waitUntil([&] { return elapsed() >= std::chrono::milliseconds(150); }, 0.3));
+
+  const auto second = std::chrono::steady_clock::now();
+  frames = 0;
+  EXPECT_FALSE(session.waitUntil([] { return false; }, 0.2));
+  EXPECT_GE(std::chrono::steady_clock::now() - second, std::chrono::milliseconds(200));
+  EXPECT_GE(frames, 12);
 }
 
 TEST_F(SessionTest, LoadTakesEffectBeforeTheNextCommand) {
@@ -121,7 +138,10 @@ TEST_F(SessionTest, ErrorsNameTheLineAndSetTheExitStatus) {
     EXPECT_EQ(run(c.script), c.status) << c.script;
     EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << "\n" << err.str();
   }
-  EXPECT_EQ(frames, 6);  // wait-text twice and wait-log: 0.1 s each; nothing after a failing line
+  // The last case's wait-log: 0.1 s of frames, then frames at real-time pace until 0.1 s of real time
+  // passed; nothing after the failing line.
+  EXPECT_GE(frames, 6);
+  EXPECT_LT(frames, 6 * 3);
 }
 
 TEST_F(SessionTest, PrintsPreferencesWithTheirTypes) {
@@ -148,7 +168,7 @@ TEST_F(SessionTest, LogPrintsNewLinesAndWaitLogMatchesInOrder) {
   frames = 0;
   // "frame 3" came before "frame 5", which the second wait matched.
   EXPECT_EQ(run("frames 2\nwait-log \"frame 1\" 0\nwait-log \"frame 5\"\nwait-log \"frame 3\" 0.1\n"), 1);
-  EXPECT_EQ(frames, 5 + 6);
+  EXPECT_GE(frames, 5 + 6);
   EXPECT_NE(err.str().find("line 4:"), std::string::npos) << err.str();
 }
 

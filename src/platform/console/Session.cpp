@@ -1,9 +1,11 @@
 #include "platform/console/Session.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <thread>
 
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/ObjectPath.h"
@@ -74,10 +76,21 @@ bool Session::advance(long frames) {
 }
 
 bool Session::waitUntil(const std::function<bool()>& done, double seconds) {
+  using Clock = std::chrono::steady_clock;
   const long limit = framesFor(seconds);
+  const Clock::time_point start = Clock::now();
+  const auto realLimit = std::chrono::duration<double>(seconds);
+  const auto frameDuration = std::chrono::duration<double>(frameSeconds);
   for (long i = 0;; ++i) {
     if (done()) return true;
-    if (i == limit || gameQuit()) return false;
+    if (gameQuit()) return false;
+    if (i >= limit) {
+      // Headless frames outrun the clock, so a server's answer that takes real milliseconds may not
+      // have come yet. Once the game time is used up, frames go at real-time pace until the real
+      // time is used up too.
+      if (Clock::now() - start >= realLimit) return false;
+      std::this_thread::sleep_for(frameDuration);
+    }
     stepFrame_();
   }
 }

@@ -42,7 +42,8 @@ class Session {
 
   // Steps the frames; stops early, returning false, when the game quits.
   bool advance(long frames);
-  // Steps frames until done() holds (checked before each frame) or `seconds` of frames passed.
+  // Steps frames until done() holds (checked before each frame) or both `seconds` of frames and
+  // `seconds` of real time passed (frames beyond the first `seconds` go at real-time pace).
   // Returns whether it held; a game that quits while waiting never satisfies a wait.
   bool waitUntil(const std::function<bool()>& done, double seconds);
   bool gameQuit() const;
