@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   if (options.script) {
     status = runScript(*options.script, engine, *host, loop, *accounts);
   } else if (!host->realTime()) {
-    status = app::runSelfPlay(loop, engine, app::selfPlaySteps(), std::cout);
+    status = app::runSelfPlay(loop, engine, app::selfPlaySteps(options.seed), std::cout);
   } else {
     loop.run();
   }
