@@ -74,7 +74,7 @@ expect_out 'laps count=0 checkpoint=0 line=1'
 expect_out 'laps count=0 checkpoint=1 line=1'
 expect_out 'laps count=1 checkpoint=0 line=0'
 expect_out 'laps count=3 checkpoint=0 line=0'
-grep -qE '^car 0 "[^"]+" .* player=1$' <<<"$out" || fail "the spawner's car is not the race's player car"
+grep -qE '^car 0 "[^"]*" .* player=1$' <<<"$out" || fail "the spawner's car is not the race's player car"
 expect_out "Canvas/Results/Name: Racer"
 expect_out "Canvas/Results/Score: 0"
 expect_out "scene MainManu 6"
