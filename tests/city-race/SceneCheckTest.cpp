@@ -10,6 +10,8 @@
 #include "CityRaceWorld.h"
 #include "arcade/spawner/TrafficVehicleController.h"
 #include "platform/kit/CarController.h"
+#include "platform/kit/TrackData.h"
+#include "content/city-race/CityRaceScene.h"
 #include "platform/console/ObjectPath.h"
 #include "platform/engine/media/AudioListener.h"
 #include "platform/engine/media/AudioSource.h"
@@ -29,17 +31,18 @@ using engine::SceneObject;
 
 struct RaceScene {
   const char* name;
-  bool bridge;  // Baltimore's harbour tracks lift cars over the water
   bool desert;
 };
 
 const std::vector<RaceScene>& raceScenes() {
   static const std::vector<RaceScene> scenes{
-      {"GamePlay", true, false},   {"GamePlay2", true, false},  {"GamePlay3", true, false},
-      {"GamePlay4", true, false},  {"GamePlay5", true, false},  {"GamePlay6", true, false},
-      {"GamePlay7", false, false}, {"GamePlay8", true, false},  {"Desert0", false, true},
-      {"NewYork", false, false}};
+      {"GamePlay", false},  {"GamePlay2", false}, {"GamePlay3", false}, {"GamePlay4", false}, {"GamePlay5", false},
+      {"GamePlay6", false}, {"GamePlay7", false}, {"GamePlay8", false}, {"Desert0", true},    {"NewYork", false}};
   return scenes;
+}
+
+bool trackHasABridge(const char* scene) {
+  return kit::loadTrack(cityrace::cityTrackFile(scene)).places.bridge.has_value();
 }
 
 template <typename T>
@@ -104,7 +107,7 @@ TEST(CityRaceScene, EveryRaceSceneHoldsWhatItsBehavioursFindAndStartsFourPlayers
     EXPECT_FALSE(world.engine.findObjectsWithTag("Ground").empty());
 
     const std::vector<SceneObject*> bridges = world.engine.findObjectsWithTag("BridgeOpen");
-    EXPECT_EQ(bridges.size(), scene.bridge ? 1u : 0u);
+    EXPECT_EQ(bridges.size(), trackHasABridge(scene.name) ? 1u : 0u);
     if (!bridges.empty()) {
       EXPECT_TRUE(has<race::BrigdeCollider>(*bridges.front()));
     }
