@@ -4,7 +4,8 @@
 # (a city and, in Baltimore, a track), play. The AI drives the player's car (the control mode
 # "Automatic", the default): the countdown releases it, the first crossing of the line counts
 # nothing, a lap counts once the checkpoint is passed, the race ends after lap 3, the results scene
-# posts the coin total and shows it, and the main-menu button leads to the main menu.
+# posts the coin total and shows it, and the main-menu button leads to the main menu. On the way the
+# pause button pauses the race and the pop-up's resume goes on with it.
 #   city-race.sh CAR EXTRA CITY_CARD TRACK_CARD|- SCENE BUILD_INDEX
 # (a car button and an extra button of the garage, the positions of the city and track cards, the
 # race scene that must load and its build index).
@@ -50,6 +51,14 @@ scene
 race
 wait-race started=1 60
 race
+seconds 2
+click Canvas/#4/PauseButton
+frames 2
+race
+print Canvas/#4/PausePopup
+click Canvas/#4/PausePopup/Dialog/Resume
+frames 2
+print Canvas/#4/PausePopup
 wait-race checkpoint=1 150
 race
 wait-race count=1 150
@@ -70,6 +79,10 @@ expect_out 'race started=0 ended=0 paused=0'
 # Released on the grid behind the line; by the checkpoint the car has crossed the line once, which
 # counted nothing.
 expect_out 'race started=1 ended=0 paused=0'
+# The pause button stops the clock under its pop-up; the pop-up's resume starts it again.
+expect_out 'race started=1 ended=0 paused=1'
+expect_out 'Canvas/#4/PausePopup: image fill=1 active=1'
+expect_out 'Canvas/#4/PausePopup: image fill=1 active=0'
 expect_out 'laps count=0 checkpoint=0 line=1'
 expect_out 'laps count=0 checkpoint=1 line=1'
 expect_out 'laps count=1 checkpoint=0 line=0'
