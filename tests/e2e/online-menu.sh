@@ -12,7 +12,7 @@ wait-scene LoginScreen
 load MainManu
 seconds 1
 click Canvas/MainMenu/StartMultiplayer
-# A fresh player is asked for a nickname first (tests/e2e/nickname.sh).
+# A fresh player is asked for a nickname first (tests/e2e/menu-walk.sh).
 click NicknamePrompt/Panel/ApplyButton
 wait-log "On joined lobby" 20
 print Canvas/Multiplayer/RoomList
