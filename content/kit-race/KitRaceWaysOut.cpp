@@ -12,7 +12,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/kit/KitSettings.h"
 #include "platform/kit/LoadingScreen.h"
 #include "race/hud/InGameMenu.h"
@@ -26,16 +25,6 @@ const engine::Color blockerColour{0.0f, 0.0f, 0.0f, 0.55f};
 const engine::Color menuColour{0.1f, 0.11f, 0.14f, 0.94f};
 const glm::vec2 menuSize{420.0f, 520.0f};
 const glm::vec2 menuButtonSize{320.0f, 64.0f};
-
-// Covers the whole of its parent, so the pieces under it stand where the reference screen puts them.
-void fillParent(engine::SceneObject& object) {
-  auto* rect = object.getComponent<engine::ui::RectTransform>();
-  if (rect == nullptr) rect = &object.addComponent<engine::ui::RectTransform>();
-  rect->setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->setPivot({0.5f, 0.5f});
-  rect->setSizeDelta({0.0f, 0.0f});
-  rect->setAnchoredPosition({0.0f, 0.0f});
-}
 
 menus::WindowWithShowHideAnimators& addPauseWindow(engine::SceneObject& panel, race::InGameMenu& menu) {
   engine::ui::Image& back = content::addImage(panel, "PauseMenu", {0.0f, 0.0f}, menuSize);
@@ -69,7 +58,6 @@ void buildPauseMenu(engine::SceneObject& pausePanel) {
   if (engine::ui::EventSystem::current(pausePanel.engine()) == nullptr) {
     scene.createObject("EventSystem").addComponent<engine::ui::EventSystem>();
   }
-  fillParent(pausePanel);
   auto& menu = pausePanel.addComponent<race::InGameMenu>();
   menu.PauseButton = addButton(pausePanel, "PauseButton", "II", {580.0f, 300.0f}, {80.0f, 80.0f});
   engine::ui::Image& blocker = content::addImage(pausePanel, "Blocker", {0.0f, 0.0f}, content::referenceScreenSize);

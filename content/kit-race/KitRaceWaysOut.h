@@ -9,7 +9,8 @@ class SceneObject;
 
 namespace kitrace {
 
-// `pausePanel` is the race canvas's child; it is shown, with its menu hidden.
+// `pausePanel` is the race canvas's child; it is shown, with its menu hidden. The HUD's layout
+// stretches it over the screen.
 void buildPauseMenu(engine::SceneObject& pausePanel);
 // `resultsPanel` is the end-of-race screen's panel.
 void addMainMenuButton(engine::SceneObject& resultsPanel);
