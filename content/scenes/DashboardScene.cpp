@@ -6,13 +6,12 @@
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/NicknamePrompt.h"
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/SignOutButton.h"
 #include "content/scenes/UiBuilders.h"
-#include "foundation/MenuManager.h"
 #include "foundation/SceneCatalogue.h"
 #include "menus/trackselect/LoadTrackSelectionScreen.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/media/AudioSource.h"
 #include "platform/engine/ui/BindClick.h"
 #include "platform/engine/ui/Button.h"
 
@@ -25,7 +24,6 @@ using menus::LoadTrackSelectionScreen;
 using Orvane::Script::LoginFramwork::NicknameBeforeOnline;
 
 const glm::vec2 modeButtonSize{360.0f, 96.0f};
-const glm::vec2 cornerButtonSize{200.0f, 60.0f};
 
 }  // namespace
 
@@ -39,20 +37,11 @@ void buildDashboardScene(engine::Scene& scene) {
   bindClick(addButton(hub, "SinglePlayer", "Single player", {-220.0f, 0.0f}, modeButtonSize), modes,
             &LoadTrackSelectionScreen::SinglePlayer);
   NicknameBeforeOnline& nickname = addNicknamePrompt(scene);
-  bindClick(addButton(hub, "Multiplayer", "Multiplayer", {220.0f, 0.0f}, modeButtonSize), nickname,
-            [screen = engine::Ref<LoadTrackSelectionScreen>(modes)](NicknameBeforeOnline& gate) {
-              gate.Through([screen] {
-                if (screen) screen->Multiplayer();
-              });
-            });
+  bindOnlineClick(addButton(hub, "Multiplayer", "Multiplayer", {220.0f, 0.0f}, modeButtonSize), nickname, modes,
+                  &LoadTrackSelectionScreen::Multiplayer);
   bindClick(addButton(hub, "MainMenu", "Main menu", {0.0f, -160.0f}, modeButtonSize), modes,
             [](LoadTrackSelectionScreen& screen) { screen.OnLoadScene(foundation::scenes::MainManu); });
-
-  engine::SceneObject& menuObject = scene.createObject("MenuManager");
-  menuObject.addComponent<engine::AudioSource>();
-  auto& menu = menuObject.addComponent<foundation::MenuManager>();
-  bindClick(addButton(hub, "SignOut", "Sign out", {-520.0f, 310.0f}, cornerButtonSize), menu,
-            &foundation::MenuManager::OnHelpClick);
+  addSignOutButton(hub, {-520.0f, 310.0f});
 
   static_cast<foundation::LoadingOverlay&>(modes) = addLoadingOverlay(canvas);
 }

@@ -15,8 +15,8 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/ShowroomCamera.h"
+#include "content/scenes/SignOutButton.h"
 #include "content/scenes/UiBuilders.h"
-#include "foundation/MenuManager.h"
 #include "foundation/SceneCatalogue.h"
 #include "menus/CarSetColorUI.h"
 #include "menus/ColorPresentUI.h"
@@ -27,10 +27,8 @@
 #include "multiplayer/lobby/CheckRoomInMainMenu.h"
 #include "multiplayer/lobby/LobbyManager.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/media/AudioSource.h"
 #include "platform/engine/media/Camera.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/ui/BindClick.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -154,25 +152,17 @@ menus::MainMenuUI& addMainMenu(engine::SceneObject& canvas, NicknameBeforeOnline
   auto& menu = window.addComponent<menus::MainMenuUI>();
   addText(window, "Title", "Main menu", {0.0f, 260.0f}, {800.0f, 70.0f}, 48);
   menu.StartGameButton = addButton(window, "StartGame", "Single player", {0.0f, 120.0f}, menuButtonSize);
-  engine::ui::bindClick(addButton(window, "StartMultiplayer", "Multiplayer", {0.0f, 40.0f}, menuButtonSize), nickname,
-                        [online = engine::Ref<menus::MainMenuUI>(menu)](NicknameBeforeOnline& gate) {
-                          gate.Through([online] {
-                            if (online) online->StartMultiplayer();
-                          });
-                        });
+  bindOnlineClick(addButton(window, "StartMultiplayer", "Multiplayer", {0.0f, 40.0f}, menuButtonSize), nickname, menu,
+                  &menus::MainMenuUI::StartMultiplayer);
   menu.SettingsButton = addButton(window, "Settings", "Settings", {0.0f, -40.0f}, menuButtonSize);
   menu.ResultsButton = addButton(window, "Results", "Results", {0.0f, -120.0f}, menuButtonSize);
   menu.QuitButton = addButton(window, "Quit", "Quit", {0.0f, -200.0f}, menuButtonSize);
   addButton(window, "Dashboard", "Dashboard", {0.0f, -280.0f}, menuButtonSize)
       .onClick()
       .addListener([&engine = canvas.engine()] { engine.scenes().loadScene(foundation::scenes::Dashboard); });
-  engine::SceneObject& signOut = canvas.scene().createObject("MenuManager");
-  signOut.addComponent<engine::AudioSource>();
-  engine::ui::bindClick(addButton(window, "SignOut", "Sign out", {520.0f, 310.0f}, {200.0f, 60.0f}),
-                        signOut.addComponent<foundation::MenuManager>(), &foundation::MenuManager::OnHelpClick);
+  addSignOutButton(window, {520.0f, 310.0f});
   return menu;
 }
-
 
 // The camera looks at the menu's backdrop, or at the turntable spot while the car chooser is open.
 void addShowroomCamera(engine::Scene& scene) {
