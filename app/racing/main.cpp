@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
   engine.log().addSink(logToStderr);
 
   physics::PhysicsWorld physicsWorld(engine);
-  content::registerScenes(engine.scenes());
   try {
+    content::registerScenes(engine.scenes());
     kit::KitSettings::get();
     menucontent::registerMenuTemplates();
     kitrace::registerKitRaceScenes(engine.scenes(), kitRaceFirstBuildIndex, kit::assetFolder());
