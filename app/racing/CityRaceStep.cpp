@@ -16,6 +16,7 @@ namespace {
 
 struct RaceWatch {
   std::string countdown;
+  std::string raceTime;  // the last the timer showed: the third lap loads the results in its frame
   int laps = 0;
 };
 
@@ -35,7 +36,6 @@ SelfPlayStep cityRaceStep() {
   step.timeoutSeconds = 900.0;
   step.done = [watch](SelfPlayContext& context) {
     engine::Engine& engine = context.engine;
-    if (engine.scenes().activeScene().name() == foundation::scenes::LeaderBoard) return true;
     if (const auto* countdown = engine.findObjectOfType<race::CountdownController>()) {
       const std::string number = shown(countdown->countdownDisplay);
       if (!number.empty() && number != watch->countdown) {
@@ -43,13 +43,15 @@ SelfPlayStep cityRaceStep() {
         context.out << "countdown " << number << std::endl;
       }
     }
+    if (const auto* timer = engine.findObjectOfType<race::Timer>(); timer != nullptr && timer->timeText) {
+      watch->raceTime = timer->timeText->text();
+    }
     if (race::LapController::LapCounter > watch->laps) {
       watch->laps = race::LapController::LapCounter;
-      const auto* timer = engine.findObjectOfType<race::Timer>();
-      context.out << "lap " << watch->laps << " of " << race::LapController::lapsToFinish
-                  << (timer != nullptr ? " race time " + shown(timer->timeText) : std::string()) << std::endl;
+      context.out << "lap " << watch->laps << " of " << race::LapController::lapsToFinish << " race time "
+                  << watch->raceTime << std::endl;
     }
-    return false;
+    return engine.scenes().activeScene().name() == foundation::scenes::LeaderBoard;
   };
   return step;
 }

@@ -23,7 +23,13 @@ struct BoardWatch {
   bool left = false;
 };
 
-// "  1. Ace 40" for each row the board shows.
+int shownRows(const engine::SceneObject& rows) {
+  int shown = 0;
+  for (int i = 0; i < rows.transform().childCount(); ++i) shown += rows.transform().child(i)->sceneObject().activeSelf();
+  return shown;
+}
+
+// "board 1. Ace 40" for each row the board shows.
 void printBoard(SelfPlayContext& context, const engine::SceneObject& rows) {
   const engine::Transform& list = rows.transform();
   for (int i = 0; i < list.childCount(); ++i) {
@@ -63,6 +69,8 @@ SelfPlayStep leaderBoardStep() {
       const engine::SceneObject* score = console::findByPath(engine, paths::resultsScore);
       context.out << "self-play: posted " << (score != nullptr ? console::describe(*score) : "?") << " coins"
                   << std::endl;
+      // The board is read as it stood before this post, as the results scene lists it.
+      if (shownRows(*rows) == 0) context.out << "self-play: the board lists no one yet" << std::endl;
       printBoard(context, *rows);
     }
     if (!watch->left) watch->left = tapWidget(engine, paths::resultsMainMenu);
