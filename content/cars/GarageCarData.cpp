@@ -12,6 +12,8 @@ GarageCarData parseGarageCarData(const std::string& text, const std::string& sou
   if (!json.contains("car")) kit::failData(source, "a garage car needs its \"car\"");
   r.read("car", data.car, kit::readRecord);
   r.read("paint", data.paint, kit::readRecord);
+  if (!json.contains("look")) kit::failData(source, "a garage car needs its \"look\"");
+  r.read("look", data.look, readRecord);
   r.finish();
   return data;
 }

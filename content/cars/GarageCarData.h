@@ -1,11 +1,12 @@
 #pragma once
 // A garage car as data (assets/garage-cars/*.json): the kit's car (body box, mass, wheels, engine,
-// gearbox and grip) and the paint it leaves the factory in.
+// gearbox and grip), the paint it leaves the factory in and its look.
 //
-//   { "car": {kit car data}, "paint": {"Color": [r, g, b, a], "Smoothness": s} }
+//   { "car": {kit car data}, "paint": {"Color": [r, g, b, a], "Smoothness": s}, "look": {CarLook} }
 #include <filesystem>
 #include <string>
 
+#include "content/cars/CarLookData.h"
 #include "platform/kit/CarColorPreset.h"
 #include "platform/kit/CarData.h"
 
@@ -14,6 +15,7 @@ namespace garagecars {
 struct GarageCarData {
   kit::CarData car;
   kit::CarColorPreset paint;
+  CarLook look;
 };
 
 // Throws kit::DataError naming the file and the entry.
