@@ -2,8 +2,9 @@
 #include <string>
 #include <utility>
 
-#include "arcade/extras/VehicleManagerExtrapart.h"
+#include "content/cars/ShowroomCar.h"
 #include "content/scenes/FormWidgets.h"
+#include "content/scenes/GarageStand.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/UiBuilders.h"
@@ -38,29 +39,19 @@ struct CarButton {
   int index;
 };
 constexpr CarButton cars[] = {{"Jeep", 0}, {"Suv", 1}, {"Lambo", 2}, {"Ford", 3}, {"Cor", 4}, {"Slingshot", 5}};
-constexpr bool takesExtras(std::string_view car) { return car == "Jeep" || car == "Suv" || car == "Lambo" || car == "Ford"; }
 
-// A displayed car model: child 0 the ramps, child 1 the bumpers (three hidden variants each),
-// child 2 the body, child 3 the hidden gun. The cars that take extras carry the extras behaviour.
-engine::SceneObject& addCarModel(engine::Scene& scene, const CarButton& car) {
-  engine::SceneObject& model = scene.createObject(car.name);
-  engine::SceneObject& ramps = scene.createObject("Ramp", &model.transform());
-  engine::SceneObject& bumpers = scene.createObject("Bumper", &model.transform());
-  scene.createObject("Body", &model.transform());
-  scene.createObject("Gun", &model.transform()).setActive(false);
-  if (takesExtras(car.name)) {
-    auto& extras = model.addComponent<arcade::VehicleManagerExtrapart>();
-    for (int i = 0; i < 3; ++i) {
-      engine::SceneObject& ramp = scene.createObject("Ramp" + std::to_string(i), &ramps.transform());
-      engine::SceneObject& bumper = scene.createObject("Bumper" + std::to_string(i), &bumpers.transform());
-      ramp.setActive(false);
-      bumper.setActive(false);
-      extras.rampDetails.Ramps.emplace_back(ramp);
-      extras.bumperDetails.Bumpers.emplace_back(bumper);
-    }
+// The garage's own copies of the race cars, all on the stand and shown one at a time: the first
+// (the car a race takes when none was chosen) until the garage shows the player's choice.
+void addCarModels(engine::Scene& scene, CarSelectionController& garage) {
+  const glm::vec3 stand = addGarageStand(scene);
+  const glm::vec3 clearance{0.0f, 0.3f, 0.0f};  // dropped onto the stand, as the race drops a car onto the road
+  for (const CarButton& car : cars) {
+    engine::SceneObject* model =
+        garagecars::placeShowroomCar(scene.engine(), car.name, stand + clearance, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (model == nullptr) continue;
+    model->setActive(car.index == 0);
+    garage.vehiclelist.emplace_back(*model);
   }
-  model.setActive(car.index == 0);
-  return model;
 }
 
 // The strip of car buttons (it starts low and rises when the garage starts) and its two arrows.
@@ -162,7 +153,7 @@ void buildGarageScene(engine::Scene& scene) {
   auto& garage = scene.createObject("CarSelectionController").addComponent<CarSelectionController>();
   garage.userName = addText(canvas, "userName", "", {-480.0f, 320.0f}, {300.0f, 50.0f}, 28);
   garage.Score = addText(canvas, "Score", "", {480.0f, 320.0f}, {300.0f, 50.0f}, 28);
-  for (const CarButton& car : cars) garage.vehiclelist.emplace_back(addCarModel(scene, car));
+  addCarModels(scene, garage);
 
   addCarStrip(canvas, garage);
   wire<CarSelectionController>(addButton(canvas, "SelectionUp", "Cars", {0.0f, 240.0f}, {160.0f, 50.0f}), garage,
