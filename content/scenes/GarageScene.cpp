@@ -77,7 +77,7 @@ void addCarStrip(engine::SceneObject& canvas, CarSelectionController& garage) {
 // The extras panel: the view for adding extras (ramps, bumpers, gun) and the one for removing
 // them, slid between its two places by its arrows.
 void addUpgrades(engine::SceneObject& canvas, CarSelectionController& garage) {
-  engine::SceneObject& dock = addPanel(canvas, "UpgradesDock", {400.0f, -230.0f}, {440.0f, 200.0f});
+  engine::SceneObject& dock = addPanel(canvas, "UpgradesDock", {400.0f, -260.0f}, {440.0f, 200.0f});
   engine::SceneObject& panel = addPanel(dock, "Upgrades", {0.0f, 0.0f}, {440.0f, 200.0f});
   auto& slider = canvas.scene().createObject("VehicleUpgradeSlider").addComponent<menus::VehicleUpgradeSlider>();
   slider.VehicleObj = *panel.getComponent<engine::ui::RectTransform>();
@@ -99,9 +99,10 @@ void addUpgrades(engine::SceneObject& canvas, CarSelectionController& garage) {
   unequip.setActive(false);
 
   // The panel's place decides which arrow works: at x 0 the left one slides it to its second
-  // place (the view for removing), from there the right one brings it back.
-  auto& left = addButton(dock, "Left", "<", {-120.0f, 130.0f}, {160.0f, 50.0f});
-  auto& right = addButton(dock, "Right", ">", {120.0f, 130.0f}, {160.0f, 50.0f});
+  // place (the view for removing), from there the right one brings it back. The arrows and the
+  // panels below sit clear of the lowered car strip, whose buttons stay in reach.
+  auto& left = addButton(dock, "Left", "<", {90.0f, 160.0f}, {90.0f, 50.0f});
+  auto& right = addButton(dock, "Right", ">", {190.0f, 160.0f}, {90.0f, 50.0f});
   wire<menus::VehicleUpgradeSlider>(left, slider, &menus::VehicleUpgradeSlider::NextVehicle);
   wire<menus::VehicleUpgradeSlider>(left, slider, &menus::VehicleUpgradeSlider::OnUnequp);
   wire<menus::VehicleUpgradeSlider>(right, slider, &menus::VehicleUpgradeSlider::PreviousVehile);
@@ -114,7 +115,7 @@ void addUpgrades(engine::SceneObject& canvas, CarSelectionController& garage) {
 
 // The car's figures as sliders: display only, each with its value beside it.
 void addCarFigures(engine::SceneObject& canvas) {
-  engine::SceneObject& panel = addPanel(canvas, "Stats", {-400.0f, -230.0f}, {400.0f, 180.0f});
+  engine::SceneObject& panel = addPanel(canvas, "Stats", {-400.0f, -260.0f}, {400.0f, 180.0f});
   const std::pair<const char*, float> rows[] = {{"Speed", 0.8f}, {"Acceleration", 0.6f}, {"Handling", 0.7f}};
   float y = 60.0f;
   for (const auto& [name, value] : rows) {
@@ -131,7 +132,7 @@ void addCarFigures(engine::SceneObject& canvas) {
 
 // A plus/minus number field; its text's first child's first child mirrors the number.
 void addNumberField(engine::SceneObject& canvas) {
-  engine::SceneObject& panel = addPanel(canvas, "NumberField", {0.0f, -300.0f}, {300.0f, 60.0f});
+  engine::SceneObject& panel = addPanel(canvas, "NumberField", {0.0f, -320.0f}, {300.0f, 60.0f});
   auto& field = canvas.scene().createObject("PlusMinusManager").addComponent<menus::PlusMinusManager>();
   engine::ui::Text& output = addText(panel, "OutputTxt", "1", {0.0f, 0.0f}, {80.0f, 50.0f}, 32);
   engine::SceneObject& shadow = addPanel(output.sceneObject(), "Shadow", {0.0f, 0.0f}, {80.0f, 50.0f});

@@ -60,8 +60,8 @@ void addLightAndCamera(engine::Scene& scene) {
   camera.setBackgroundColor(background);
   camera.setFieldOfView(40.0f);
   camera.setClipPlanes(0.3f, 200.0f);
-  object.transform().setPosition({-4.6f, 2.6f, 6.4f});
-  object.transform().lookAt({0.0f, 0.6f, 0.0f});
+  object.transform().setPosition({-6.4f, 3.4f, 8.8f});
+  object.transform().lookAt({0.0f, -0.1f, 0.0f});
 }
 
 }  // namespace
