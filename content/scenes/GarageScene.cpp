@@ -4,6 +4,7 @@
 
 #include "content/cars/ShowroomCar.h"
 #include "content/scenes/FormWidgets.h"
+#include "content/scenes/GarageCarFigures.h"
 #include "content/scenes/GarageStand.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/SceneBuilders.h"
@@ -113,17 +114,20 @@ void addUpgrades(engine::SceneObject& canvas, CarSelectionController& garage) {
   slider.AddUpgrades = add;
 }
 
-// The car's figures as sliders: display only, each with its value beside it.
-void addCarFigures(engine::SceneObject& canvas) {
+// The shown car's figures as sliders: display only, each with its value beside it.
+void addCarFigures(engine::SceneObject& canvas, const CarSelectionController& garage) {
   engine::SceneObject& panel = addPanel(canvas, "Stats", {-400.0f, -260.0f}, {400.0f, 180.0f});
-  const std::pair<const char*, float> rows[] = {{"Speed", 0.8f}, {"Acceleration", 0.6f}, {"Handling", 0.7f}};
+  auto& figures = panel.addComponent<GarageCarFigures>();
+  figures.cars = garage.vehiclelist;
+  const std::pair<const char*, engine::Ref<engine::ui::Slider>*> rows[] = {
+      {"Speed", &figures.speed}, {"Acceleration", &figures.acceleration}, {"Handling", &figures.handling}};
   float y = 60.0f;
-  for (const auto& [name, value] : rows) {
+  for (const auto& [name, field] : rows) {
     addText(panel, std::string(name) + "Label", name, {-130.0f, y}, {140.0f, 40.0f}, 24);
     engine::SceneObject& row = addPanel(panel, name, {40.0f, y}, {200.0f, 30.0f});
     auto& slider = row.addComponent<engine::ui::Slider>();
-    slider.setValue(value);
     slider.setInteractable(false);
+    *field = slider;
     row.addComponent<menus::SpecificationSlider>().sliderText = addText(panel, std::string(name) + "Value", "",
                                                                          {170.0f, y}, {60.0f, 40.0f}, 24);
     y -= 60.0f;
@@ -160,7 +164,7 @@ void buildGarageScene(engine::Scene& scene) {
   wire<CarSelectionController>(addButton(canvas, "SelectionUp", "Cars", {0.0f, 240.0f}, {160.0f, 50.0f}), garage,
                                &CarSelectionController::SelectionUp);
   addUpgrades(canvas, garage);
-  addCarFigures(canvas);
+  addCarFigures(canvas, garage);
   addNumberField(canvas);
   wire<CarSelectionController>(addButton(canvas, "Back", "Back", {-560.0f, 240.0f}, {140.0f, 50.0f}), garage,
                                &CarSelectionController::OnBack);

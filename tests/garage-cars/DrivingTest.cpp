@@ -108,6 +108,18 @@ TEST(GarageCarsDriving, AccelerateAndTopOutEachInItsOwnWay) {
   for (const char* slower : {"Jeep", "Suv", "Ford", "Cor"}) {
     EXPECT_LT(runs["Slingshot"].toHundred, runs[slower].toHundred) << slower;
   }
+  // The garage's figures rank the cars as the road does, wherever the road tells them clearly apart.
+  for (const std::string& a : garagecars::garageCarNames()) {
+    for (const std::string& b : garagecars::garageCarNames()) {
+      const garagecars::CarFigures figuresA = dataOf(a).figures, figuresB = dataOf(b).figures;
+      if (runs[a].topSpeed > runs[b].topSpeed + 5.0f) {
+        EXPECT_GT(figuresA.speed, figuresB.speed) << a << " against " << b;
+      }
+      if (runs[a].toHundred + 0.3f < runs[b].toHundred) {
+        EXPECT_GT(figuresA.acceleration, figuresB.acceleration) << a << " against " << b;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // From the garage to the race: the real garage scene, played by taps, then a race scene whose car
 // spawner clones the garage cars' templates. The race car carries exactly the extras that the
-// garage showed on it, whatever was fitted to a car chosen before.
+// garage showed on it, whatever was fitted to a car chosen before; the garage's figures are those of
+// the car on its stand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "menus/garage/CarSelectionController.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace garagecarstest {
@@ -102,6 +104,20 @@ TEST_F(GarageToRace, TheRaceCarCarriesOnlyTheExtrasTheGarageShowedOnIt) {
     EXPECT_EQ(shown(raced, Spawner::bumperHolderChild), each.bumper);
     const float templateMass = carTemplate(each.raced).getComponent<physics::Rigidbody>()->mass();
     EXPECT_FLOAT_EQ(raced.getComponent<physics::Rigidbody>()->mass(), each.heavy ? Spawner::rampOrBumperMass : templateMass);
+  }
+}
+
+TEST_F(GarageToRace, TheFigureSlidersFollowTheCarOnTheStand) {
+  open(foundation::scenes::Garage);
+  engine::Transform& stats = engine.find("Canvas")->transform().find("Stats")->sceneObject().transform();
+  const auto value = [&](const char* row) { return stats.find(row)->sceneObject().getComponent<engine::ui::Slider>()->value(); };
+  for (const char* car : {"Jeep", "Lambo", "Ford"}) {  // the first car before any choice, then two picks
+    SCOPED_TRACE(car);
+    if (std::string(car) != "Jeep") tap(std::string("VehicleObj/") + car);
+    const garagecars::CarFigures figures = dataOf(car).figures;
+    EXPECT_FLOAT_EQ(value("Speed"), figures.speed);
+    EXPECT_FLOAT_EQ(value("Acceleration"), figures.acceleration);
+    EXPECT_FLOAT_EQ(value("Handling"), figures.handling);
   }
 }
 
