@@ -150,8 +150,8 @@ void addNumberField(engine::SceneObject& canvas) {
 
 }  // namespace
 
-// The garage: pick a car from the strip, fit its extras, then play (track selection), go back
-// (dashboard) or open the settings.
+// The garage: pick a car from the strip, see it on the stand, fit its extras, then play (track
+// selection), go back (dashboard) or open the settings.
 void buildGarageScene(engine::Scene& scene) {
   engine::SceneObject& canvas = addCanvas(scene);
   addText(canvas, "Title", "Garage", {0.0f, 320.0f}, {600.0f, 70.0f}, 48);
