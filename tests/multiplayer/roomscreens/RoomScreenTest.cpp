@@ -289,6 +289,35 @@ TEST_F(RoomScreenTest, ARowShowsPingAndAKnownVoteOnlyAndTheLocalRowPublishesTheP
   ASSERT_TRUE(stepUntil([&] { return rowOf(me) && rowOf(me)->PingIndicatorImage->sceneObject().activeSelf(); }));
 }
 
+TEST_F(RoomScreenTest, TheLocalRowPublishesThePingOnceASecondOfServiceTimeHoweverFastGameTimeRuns) {
+  // Ann counts the local player's "pt" writes.
+  struct PingWrites final : rooms::RoomListener {
+    int from = 0;
+    int count = 0;
+    void onPlayerPropertiesUpdate(const rooms::Player& player, const rooms::Properties& changed) override {
+      count += player.actorNumber == from && changed.contains("pt");
+    }
+  } writes;
+  Device& ann = other("ann");
+  Device& me = game();
+  makeScreen();
+  ASSERT_TRUE(harness.enterRoom(me, "r", normalRoomOptions("me", "Harbour", 4)));
+  ASSERT_TRUE(harness.enterRoom(ann, "r"));
+  writes.from = rooms::test::actorOf(me);
+  ann.client->addListener(&writes);
+  // Two game seconds a frame, as a headless run covers them.
+  engine().time().setTimeScale(120.0f);
+  show();
+  ASSERT_TRUE(stepUntil([&] { return writes.count > 0; }));
+  const std::int64_t from = harness.nowMs();
+  ASSERT_TRUE(stepUntil([&] { return harness.nowMs() - from >= 5000; }));
+  steps(10);  // the last write on its way
+  ann.client->removeListener(&writes);
+  // One at the first sample and one each second after it: 6; per game second it would be hundreds.
+  EXPECT_GE(writes.count, 5);
+  EXPECT_LE(writes.count, 7);
+}
+
 TEST_F(RoomScreenTest, TheChosenCarIsPublishedWithItsColourAndKeptWhenTheScreenOpensAgain) {
   Device& me = game();
   makeScreen();
