@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/kit/KitSettings.h"
+#include "platform/kit/LoadingScreen.h"
 #include "platform/kit/PlayerProfile.h"
 #include "platform/kit/WorldLoading.h"
 #include "platform/rooms/client/RoomClient.h"
@@ -214,6 +215,33 @@ TEST_F(RoomScreenTest, ANonMasterSeesNoKickAndLosesTheTrackButtonWhenAnotherPlay
   EXPECT_TRUE(screen_->SelectTrackButton->sceneObject().activeSelf());
   // The new master publishes its nickname as the room's host.
   ASSERT_TRUE(stepUntil([&] { return stringProperty(client().currentRoom()->properties, "rc") == kit::PlayerProfile::nickname(); }));
+}
+
+TEST_F(RoomScreenTest, ARaceStartFromAPlayerWhoIsNotTheMasterChangesNothing) {
+  Device& ann = other("ann");
+  Device& bob = other("bob");
+  Device& me = game();
+  makeScreen();
+  engine().keepAcrossScenes(screen_->sceneObject());
+  ASSERT_TRUE(harness.enterRoom(ann, "r", normalRoomOptions("ann", "Harbour", 4)));
+  ASSERT_TRUE(harness.enterRoom(bob, "r"));
+  ASSERT_TRUE(harness.enterRoom(me, "r"));
+  show();
+  ASSERT_TRUE(stepUntil([&] { return rowOf(me) != nullptr; }));
+  ASSERT_TRUE(client().setPlayerProperties({{"ir", true}}));
+  ASSERT_TRUE(stepUntil([&] { return isReady(*client().localPlayer()); }));
+
+  ASSERT_TRUE(bob.client->raiseEvent(0, {}, rooms::Target::All));
+  ASSERT_TRUE(stepUntil([&] { return engine().log().capture().contains(engine::LogLevel::Warning, "not the room's master"); }));
+  steps(10);
+  EXPECT_FALSE(kit::WorldLoading::isMultiplayer());
+  EXPECT_FALSE(kit::LoadingScreen::instance().isLoading());
+  EXPECT_EQ(boolProperty(mine(), "ir"), true);
+
+  // The master's start counts.
+  ASSERT_TRUE(ann.client->raiseEvent(0, {}, rooms::Target::All));
+  ASSERT_TRUE(stepUntil([&] { return kit::WorldLoading::isMultiplayer() && boolProperty(mine(), "ir") == false; }));
+  kit::WorldLoading::clear();
 }
 
 TEST_F(RoomScreenTest, InARandomRoomTheMasterSettlesTheVoteBeforeTheStart) {
