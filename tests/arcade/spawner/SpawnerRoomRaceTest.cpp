@@ -63,7 +63,7 @@ class SpawnerRoomRaceTest : public ::testing::Test {
     ASSERT_TRUE(harness.enterRoom(ann, "race"));
     ASSERT_TRUE(harness.enterRoom(me, "race"));
     ASSERT_TRUE(harness.stepUntil([&] { return ann.client->playerList().size() == 2; }));
-    link = std::make_unique<multiplayer::RoomRaceLink>(*me.client, *me.objects);
+    link = std::make_unique<multiplayer::RoomRaceLink>(*me.client, *me.objects, me.engine->log());
     race::setCurrentRoom(link.get());
     scene = buildSpawnerScene(*me.engine, spawnPoints);
     scene.wake();
