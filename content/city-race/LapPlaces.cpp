@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/kit/Track.h"
 #include "platform/kit/TrackBuilder.h"
+#include "race/RoomLapFinish.h"
 #include "race/laps/LapBlockManager.h"
 #include "race/laps/LapCheckmanager.h"
 #include "race/laps/LapController.h"
@@ -30,6 +31,7 @@ void placeLine(engine::Engine& engine, engine::Transform& startFinish, float roa
   counter.Lap2Timer = hud.lap2Time;
   counter.Lap3Timer = hud.lap3Time;
   counter.LapBat = hud.lapBanner;
+  line.addComponent<race::RoomLapFinish>();
 }
 
 }  // namespace

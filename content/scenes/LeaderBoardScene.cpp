@@ -1,6 +1,7 @@
 // The results scene: the player's name and coin total, the leaderboard panel (a "fetching" text,
 // then the list of rows) and the buttons back to the main menu, info (the player's bests window)
-// and settings (the settings scene, whose back returns here).
+// and settings (the settings scene, whose back returns here); in a room, continue (the room's next
+// race).
 #include "LoginFramwork/WhileAlive.h"
 #include "content/scenes/BestResultsWindow.h"
 #include "content/scenes/FormWidgets.h"
@@ -13,6 +14,9 @@
 #include "platform/engine/media/AudioSource.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "multiplayer/lobby/LeaderbordContinuse.h"
+#include "multiplayer/lobby/RoomServiceOf.h"
+#include "platform/rooms/client/RoomService.h"
 #include "race/results/BestResultsUI.h"
 #include "race/results/LeaderBoardManager.h"
 
@@ -57,6 +61,15 @@ void addButtons(engine::SceneObject& screen, LeaderBoardManager& manager, race::
   setting.addListener([&engine = screen.engine()] { foundation::openSettings(engine); });
 }
 
+// The room goes on to its next race from here, so the button is there only for a player in a room.
+void addContinueButton(engine::SceneObject& screen) {
+  auto& next = screen.addComponent<multiplayer::LeaderbordContinuse>();
+  engine::ui::Button& button = addButton(screen, "ContinueButton", "Continue", {520.0f, 300.0f}, {200.0f, 60.0f});
+  button.onClick().addListener(whileAlive(next, &multiplayer::LeaderbordContinuse::OnContinuse));
+  const rooms::RoomService* service = multiplayer::roomServiceOf(screen.engine());
+  button.sceneObject().setActive(service != nullptr && service->inRoom());
+}
+
 }  // namespace
 
 void buildLeaderBoardScene(engine::Scene& scene) {
@@ -83,6 +96,7 @@ void buildLeaderBoardScene(engine::Scene& scene) {
   bests.close.onClick().addListener(
       whileAlive(bests.window, &race::BestResultsUI::Close));
   addButtons(screen, manager, bests.window);
+  addContinueButton(screen);
 }
 
 }  // namespace content

@@ -22,17 +22,13 @@ struct SceneEntry {
   engine::SceneManager::Builder builder;
 };
 
-engine::SceneManager::Builder placeholder(std::string title) {
-  return [title = std::move(title)](engine::Scene& scene) { buildPlaceholderScene(scene, title); };
-}
-
 std::vector<SceneEntry> catalogue() {
   namespace s = foundation::scenes;
   return {
       {s::Splash, "Splash", buildSplashScene},
       {s::SignIn, s::LoginScreen, buildSignInScene},
       {s::DashboardIndex, s::Dashboard, buildDashboardScene},
-      {s::TrackScreenPlay, "Lobby", placeholder("Multiplayer lobby")},
+      {s::TrackScreenPlay, "Lobby", buildLobbyScene},
       {s::Garage, s::vehicleSelection, buildGarageScene},
       {s::TrackSelection, s::track, buildTrackSelectionScene},
       {6, s::MainManu, buildMainMenuScene},
@@ -54,6 +50,7 @@ std::vector<SceneEntry> catalogue() {
 }  // namespace
 
 void registerScenes(engine::SceneManager& scenes) {
+  registerLobbyTemplates();
   for (SceneEntry& entry : catalogue()) scenes.registerScene(entry.buildIndex, std::move(entry.name), std::move(entry.builder));
 }
 

@@ -42,6 +42,13 @@ std::optional<std::string_view> multiplayerRaceScene(int city, int count) noexce
   return race->multiplayerName;
 }
 
+bool isMultiplayerRaceScene(std::string_view name) noexcept {
+  for (const RaceScene& race : raceScenes) {
+    if (race.multiplayerName == name) return true;
+  }
+  return false;
+}
+
 std::optional<int> singlePlayerRaceIndex(int city, int count) noexcept {
   const RaceScene* race = findRace(city, count);
   if (race == nullptr || race->singlePlayerIndex < 0) return std::nullopt;

@@ -43,6 +43,8 @@ enum class City : int { Baltimore = 0, LosAngeles = 1, Desert = 2, NewYork = 3 }
 // The race scene a room loads for all its players, by "IndexCity" and "Count"; none for any other
 // pair.
 std::optional<std::string_view> multiplayerRaceScene(int city, int count) noexcept;
+// Whether a room may load that scene as its race (one of the names above).
+bool isMultiplayerRaceScene(std::string_view name) noexcept;
 // The build index the single-player race loader loads; none for any other pair.
 std::optional<int> singlePlayerRaceIndex(int city, int count) noexcept;
 

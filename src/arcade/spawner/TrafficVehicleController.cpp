@@ -1,5 +1,6 @@
 #include "arcade/spawner/TrafficVehicleController.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -83,7 +84,11 @@ bool TrafficVehicleController::spawnInRoom() {
   if (room->actorNumbers().size() == 2 && !SpawnPoint.empty() && SpawnPoint[0]) {
     SpawnPoint[0]->setPosition(SpawnPoint[0]->position() + glm::vec3{1.0f, 0.0f, 0.0f});
   }
-  const int slot = room->localActorNumber() - 1;
+  // A start of its own for every player, in join order: the rank among the room's actor numbers.
+  // (Actor number minus one would leave a rejoining player, whose number is higher, without one.)
+  const std::vector<int> actors = room->actorNumbers();
+  const auto local = std::find(actors.begin(), actors.end(), room->localActorNumber());
+  const int slot = local == actors.end() ? -1 : static_cast<int>(local - actors.begin());
   if (slot < 0 || static_cast<std::size_t>(slot) >= SpawnPoint.size() || !SpawnPoint[static_cast<std::size_t>(slot)]) {
     engine().log().error("the room race has no start for actor " + std::to_string(room->localActorNumber()));
     return false;

@@ -9,7 +9,8 @@ class LeaderbordContinuse final : public engine::Behaviour {
   int Count = 0;
 
   // Count = "Count" + 1 (the preference is left as it is): 0 loads "GamePlay" for the whole room,
-  // 1 to 6 load "track", anything else loads nothing.
+  // 1 to 6 load "track", 7 and 8 (after Baltimore's seventh and eighth tracks) "GamePlay7" and
+  // "GamePlay8", anything else loads nothing.
   void OnContinuse();
 };
 

@@ -27,7 +27,9 @@ void RoomLevelLoader::release(const engine::Engine& engine, const rooms::RoomSer
 
 void RoomLevelLoader::loadLevel(const std::string& name) {
   sceneObject().engine().log().info("loading \"" + name + "\" for the room");
-  operation_ = sceneObject().engine().scenes().loadSceneAsync(name);
+  engine::SceneManager& scenes = sceneObject().engine().scenes();
+  loading_ = scenes.hasScene(name);
+  operation_ = scenes.loadSceneAsync(name);
 }
 
 float RoomLevelLoader::progress() const { return operation_.progress(); }

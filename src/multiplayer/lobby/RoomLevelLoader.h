@@ -29,6 +29,9 @@ class RoomLevelLoader final : public engine::Component, public rooms::LevelLoade
   void loadLevel(const std::string& name) override;
   // 0 before any load; 0.9 while loading, 1 once active.
   float progress() const override;
+  // A load of a known scene asked for and not yet active: network objects of other players wait
+  // for its scene, or the load would sweep them away with the scene they were made in.
+  bool loading() const noexcept { return loading_ && !operation_.isDone(); }
 
   void detach();
   bool attached() const noexcept { return service_ != nullptr; }
@@ -37,6 +40,7 @@ class RoomLevelLoader final : public engine::Component, public rooms::LevelLoade
  private:
   rooms::RoomService* service_ = nullptr;
   engine::AsyncOperation operation_;
+  bool loading_ = false;
 };
 
 }  // namespace multiplayer

@@ -1,5 +1,6 @@
 #pragma once
-// A row of the launcher's room list: the room's name; a click joins that room.
+// A row of the launcher's room list: the room's name; a click (on the row's own button, when it
+// has one) joins that room.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/rooms/client/RoomTypes.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The launcher flow's room manager: one for the whole run (a later one removes itself). Each time
-// the scene of build index 1 has loaded it creates the network object "PlayerManager" at the world
-// origin.
+// a race scene of the launcher flow has loaded while the player is in a room, it creates the
+// network object "PlayerManager" at the world origin: the player's presence in the room's race,
+// which goes with that scene. (Build index 1 is the sign-in scene here, where no one is in a room.)
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
@@ -10,7 +11,6 @@ namespace multiplayer {
 class RoomManager final : public engine::Behaviour {
  public:
   static constexpr const char* playerManagerTemplate = "PlayerManager";
-  static constexpr int playerManagerSceneIndex = 1;
 
   inline static engine::Ref<RoomManager> Instance;
 
@@ -19,7 +19,7 @@ class RoomManager final : public engine::Behaviour {
   void onDisable() override;
 
  private:
-  void onSceneLoaded(int buildIndex);
+  void onSceneLoaded(const engine::Scene& scene);
 
   int sceneListener_ = 0;
 };

@@ -1,11 +1,13 @@
 #include "multiplayer/session/NetCommands.h"
 
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <thread>
 
 #include "multiplayer/session/OnlineSession.h"
+#include "multiplayer/session/RoomFinishTable.h"
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
 #include "platform/kit/PlayerProfile.h"
@@ -111,6 +113,29 @@ Outcome netRoom(console::Session& session, Arguments arguments) {
   return Outcome::ok();
 }
 
+// The end table once every player of the room has sent a result; the same on every device.
+Outcome netResults(console::Session& session, Arguments arguments) {
+  OnlineSession* online = OnlineSession::current();
+  if (!online) return Outcome::failed("online play is not running");
+  const RoomFinishTable& table = online->results();
+  if (!waitForNetwork(session, [&] { return table.complete(); }, console::Session::waitSeconds(arguments, 0))) {
+    return Outcome::failed("net-results: not every player of the room has a result");
+  }
+  const std::vector<RoomFinishTable::Row> rows = table.rows();
+  session.out() << "results players=" << rows.size() << '\n';
+  int place = 0;
+  for (const RoomFinishTable::Row& row : rows) {
+    if (row.report.completed) {
+      char time[32];
+      std::snprintf(time, sizeof time, "%.2f", static_cast<double>(row.report.raceSeconds));
+      session.out() << "result " << ++place << " \"" << row.nickname << "\" time=" << time << '\n';
+    } else {
+      session.out() << "result - \"" << row.nickname << "\" not finished\n";
+    }
+  }
+  return Outcome::ok();
+}
+
 }  // namespace
 
 void addNetCommands(console::CommandRegistry& registry) {
@@ -122,6 +147,9 @@ void addNetCommands(console::CommandRegistry& registry) {
   registry.add({"net-connect", "[TOKEN] [S]", "connect to the room service (region TOKEN, else the best) and wait",
                 0, 2, netConnect});
   registry.add({"net-room", "NAME [S]", "join room NAME, creating it when there is none, and wait", 1, 2, netRoom});
+  registry.add({"net-results", "[S]",
+                "wait until every player of the room has a result of the last race, then print the end table", 0, 1,
+                netResults});
 }
 
 }  // namespace multiplayer

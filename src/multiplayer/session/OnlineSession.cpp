@@ -6,6 +6,7 @@
 #include "multiplayer/lobby/RoomLevelLoader.h"
 #include "multiplayer/session/LocalRoomServer.h"
 #include "multiplayer/session/NetworkedCarFitting.h"
+#include "multiplayer/session/RoomFinishTable.h"
 #include "multiplayer/session/RoomLoading.h"
 #include "multiplayer/session/RoomRaceLink.h"
 #include "platform/engine/Engine.h"
@@ -51,10 +52,17 @@ OnlineSession::OnlineSession(engine::Engine& engine, OnlineSessionOptions option
 
   auto& objects = rooms::views::NetworkObjects::create(
       engine, *client_, [](engine::Engine&, const std::string& name) { return kit::TemplateLibrary::find(name); });
-  objects.setHold([] { return kit::LoadingScreen::instance().isLoading(); });
+  // While a race scene loads (the kit's loading screen, or the room's level load of a city race),
+  // other players' cars wait for it: made now, the load would sweep them away.
+  objects.setHold([&engine] {
+    if (kit::LoadingScreen::instance().isLoading()) return true;
+    const RoomLevelLoader* loader = engine.findObjectOfType<RoomLevelLoader>(true);
+    return loader != nullptr && loader->loading();
+  });
   objects.setFitter(fitNetworkedCar);
   objects_ = &objects;
   raceLink_ = std::make_unique<RoomRaceLink>(*client_, objects, engine.log());
+  results_ = std::make_unique<RoomFinishTable>(engine, *client_, *raceLink_);
   race::setCurrentRoom(raceLink_.get());
   running = this;
 }
@@ -63,6 +71,7 @@ OnlineSession::~OnlineSession() {
   if (running == this) running = nullptr;
   kit::LoadingScreen::setRoomState(nullptr);
   if (race::currentRoom() == raceLink_.get()) race::setCurrentRoom(nullptr);
+  results_.reset();
   raceLink_.reset();
   if (rooms::views::NetworkObjects* objects = objects_.get()) objects->detach();
   // The room's level loader is a survivor that the engine destroys later, maybe after the client.

@@ -28,6 +28,7 @@ class NetworkObjects;
 namespace multiplayer {
 
 class LocalRoomServer;
+class RoomFinishTable;
 class RoomLoading;
 class RoomRaceLink;
 
@@ -49,6 +50,8 @@ class OnlineSession {
   static OnlineSession* current() noexcept;
 
   rooms::RoomClient& client() noexcept { return *client_; }
+  // The end table of the room's last race.
+  const RoomFinishTable& results() const noexcept { return *results_; }
   // Null once the engine has dropped it (at shutdown).
   rooms::views::NetworkObjects* objects() const;
   // The local server's region while it runs; empty token otherwise.
@@ -60,6 +63,7 @@ class OnlineSession {
   std::unique_ptr<rooms::RoomClient> client_;
   std::unique_ptr<RoomLoading> loading_;
   std::unique_ptr<RoomRaceLink> raceLink_;
+  std::unique_ptr<RoomFinishTable> results_;
   engine::Ref<rooms::views::NetworkObjects> objects_;
 };
 

@@ -20,8 +20,10 @@ TEST_F(LeaderbordContinuseTest, TheNextTrackNumberPicksTheSceneTheRoomLoads) {
     int stored;
     const char* level;  // the room's level afterwards
   };
-  for (const Case& c : {Case{-1, "GamePlay"}, Case{0, "track"}, Case{5, "track"}, Case{6, "track"},
-                        Case{-2, "track"}, Case{-1, "GamePlay"}, Case{7, "GamePlay"}}) {
+  // After Baltimore's seventh and eighth tracks (stored 6 and 7) the room races them again, by
+  // name; numbers without a scene leave the room's level as it was.
+  for (const Case& c : {Case{-1, "GamePlay"}, Case{0, "track"}, Case{5, "track"}, Case{6, "GamePlay7"},
+                        Case{-2, "GamePlay7"}, Case{7, "GamePlay8"}, Case{8, "GamePlay8"}, Case{-1, "GamePlay"}}) {
     SCOPED_TRACE(c.stored);
     engine().preferences().setInt(foundation::keys::Count, c.stored);
     button.OnContinuse();

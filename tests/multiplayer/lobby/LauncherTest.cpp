@@ -52,6 +52,7 @@ class LauncherTest : public LobbyFixture {
     launcher.InternetPopup = e.createObject("Internet");
 
     engine::SceneObject& roomRow = e.createTemplate("RoomRow");
+    roomRow.addComponent<engine::ui::Button>();
     auto& roomItem = roomRow.addComponent<RoomListItem>();
     roomItem.text = e.instantiate(e.createTemplate("Label"), &roomRow.transform()).addComponent<Text>();
     launcher.roomListItemTemplate = roomItem;
@@ -162,7 +163,8 @@ TEST_F(LauncherTest, ARoomFromTheListJoinsAndTheStartButtonFollowsTheMaster) {
   ASSERT_TRUE(bob.client->leaveRoom(false));
   ASSERT_TRUE(stepUntil([&] { return roomRows() == std::vector<std::string>{"annsroom"}; }));
 
-  launcher_->roomListContent->transform().children().front()->sceneObject().getComponent<RoomListItem>()->OnClick();
+  // A tap on the row's own button: each copy joins its own room.
+  launcher_->roomListContent->transform().children().front()->sceneObject().getComponent<engine::ui::Button>()->onClick().invoke();
   EXPECT_EQ(openMenus(), "loading");
   ASSERT_TRUE(stepUntil([&] { return openMenus() == "room"; }));
   EXPECT_EQ(playerRows(), (std::vector<std::string>{"ann", client().nickname()}));

@@ -22,18 +22,24 @@ class RoomManagerTest : public LobbyFixture {
   }
 };
 
-TEST_F(RoomManagerTest, OneManagerLivesOnAndMakesThePlayerManagerEachTimeSceneOneLoads) {
+TEST_F(RoomManagerTest, OneManagerLivesOnAndMakesThePlayerManagerEachTimeARoomRaceLoads) {
   knowTemplate(RoomManager::playerManagerTemplate);
   Device& ann = other("ann");
   Device& me = game();
   for (engine::Engine* e : {ann.engine.get(), &engine()}) {
-    e->scenes().registerScene(1, "Lobby", [](engine::Scene&) {});
+    e->scenes().registerScene(1, "LoginScreen", [](engine::Scene&) {});
     e->scenes().registerScene(2, "Other", [](engine::Scene&) {});
+    e->scenes().registerScene(7, "GamePlay", [](engine::Scene&) {});
   }
+  RoomManager& first = engine().createObject("RoomManager").addComponent<RoomManager>();
+  // Outside a room a race scene makes nothing (nor does any other scene).
+  engine().scenes().loadScene(7);
+  step();
+  EXPECT_EQ(engine().find(std::string(RoomManager::playerManagerTemplate) + "(Clone)"), nullptr);
+
   ASSERT_TRUE(harness.enterRoom(ann, "room"));
   ASSERT_TRUE(harness.enterRoom(me, "room"));
 
-  RoomManager& first = engine().createObject("RoomManager").addComponent<RoomManager>();
   EXPECT_EQ(RoomManager::Instance.get(), &first);
   engine().scenes().loadScene(2);
   step();
@@ -50,7 +56,7 @@ TEST_F(RoomManagerTest, OneManagerLivesOnAndMakesThePlayerManagerEachTimeSceneOn
   std::vector<int> before;
   for (int load = 1; load <= 2; ++load) {
     SCOPED_TRACE(load);
-    engine().scenes().loadScene(1);
+    engine().scenes().loadScene(7);
     ASSERT_TRUE(stepUntil([&] { return playerManagers(me).size() == 1 && playerManagers(me) != before; }));
     ASSERT_TRUE(stepUntil([&] { return playerManagers(ann) == playerManagers(me); }));
     before = playerManagers(me);
@@ -58,7 +64,8 @@ TEST_F(RoomManagerTest, OneManagerLivesOnAndMakesThePlayerManagerEachTimeSceneOn
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->transform().position(), glm::vec3(0.0f));
   }
-  engine().scenes().loadScene(2);
+  // The sign-in scene (build index 1) is no race: the last one goes with its scene, none comes.
+  engine().scenes().loadScene(1);
   ASSERT_TRUE(stepUntil([&] { return playerManagers(ann).empty(); }));
   EXPECT_TRUE(playerManagers(me).empty());
 }

@@ -1,0 +1,38 @@
+#include "race/RoomLapFinish.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/kit/CarPositioning.h"
+#include "race/CountdownController.h"
+#include "race/RoomRace.h"
+#include "race/laps/LapController.h"
+#include "race/laps/LapTrack.h"
+
+namespace race {
+
+bool RoomLapFinish::inRoomRace() {
+  const RoomRace* room = currentRoom();
+  return room != nullptr && room->localActorNumber() != 0 && !laptrack::isSinglePlayer(engine());
+}
+
+void RoomLapFinish::update() {
+  if (reported_ || !inRoomRace()) return;
+  if (!goAtMs_ && CountdownController::IsWeapon) goAtMs_ = currentRoom()->serverTimeMs();
+  if (LapController::LapCounter >= LapController::lapsToFinish) report(true);
+}
+
+void RoomLapFinish::onDestroy() {
+  if (!reported_ && inRoomRace()) report(false);
+}
+
+void RoomLapFinish::report(bool completed) {
+  RoomRace& room = *currentRoom();
+  kit::FinishReport result;
+  result.completed = completed;
+  result.atMs = room.serverTimeMs();
+  if (completed && goAtMs_) result.raceSeconds = static_cast<float>(result.atMs - *goAtMs_) / 1000.0f;
+  result.tieBreak = room.localActorNumber();
+  room.raiseFinishEvent(result);
+  reported_ = true;
+}
+
+}  // namespace race
