@@ -1,6 +1,7 @@
 // The automation console's commands: the core set, then each subsystem's own.
 #include "ConsoleCommands.h"
 
+#include "arcade/spawner/PowerCommands.h"
 #include "menus/MenuCommands.h"
 #include "multiplayer/session/NetCommands.h"
 #include "platform/console/CommandRegistry.h"
@@ -11,6 +12,7 @@ namespace app {
 void addConsoleCommands(console::CommandRegistry& registry) {
   console::addCoreCommands(registry);
   race::addRaceCommands(registry);
+  arcade::addPowerCommands(registry);
   multiplayer::addNetCommands(registry);
   menus::addMenuCommands(registry);
 }

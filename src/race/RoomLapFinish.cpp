@@ -16,7 +16,7 @@ bool RoomLapFinish::inRoomRace() {
 
 void RoomLapFinish::update() {
   if (reported_ || !inRoomRace()) return;
-  if (!goAtMs_ && CountdownController::IsWeapon) goAtMs_ = currentRoom()->serverTimeMs();
+  if (!goAt_ && CountdownController::IsWeapon) goAt_ = engine().time().time();
   if (LapController::LapCounter >= LapController::lapsToFinish) report(true);
 }
 
@@ -29,7 +29,8 @@ void RoomLapFinish::report(bool completed) {
   kit::FinishReport result;
   result.completed = completed;
   result.atMs = room.serverTimeMs();
-  if (completed && goAtMs_) result.raceSeconds = static_cast<float>(result.atMs - *goAtMs_) / 1000.0f;
+  // The race time is the game's, as the lap times are; the order stands by the shared clock.
+  if (completed && goAt_) result.raceSeconds = static_cast<float>(engine().time().time() - *goAt_);
   result.tieBreak = room.localActorNumber();
   room.raiseFinishEvent(result);
   reported_ = true;

@@ -67,6 +67,12 @@ void PlayerWeapon::sendToAll(const char* method) {
   view->remoteCall(method, rooms::Target::All);
 }
 
+std::string PlayerWeapon::carLabel() const {
+  const auto* view = sceneObject().getComponentInParent<rooms::views::NetworkViewComponent>();
+  if (view == nullptr || !view->isBound()) return sceneObject().name();
+  return "the car of player " + std::to_string(view->ownerActor());
+}
+
 void PlayerWeapon::launch(const engine::SceneObject& shot) {
   const engine::Transform* muzzle = bulletSpawn.get();
   if (muzzle == nullptr) {

@@ -7,6 +7,7 @@
 //
 // The car templates carry it disabled; the race enables the local car's copy at "GO!". Remote calls
 // reach a disabled copy too, so other players' cars drop spills and turn invisible.
+#include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -85,6 +86,9 @@ class PlayerWeapon final : public engine::Behaviour {
   void launch(const engine::SceneObject& shot);
   // Sends a remote call to every player through the car's network view; outside a room it is dropped.
   void sendToAll(const char* method);
+  // "the car of player N" for a network object, else the object's name: the same car reads the
+  // same in every device's log.
+  std::string carLabel() const;
   void announceFinish();
   void registerRemoteCalls();
   void showVehicle(bool shown);

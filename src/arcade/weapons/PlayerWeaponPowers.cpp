@@ -65,6 +65,7 @@ void PlayerWeapon::OilSpil() {
 }
 
 void PlayerWeapon::oilSpillPower() {
+  engine().log().info(carLabel() + " spills oil");
   powerreel::stop(engine());
   powerreel::showInUse(engine(), true);
   if (const engine::SceneObject* model = oilSpillObj.get()) {
@@ -92,6 +93,7 @@ void PlayerWeapon::GhostPower() {
 }
 
 void PlayerWeapon::GhostPowerControle() {
+  engine().log().info(carLabel() + " goes ghost");
   showVehicle(false);
   startRoutine(WaitGhostPower(ghostSeconds));
 }

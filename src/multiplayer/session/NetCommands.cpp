@@ -1,5 +1,6 @@
 #include "multiplayer/session/NetCommands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "platform/kit/PlayerProfile.h"
 #include "platform/rooms/client/RoomClient.h"
 #include "platform/rooms/client/RoomListener.h"
+#include "platform/rooms/views/NetworkObjects.h"
+#include "platform/rooms/views/NetworkViewComponent.h"
 
 namespace multiplayer {
 namespace {
@@ -113,6 +116,19 @@ Outcome netRoom(console::Session& session, Arguments arguments) {
   return Outcome::ok();
 }
 
+Outcome netObjects(console::Session& session, Arguments) {
+  OnlineSession* online = OnlineSession::current();
+  rooms::views::NetworkObjects* objects = online ? online->objects() : nullptr;
+  if (!objects) return Outcome::failed("online play is not running");
+  std::vector<rooms::views::NetworkViewComponent*> views = objects->views();
+  std::sort(views.begin(), views.end(), [](auto* a, auto* b) { return a->viewId() < b->viewId(); });
+  for (const rooms::views::NetworkViewComponent* view : views) {
+    session.out() << "object " << view->viewId() << " \"" << view->sceneObject().name()
+                  << "\" owner=" << view->ownerActor() << " mine=" << (view->isMine() ? 1 : 0) << '\n';
+  }
+  return Outcome::ok();
+}
+
 // The end table once every player of the room has sent a result; the same on every device.
 Outcome netResults(console::Session& session, Arguments arguments) {
   OnlineSession* online = OnlineSession::current();
@@ -147,6 +163,9 @@ void addNetCommands(console::CommandRegistry& registry) {
   registry.add({"net-connect", "[TOKEN] [S]", "connect to the room service (region TOKEN, else the best) and wait",
                 0, 2, netConnect});
   registry.add({"net-room", "NAME [S]", "join room NAME, creating it when there is none, and wait", 1, 2, netRoom});
+  registry.add({"net-objects", "", "print the room's network objects on this device: object <view id> \"<name>\" "
+                                   "owner=<actor> mine=<0|1>",
+                0, 0, netObjects});
   registry.add({"net-results", "[S]",
                 "wait until every player of the room has a result of the last race, then print the end table", 0, 1,
                 netResults});
