@@ -6,6 +6,7 @@
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
 #include "platform/engine/Engine.h"
+#include "platform/kit/Drivers.h"
 #include "platform/kit/LoadingScreen.h"
 #include "race/GameController.h"
 #include "race/RaceSetup.h"
@@ -72,6 +73,16 @@ Outcome setUpRace(Session& session, Arguments arguments) {
   return Outcome::ok();
 }
 
+// A room race is opened by the room, not by race-setup: this says beforehand who drives the
+// player's car there.
+Outcome setDriver(Session& session, Arguments arguments) {
+  const std::string& driver = arguments[0];
+  if (driver != "auto" && driver != "manual") return Outcome::misuse("race-driver: auto or manual, not '" + driver + "'");
+  kit::DrivingOptions::aiDrivesPlayerCar = driver == "auto";
+  session.out() << "race-driver " << driver << '\n';
+  return Outcome::ok();
+}
+
 }  // namespace
 
 void addRaceCommands(console::CommandRegistry& registry) {
@@ -81,6 +92,8 @@ void addRaceCommands(console::CommandRegistry& registry) {
   registry.add({"race-setup", "[CAR|-] [TRACK|-] [AI|-] [auto|manual] | list",
                 "open a kit race as a single-player race (defaults: first car, first track, 3 rivals, auto)", 0, 4,
                 setUpRace});
+  registry.add({"race-driver", "auto|manual", "who drives the player's car in the kit races to come: the AI or the input",
+                1, 1, setDriver});
 }
 
 }  // namespace race
