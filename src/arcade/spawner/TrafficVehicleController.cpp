@@ -94,6 +94,7 @@ bool TrafficVehicleController::spawnInRoom() {
     return false;
   }
   const engine::Transform& start = *SpawnPoint[static_cast<std::size_t>(slot)];
+  engine().log().info("the room race's car is on start " + std::to_string(slot));
   engine::SceneObject* car = room->instantiateCar(vehilesTemplate[number]->name(), start.position(), start.rotation());
   if (car == nullptr) return false;
   car->transform().setLocalScale({1.0f, 1.0f, 1.0f});

@@ -116,10 +116,15 @@ Outcome netRoom(console::Session& session, Arguments arguments) {
   return Outcome::ok();
 }
 
-Outcome netObjects(console::Session& session, Arguments) {
+rooms::views::NetworkObjects& networkObjects() {
   OnlineSession* online = OnlineSession::current();
   rooms::views::NetworkObjects* objects = online ? online->objects() : nullptr;
-  if (!objects) return Outcome::failed("online play is not running");
+  if (!objects) throw CommandError{Outcome::failed("online play is not running")};
+  return *objects;
+}
+
+Outcome netObjects(console::Session& session, Arguments) {
+  rooms::views::NetworkObjects* objects = &networkObjects();
   std::vector<rooms::views::NetworkViewComponent*> views = objects->views();
   std::sort(views.begin(), views.end(), [](auto* a, auto* b) { return a->viewId() < b->viewId(); });
   for (const rooms::views::NetworkViewComponent* view : views) {
@@ -127,6 +132,22 @@ Outcome netObjects(console::Session& session, Arguments) {
                   << "\" owner=" << view->ownerActor() << " mine=" << (view->isMine() ? 1 : 0) << '\n';
   }
   return Outcome::ok();
+}
+
+// A remote call reaches only the devices that already hold the object: a test that sends one waits
+// for this first.
+Outcome waitNetObjects(console::Session& session, Arguments arguments) {
+  rooms::views::NetworkObjects& objects = networkObjects();
+  const std::string& name = arguments[0];
+  const auto wanted = static_cast<std::size_t>(console::Session::wholeNumber(arguments[1], "COUNT"));
+  const auto held = [&] {
+    const std::vector<rooms::views::NetworkViewComponent*> views = objects.views();
+    return static_cast<std::size_t>(std::count_if(views.begin(), views.end(), [&](auto* view) {
+             return view->sceneObject().name() == name;
+           })) >= wanted;
+  };
+  if (waitForNetwork(session, held, console::Session::waitSeconds(arguments, 2))) return Outcome::ok();
+  return Outcome::failed("wait-net-objects: fewer than " + arguments[1] + " network objects \"" + name + "\"");
 }
 
 // The end table once every player of the room has sent a result; the same on every device.
@@ -166,6 +187,8 @@ void addNetCommands(console::CommandRegistry& registry) {
   registry.add({"net-objects", "", "print the room's network objects on this device: object <view id> \"<name>\" "
                                    "owner=<actor> mine=<0|1>",
                 0, 0, netObjects});
+  registry.add({"wait-net-objects", "NAME COUNT [S]", "wait until this device holds COUNT network objects named NAME",
+                2, 3, waitNetObjects});
   registry.add({"net-results", "[S]",
                 "wait until every player of the room has a result of the last race, then print the end table", 0, 1,
                 netResults});
