@@ -80,22 +80,28 @@ SCRIPT
 start_servers
 run_players "$players" player_script
 expect_same_results "$players"
+actors=""
 for i in $(seq "$players"); do
+  # Players join in any order: the creator is actor 1 and the master, the others take 2..N.
   master=$([ "$i" = 1 ] && echo 1 || echo 0)
-  grep -qE "^net state=connected region=local ping=[0-9]+ room=\"harbour\" actor=$i master=$master players=$players$" "$data/p$i/out" ||
-    { echo "FAILED: player $i is not in the room as actor $i"; failures=$((failures + 1)); }
-  expect_player_out "$i" "Canvas/Room/StartGame: button interactable=1 active=$([ "$i" = 1 ] && echo 1 || echo 0)"
-  # Every device holds every player's car and player manager, its own marked as its own.
+  line=$(grep -E "^net state=connected region=local ping=[0-9]+ room=\"harbour\" actor=[0-9]+ master=$master players=$players$" "$data/p$i/out")
+  [ -n "$line" ] || { echo "FAILED: player $i is not in the room"; failures=$((failures + 1)); }
+  actor=$(sed -n 's/.* actor=\([0-9]*\) .*/\1/p' <<<"$line")
+  actors="$actors $actor"
+  expect_player_out "$i" "Canvas/Room/StartGame: button interactable=1 active=$master"
+  # Every device holds every player's car and player manager, its own (only) marked as its own.
   for owner in $(seq "$players"); do
-    mine=$([ "$owner" = "$i" ] && echo 1 || echo 0)
-    grep -qE "^object [0-9]+ \"Ford\(Clone\)\" owner=$owner mine=$mine$" "$data/p$i/out" ||
-      { echo "FAILED: player $i does not see the car of player $owner"; failures=$((failures + 1)); }
-    grep -qE "^object [0-9]+ \"PlayerManager\(Clone\)\" owner=$owner mine=$mine$" "$data/p$i/out" ||
-      { echo "FAILED: player $i does not see the player manager of player $owner"; failures=$((failures + 1)); }
+    mine=$([ "$owner" = "$actor" ] && echo 1 || echo 0)
+    for object in 'Ford\(Clone\)' 'PlayerManager\(Clone\)'; do
+      grep -qE "^object [0-9]+ \"$object\" owner=$owner mine=$mine$" "$data/p$i/out" ||
+        { echo "FAILED: player $i does not hold $object of actor $owner (mine=$mine)"; failures=$((failures + 1)); }
+    done
   done
   expect_player_out "$i" "Canvas/Results/ContinueButton: button interactable=1 active=1"
   expect_player_out "$i" "Canvas/Multiplayer: object active=0"
 done
+[ "$(tr ' ' '\n' <<<"$actors" | grep -c .)" -eq "$players" ] && [ "$(tr ' ' '\n' <<<"$actors" | grep . | sort -u | wc -l)" -eq "$players" ] ||
+  { echo "FAILED: the players' actor numbers are not distinct:$actors"; failures=$((failures + 1)); }
 expect_player_out 1 "Canvas/ValidationPopup: image fill=1 active=1"
 # A start of its own for every player: no two cars were made on one spot.
 starts=$(grep -ho "the room race's car is on start [0-9]*" "$data"/p*/err | sort -u | wc -l)

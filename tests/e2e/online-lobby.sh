@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The lobby-window flow between separate game processes, on one room server and one accounts
+# server: each player signs up and in, goes from the dashboard to the main menu and opens the
+# multiplayer window (the room list of the local region).
+#   normal: player 1 creates a room and chooses its track (the second of the list); the others join
+#           it from the room list.
+#   random: player 1 asks for a random match and, none being open, gets a new random room; the
+#           others ask later and land in it; every player votes for the second track.
+# Player 2 chooses another car and colour, which every device's row for it shows.
+# Then every player is ready, the master starts, every device loads the room's track, each player's
+# car is a network object on every device, the first finish starts the end countdown everywhere,
+# every device prints the same end table, and the end screen's main-menu button leads back to the
+# room screen, not ready.
+#   online-lobby.sh normal|random PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]  (a bad line on every player)
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/online-lib.sh"
+
+mode=$1 players=$2
+condition=${3:+net-condition $3 $4 $5}
+screen=Room
+[ "$mode" = random ] && screen=RandomRoom
+room=Canvas/Multiplayer/$screen
+
+choose_second_track() {
+  cat <<SCRIPT
+click $room/SelectTrack
+frames 2
+click Canvas/TrackSelect/NextTrack
+click Canvas/TrackSelect/Select
+frames 2
+SCRIPT
+}
+
+player_script() {
+  local n=$1
+  echo "$condition"
+  sign_up_and_in "$n"
+  cat <<SCRIPT
+race-driver auto
+click Canvas/Dashboard/MainMenu
+wait-scene MainManu 30
+seconds 1
+click Canvas/MainMenu/StartMultiplayer
+click NicknamePrompt/Panel/ApplyButton
+wait-log "On joined lobby" 30
+wait-text Canvas/Multiplayer/RoomList/CreateRoom "button interactable=1 active=1" 30
+SCRIPT
+  if [ "$mode" = random ]; then
+    printf 'click Canvas/Multiplayer/RoomList/RandomRoom\nwait-log "On joined room" 30\n'
+    choose_second_track
+  elif [ "$n" = 1 ]; then
+    printf 'click Canvas/Multiplayer/RoomList/CreateRoom\nwait-log "On joined room" 30\n'
+    choose_second_track
+  else
+    cat <<SCRIPT
+wait-text "Canvas/Multiplayer/RoomList/Rooms/Room(Clone)" "object active=1" 60
+click "Canvas/Multiplayer/RoomList/Rooms/Room(Clone)/Join"
+wait-log "On joined room" 30
+SCRIPT
+  fi
+  if [ "$n" = 2 ]; then
+    cat <<SCRIPT
+click $room/SelectCar
+seconds 1
+click Canvas/CarSelect/NextCar
+click Canvas/CarSelect/ColorsTab
+seconds 2
+click "Canvas/CarSelect/Colors/#2"
+click Canvas/CarSelect/Select
+frames 2
+SCRIPT
+  fi
+  echo "wait-text \"$room/Players/#2/Car\" \"Viper R\" 60"
+  cat <<SCRIPT
+wait-text $room/TrackText "Quarry Esses: Race" 60
+wait-text "$room/Players/#$players" "object active=1" 60
+print "$room/Players/#2/Car"
+click $room/Ready
+wait-race started=1 120
+scene
+wait-race ended=1 900
+net-objects
+net-results 60
+click RaceStatisticsCanvas/EndOfRace/ResultsPanel/MainMenu
+wait-scene MainManu 60
+wait-text $room "object active=1" 30
+wait-text "$room/Players/#$players/NotReady" "Not ready" 30
+print $room/Players/#1/NotReady
+SCRIPT
+}
+
+start_servers
+run_players "$players" player_script "$([ "$mode" = random ] && echo "On joined room")"
+expect_same_results "$players"
+for i in $(seq "$players"); do
+  expect_player_out "$i" "$room/Players/#2/Car: Viper R"
+  grep -qE '^scene quarry-esses [0-9]+$' "$data/p$i/out" || { echo "FAILED: player $i did not race the room's track"; failures=$((failures + 1)); }
+  [ "$(grep -cE '^object [0-9]+ "[^"]+\(Clone\)" owner=[0-9]+ mine=' "$data/p$i/out")" -eq "$players" ] ||
+    { echo "FAILED: player $i does not hold every player's car"; failures=$((failures + 1)); }
+  expect_player_out "$i" "$room/Players/#1/NotReady: Not ready"
+done
+[ "$mode" = random ] || grep -qF "Room is created" "$data/p1/err" || { echo "FAILED: player 1 made no room"; failures=$((failures + 1)); }
+
+finish
