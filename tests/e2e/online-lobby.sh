@@ -24,10 +24,10 @@ room=Canvas/Multiplayer/$screen
 choose_second_track() {
   cat <<SCRIPT
 click $room/SelectTrack
-frames 2
+seconds 1
 click Canvas/TrackSelect/NextTrack
 click Canvas/TrackSelect/Select
-frames 2
+seconds 1
 SCRIPT
 }
 
@@ -67,7 +67,7 @@ click Canvas/CarSelect/ColorsTab
 seconds 2
 click "Canvas/CarSelect/Colors/#2"
 click Canvas/CarSelect/Select
-frames 2
+seconds 1
 SCRIPT
   fi
   echo "wait-text \"$room/Players/#2/Car\" \"Viper R\" 60"
