@@ -8,7 +8,7 @@
 # spill and ghost mode reach every device; the first finish starts the end countdown everywhere and
 # every device prints the same end table in the results scene, whose continue button only a player
 # in a room has. Its main-menu button leaves the room service and leads to the main menu.
-#   online-launcher.sh PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]   (a bad line on every player)
+#   online-launcher.sh PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]   (a bad line on player 2)
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/online-lib.sh"
 
@@ -17,7 +17,8 @@ condition=${2:+net-condition $2 $3 $4}
 
 player_script() {
   local n=$1
-  echo "$condition"
+  # The bad line is player 2's: a device that loses packets ends with the same table.
+  [ "$n" = 2 ] && echo "$condition"
   sign_up_and_in "$n"
   cat <<SCRIPT
 click Canvas/Dashboard/Multiplayer

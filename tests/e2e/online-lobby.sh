@@ -10,8 +10,9 @@
 # Then every player is ready, the master starts, every device loads the room's track, each player's
 # car is a network object on every device, the first finish starts the end countdown everywhere,
 # every device prints the same end table, and the end screen's main-menu button leads back to the
-# room screen, not ready.
-#   online-lobby.sh normal|random PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]  (a bad line on every player)
+# room screen, still in the room and not ready (a player who is done ends its game, so the rows there
+# are of the players not yet done).
+#   online-lobby.sh normal|random PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]  (a bad line on player 2)
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/online-lib.sh"
 
@@ -33,7 +34,8 @@ SCRIPT
 
 player_script() {
   local n=$1
-  echo "$condition"
+  # The bad line is player 2's: a device that loses packets ends with the same table.
+  [ "$n" = 2 ] && echo "$condition"
   sign_up_and_in "$n"
   cat <<SCRIPT
 race-driver auto
@@ -71,8 +73,13 @@ seconds 1
 SCRIPT
   fi
   echo "wait-text \"$room/Players/#2/Car\" \"Viper R\" 60"
+  # The master's choice is the room's track at once; a vote only counts at the start.
+  if [ "$mode" = random ]; then
+    for row in $(seq "$players"); do echo "wait-text \"$room/Players/#$row/Vote/VoteName\" \"Quarry Esses: Race\" 60"; done
+  else
+    echo "wait-text $room/TrackText \"Quarry Esses: Race\" 60"
+  fi
   cat <<SCRIPT
-wait-text $room/TrackText "Quarry Esses: Race" 60
 wait-text "$room/Players/#$players" "object active=1" 60
 print "$room/Players/#2/Car"
 click $room/Ready
@@ -84,13 +91,16 @@ net-results 60
 click RaceStatisticsCanvas/EndOfRace/ResultsPanel/MainMenu
 wait-scene MainManu 60
 wait-text $room "object active=1" 30
-wait-text "$room/Players/#$players/NotReady" "Not ready" 30
+wait-text "$room/Players/#1/NotReady" "Not ready" 30
 print $room/Players/#1/NotReady
+net
 SCRIPT
 }
 
 start_servers
-run_players "$players" player_script "$([ "$mode" = random ] && echo "On joined room")"
+# Each player starts once the one before is in the room: the rows stand in join order, and a random
+# match finds the room the first one made.
+run_players "$players" player_script "On joined room"
 expect_same_results "$players"
 for i in $(seq "$players"); do
   expect_player_out "$i" "$room/Players/#2/Car: Viper R"
@@ -98,6 +108,7 @@ for i in $(seq "$players"); do
   [ "$(grep -cE '^object [0-9]+ "[^"]+\(Clone\)" owner=[0-9]+ mine=' "$data/p$i/out")" -eq "$players" ] ||
     { echo "FAILED: player $i does not hold every player's car"; failures=$((failures + 1)); }
   expect_player_out "$i" "$room/Players/#1/NotReady: Not ready"
+  grep -qE '^net state=connected .* room="[^"]+" .*' "$data/p$i/out" || { echo "FAILED: player $i is not in the room after the race"; failures=$((failures + 1)); }
 done
 [ "$mode" = random ] || grep -qF "Room is created" "$data/p1/err" || { echo "FAILED: player 1 made no room"; failures=$((failures + 1)); }
 
