@@ -3,7 +3,8 @@
 # sign-in, the dashboard, the main menu and each of its windows (the track and car choosers, the
 # settings, the bests, online play after the nickname prompt of a first online play), a kit race
 # paused, continued and left, the garage, the settings scene, the track screen, the multiplayer
-# lobby's stand-in, and the sign-out from the dashboard and from the main menu. The results scene
+# lobby (an empty room name, a room made and left, a refused one), and the sign-out from the
+# dashboard and from the main menu. The results scene
 # follows a race; it is opened with `load` here and left by its buttons.
 source "$(dirname "$0")/lib.sh"
 
@@ -106,7 +107,7 @@ wait-scene vehicleSelection
 click Canvas/Back
 wait-scene Dashboard
 frames 1
-# Multiplayer asks no nickname any more: the garage, a track, the lobby's stand-in and back.
+# Multiplayer asks no nickname any more: the garage, a track, the lobby's menus and back.
 click Canvas/Dashboard/Multiplayer
 wait-scene vehicleSelection
 click Canvas/Play
@@ -117,7 +118,25 @@ frames 1
 click Canvas/Baltimore/Viewport/Content/2
 click Canvas/Play
 wait-scene Lobby
-click Canvas/Back
+wait-log "Joined Lobby" 30
+click Canvas/Title/CreateRoom
+print Canvas/ValidationPopup
+click Canvas/ValidationPopup/OkButton
+print Canvas/ValidationPopup
+type Canvas/Title/RoomName "walk"
+click Canvas/Title/CreateRoom
+print Canvas/Loading
+wait-text Canvas/Room/RoomName walk 30
+print Canvas/Room/StartGame
+click Canvas/Room/Leave
+wait-text Canvas/Title "object active=1" 30
+# The room keeps the slot of a player who left it, so a second room of that name is refused.
+wait-log "Joined Lobby" 30
+click Canvas/Title/CreateRoom
+wait-text Canvas/Error "object active=1" 30
+click Canvas/Error/Back
+print Canvas/Title
+click Canvas/Title/Back
 wait-scene Dashboard
 frames 1
 backend
@@ -126,6 +145,12 @@ wait-scene LoginScreen
 backend
 SCRIPT
 expect_status 0
+expect_out 'Canvas/ValidationPopup: image fill=1 active=1'
+expect_out 'Canvas/ValidationPopup: image fill=1 active=0'
+expect_out 'Canvas/Loading: object active=1'
+expect_out 'Canvas/Room/StartGame: button interactable=1 active=1'
+expect_out 'Canvas/Title: object active=1'
+expect_err 'Room Creation Failed: '
 expect_out 'Canvas/TrackSelect: object active=1'
 expect_out 'Canvas/CarSelect: object active=1'
 expect_out 'Canvas/SettingsWindow/SettingsPanel: object active=1'

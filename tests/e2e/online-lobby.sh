@@ -85,8 +85,9 @@ print "$room/Players/#2/Car"
 click $room/Ready
 wait-race started=1 120
 scene
-wait-race ended=1 900
+wait-net-objects - $players 60
 net-objects
+wait-race ended=1 900
 net-results 60
 click RaceStatisticsCanvas/EndOfRace/ResultsPanel/MainMenu
 wait-scene MainManu 60

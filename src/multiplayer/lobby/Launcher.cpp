@@ -45,7 +45,13 @@ void Launcher::awake() {
     return;
   }
   RoomLevelLoader::attach(sceneObject().engine(), *service_);
-  service_->connect();
+  // A player who was online in the main menu is connected already: the connect would be ignored
+  // and no connected call would come, so the lobby is (re)joined here, and with it the room list.
+  if (service_->isConnectedAndReady()) {
+    onConnectedToMaster();
+  } else {
+    service_->connect();
+  }
 }
 
 void Launcher::start() {

@@ -138,12 +138,12 @@ Outcome netObjects(console::Session& session, Arguments) {
 // for this first.
 Outcome waitNetObjects(console::Session& session, Arguments arguments) {
   rooms::views::NetworkObjects& objects = networkObjects();
-  const std::string& name = arguments[0];
+  const std::string& name = arguments[0];  // "-": any
   const auto wanted = static_cast<std::size_t>(console::Session::wholeNumber(arguments[1], "COUNT"));
   const auto held = [&] {
     const std::vector<rooms::views::NetworkViewComponent*> views = objects.views();
     return static_cast<std::size_t>(std::count_if(views.begin(), views.end(), [&](auto* view) {
-             return view->sceneObject().name() == name;
+             return name == "-" || view->sceneObject().name() == name;
            })) >= wanted;
   };
   if (waitForNetwork(session, held, console::Session::waitSeconds(arguments, 2))) return Outcome::ok();
@@ -187,7 +187,7 @@ void addNetCommands(console::CommandRegistry& registry) {
   registry.add({"net-objects", "", "print the room's network objects on this device: object <view id> \"<name>\" "
                                    "owner=<actor> mine=<0|1>",
                 0, 0, netObjects});
-  registry.add({"wait-net-objects", "NAME COUNT [S]", "wait until this device holds COUNT network objects named NAME",
+  registry.add({"wait-net-objects", "NAME COUNT [S]", "wait until this device holds COUNT network objects named NAME (- for any name)",
                 2, 3, waitNetObjects});
   registry.add({"net-results", "[S]",
                 "wait until every player of the room has a result of the last race, then print the end table", 0, 1,

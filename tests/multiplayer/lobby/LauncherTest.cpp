@@ -114,6 +114,21 @@ TEST_F(LauncherTest, ItConnectsShowsThePlayerAndTakesARandomNicknameInTheLobby) 
   Orvane::Script::LoginFramwork::Login::SignInController::playerName.clear();
 }
 
+// Online in the main menu first, then on to the lobby scene: connecting again would be ignored.
+TEST_F(LauncherTest, AGameAlreadyInTheLobbyJoinsItAgainAndListsItsRooms) {
+  Device& ann = other("ann");
+  ASSERT_TRUE(harness.enterRoom(ann, "annsroom"));
+  game();
+  ASSERT_TRUE(client().connect());
+  ASSERT_TRUE(stepUntil([&] { return client().isConnectedAndReady(); }));
+  ASSERT_TRUE(client().joinLobby());
+  ASSERT_TRUE(stepUntil([&] { return client().inLobby(); }));
+
+  makeLauncher();
+  ASSERT_TRUE(stepUntil([&] { return logged("Joined Lobby"); }));
+  ASSERT_TRUE(stepUntil([&] { return roomRows() == std::vector<std::string>{"annsroom"}; }));
+}
+
 TEST_F(LauncherTest, ARoomByTypedNameListsItsPlayersAndOnlyTheMasterSeesStart) {
   Device& ann = other("ann");
   game();
