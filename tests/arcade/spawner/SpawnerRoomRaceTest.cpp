@@ -1,5 +1,5 @@
 // The car spawner in a room race of the launcher flow, on a real room server: the car is created by
-// network instantiation on the start of the local player's actor number, every player gets a copy,
+// network instantiation on the start of the local player's rank in join order, every player gets a copy,
 // the local copy is set up and fitted, and the self-driving driver holds it until the first frame.
 #include <gtest/gtest.h>
 
@@ -71,6 +71,7 @@ class SpawnerRoomRaceTest : public ::testing::Test {
 
   RoomsHarness harness;
   Device& ann = harness.addDevice("ann", carFolder());
+  Device& bob = harness.addDevice("bob", carFolder());
   Device& me = harness.addDevice("me", carFolder());
   std::unique_ptr<multiplayer::RoomRaceLink> link;
   SpawnerScene scene;
@@ -107,6 +108,22 @@ TEST_F(SpawnerRoomRaceTest, EveryPlayerGetsTheCarMadeOnTheLocalActorsStart) {
   // The frames since then follow the control switch: the player drives.
   EXPECT_TRUE(car.getComponent<kit::InputDriver>()->enabled());
   EXPECT_FALSE(car.getComponent<kit::AiDriver>()->enabled());
+}
+
+// A player who left for good used up actor number 2: the next one is actor 3 but the second player,
+// and takes the second start, which actor number minus one would miss.
+TEST_F(SpawnerRoomRaceTest, AHigherActorNumberStillTakesTheNextFreeStart) {
+  ASSERT_TRUE(harness.enterRoom(ann, "race"));
+  ASSERT_TRUE(harness.passThrough(bob, "race"));
+  ASSERT_TRUE(harness.enterRoom(me, "race"));
+  ASSERT_TRUE(harness.stepUntil([&] { return ann.client->playerList().size() == 2; }));
+  ASSERT_EQ(rooms::test::actorOf(me), 3);
+  link = std::make_unique<multiplayer::RoomRaceLink>(*me.client, *me.objects, me.engine->log());
+  race::setCurrentRoom(link.get());
+  scene = buildSpawnerScene(*me.engine, 2);
+  scene.wake();
+  ASSERT_TRUE(scene.spawner->vehicle);
+  EXPECT_LT(glm::distance(scene.spawner->vehicle->transform().position(), glm::vec3{10.0f, 0.0f, 25.0f}), 1e-4f);
 }
 
 TEST_F(SpawnerRoomRaceTest, AnActorWithoutAStartGetsNoCarAndTheRaceGoesOn) {
