@@ -48,6 +48,7 @@ class RoomServer {
   ServerStats stats_;
   std::function<std::int64_t()> clock_;
   std::uint16_t port_ = 0;
+  std::int64_t lastPruneMs_ = 0;
   std::unique_ptr<Transport> transport_;
   std::unique_ptr<ServerCore> core_;
 };

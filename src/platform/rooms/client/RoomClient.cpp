@@ -82,7 +82,8 @@ bool RoomClient::leaveLobby() {
 bool RoomClient::createRoom(const std::string& name, const RoomOptions& options) {
   if (!impl_->requireReady("create room")) return false;
   return impl_->send(CreateRoom{name, options.isVisible, options.isOpen, options.maxPlayers, options.playerTtlMs,
-                                options.customProperties, options.lobbyProperties});
+                                options.customProperties, options.lobbyProperties, options.masterOnlyEvents,
+                                options.ownerOnlyCalls});
 }
 
 bool RoomClient::joinRoom(const std::string& name) {

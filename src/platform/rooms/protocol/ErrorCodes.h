@@ -13,6 +13,7 @@ inline constexpr int RoomFull = 32761;
 inline constexpr int RoomClosed = 32762;
 inline constexpr int RoomNameTaken = 32763;
 inline constexpr int TooManyRooms = 32764;
+inline constexpr int OverLimit = 32765;         // the connection created too many rooms in the last minute
 
 // Causes of a closed connection.
 inline constexpr int ProtocolMismatch = 1;
@@ -20,5 +21,7 @@ inline constexpr int ApplicationMismatch = 2;
 inline constexpr int ServerShutdown = 3;
 inline constexpr int ClosedByMaster = 4;
 inline constexpr int HelloExpected = 5;
+inline constexpr int TicketRefused = 6;         // no room ticket, or one the server does not accept
+inline constexpr int InvalidNickname = 7;       // too long, or not text
 
 }  // namespace rooms::error

@@ -67,6 +67,7 @@ void put(Packer& p, const Value& v);
 void put(Packer& p, const Properties& v);
 void put(Packer& p, const Arguments& v);
 void put(Packer& p, const std::vector<std::string>& v);
+void put(Packer& p, const std::vector<std::uint8_t>& v);
 
 template <Record T>
 void put(Packer& p, const T& record);
@@ -139,6 +140,7 @@ void get(const msgpack::object& o, Value& v, const ReadContext& c);
 void get(const msgpack::object& o, Properties& v, const ReadContext& c);
 void get(const msgpack::object& o, Arguments& v, const ReadContext& c);
 void get(const msgpack::object& o, std::vector<std::string>& v, const ReadContext& c);
+void get(const msgpack::object& o, std::vector<std::uint8_t>& v, const ReadContext& c);
 
 template <Record T>
 void get(const msgpack::object& o, T& record, const ReadContext& c);
