@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (auto error = rooms::server::validate(config)) {
+  if (auto error = rooms::server::validateForStart(config)) {
     std::cerr << "racing-rooms: " << *error << "\n";
     return 2;
   }

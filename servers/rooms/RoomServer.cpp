@@ -110,7 +110,7 @@ RoomServer::~RoomServer() {
 }
 
 std::optional<std::string> RoomServer::start() {
-  if (auto error = validate(config_)) return error;
+  if (auto error = validateForStart(config_)) return error;
   if (enet_initialize() != 0) return std::string("the UDP transport failed to initialise");
   ENetAddress address{};
   if (enet_address_set_host(&address, config_.listenHost.c_str()) != 0) {
@@ -182,6 +182,7 @@ void RoomServer::serviceOnce(int timeoutMs) {
   if (result < 0) log_.error("the UDP transport failed while servicing");
   core_->tick();
   transport_->batch->flush();
+  stats_.connectsRefused = transport_->guard->refused();
   if (clock_() - lastPruneMs_ >= 1000) {
     lastPruneMs_ = clock_();
     transport_->guard->prune();
@@ -221,7 +222,6 @@ void RoomServer::logStats() {
     stats_.datagramsIn = transport_->batch->received();
     stats_.datagramsOut = transport_->batch->sent();
     stats_.socketDrops = transport_->batch->dropped();
-    stats_.connectsRefused = transport_->guard->refused();
   }
   log_.info(formatStats(stats_, peerCount(), roomCount()));
 }

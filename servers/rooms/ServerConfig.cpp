@@ -140,12 +140,17 @@ std::optional<std::string> validate(const ServerConfig& c) {
     return "the per-address and per-connection limits must be at least 1";
   }
   if (c.maxWaitingBytes < 1024) return "max_waiting_bytes must be at least 1024";
+  if (c.statsEverySeconds <= 0) return "stats interval must be positive";
+  if (c.shutdownGraceMs < 0) return "shutdown_grace_ms must not be negative";
+  return std::nullopt;
+}
+
+std::optional<std::string> validateForStart(const ServerConfig& c) {
+  if (auto error = validate(c)) return error;
   if (!c.ticketKey) {
     return "no room-ticket public key: set room_ticket_public_key or room_ticket_public_key_file "
            "(or --ticket-key-file)";
   }
-  if (c.statsEverySeconds <= 0) return "stats interval must be positive";
-  if (c.shutdownGraceMs < 0) return "shutdown_grace_ms must not be negative";
   return std::nullopt;
 }
 

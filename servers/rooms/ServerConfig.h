@@ -48,5 +48,7 @@ std::optional<std::string> loadTicketKeyFile(const std::string& path, ServerConf
 
 // Checks ranges; returns an error text, or nothing when the settings are usable.
 std::optional<std::string> validate(const ServerConfig& config);
+// validate(), and a room-ticket public key: what a server needs to start.
+std::optional<std::string> validateForStart(const ServerConfig& config);
 
 }  // namespace rooms::server

@@ -57,6 +57,13 @@ void ServerCore::receive(Session& s, int channel, std::span<const std::uint8_t> 
   if (s.cipher) {
     if (!s.cipher->open(channel, packet, opened_)) {
       stats_.unopened++;
+      if (!s.keyConfirmed) {
+        // The ticket was made for another connection's key: a copied ticket. The goodbye goes in clear,
+        // since this peer cannot open what is sealed for the ticket's owner.
+        s.cipher.reset();
+        return refuse(s, error::TicketRefused, " refused: its ticket names another connection's key",
+                      "room ticket refused: the ticket was made for another connection");
+      }
       charge(s, channel);
       if (!s.warnedMalformed) {
         s.warnedMalformed = true;
@@ -65,6 +72,7 @@ void ServerCore::receive(Session& s, int channel, std::span<const std::uint8_t> 
       return;
     }
     message = opened_;
+    s.keyConfirmed = true;
   }
   DecodeStatus status = decoder_.decode(message, incoming_);
   if (status != DecodeStatus::Ok) {
@@ -139,7 +147,12 @@ bool ServerCore::acceptTicket(Session& s, const Hello& m) {
       tickets::verifyTicket(text, *config_.ticketKey, {config_.appId, config_.region, unixNow});
   if (!check) {
     const std::string cause = tickets::toString(check.refusal);
-    refuse(s, error::TicketRefused, " refused: " + cause, "room ticket refused: " + cause);
+    if (check.refusal == tickets::TicketRefusal::WrongRegion) {
+      refuse(s, error::WrongRegion, " refused: " + cause,
+             "room ticket refused: " + cause + "; this server serves region \"" + config_.region + "\"");
+    } else {
+      refuse(s, error::TicketRefused, " refused: " + cause, "room ticket refused: " + cause);
+    }
     return false;
   }
   ExchangeKeyPair exchange = ExchangeKeyPair::generate();

@@ -19,6 +19,7 @@ struct Session {
   bool welcomed = false;    // identity, version and room ticket accepted
   std::string accountId;    // the ticket's account: what a kept slot is given back to
   std::optional<SessionCipher> cipher;  // from the welcome on, every packet both ways is sealed
+  bool keyConfirmed = false;  // a sealed packet from the client opened: it holds the ticket's session key
   bool closing = false;     // goodbye sent; further input is ignored
   std::string nickname;
   bool inLobby = false;

@@ -126,6 +126,7 @@ void RoomClient::Impl::accept(int target) {
 void RoomClient::Impl::requestTicket() {
   ++attempt;
   cipher.reset();
+  keyConfirmed = false;
   exchange = ExchangeKeyPair::generate();
   if (!settings.ticketSource) {
     sayHello(TicketAnswer{{}, "no ticket source is set"});
@@ -221,12 +222,17 @@ void RoomClient::Impl::finishDisconnect(DisconnectReason reason, std::string mes
 }
 
 void RoomClient::Impl::onTransportReceived(int, int channel, std::span<const std::uint8_t> bytes) {
+  bool clear = !cipher;
   if (cipher) {
-    if (!cipher->open(channel, bytes, opened)) {
+    if (cipher->open(channel, bytes, opened)) {
+      keyConfirmed = true;
+      bytes = opened;
+    } else if (keyConfirmed) {
       log(LogLevel::Warning, "dropped a server packet that does not open (tampered or replayed)");
       return;
+    } else {
+      clear = true;  // the server could not open ours either and says why in clear
     }
-    bytes = opened;
   }
   DecodeStatus status = decoder.decode(bytes, incoming);
   if (status != DecodeStatus::Ok) {
@@ -234,7 +240,7 @@ void RoomClient::Impl::onTransportReceived(int, int channel, std::span<const std
     return;
   }
   // Only the handshake's answers come in clear; anything else before the keys is someone else's.
-  if (!cipher && !std::holds_alternative<Welcome>(incoming) && !std::holds_alternative<Goodbye>(incoming)) {
+  if (clear && !std::holds_alternative<Welcome>(incoming) && !std::holds_alternative<Goodbye>(incoming)) {
     log(LogLevel::Warning, "dropped a server message that came in clear");
     return;
   }

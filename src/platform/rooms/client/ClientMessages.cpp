@@ -17,6 +17,7 @@ DisconnectReason reasonOf(int cause) {
     case error::InvalidNickname: return DisconnectReason::Refused;
     case error::ServerShutdown: return DisconnectReason::ServerShutdown;
     case error::ClosedByMaster: return DisconnectReason::ClosedByMaster;
+    case error::WrongRegion: return DisconnectReason::RegionMismatch;
     default: return DisconnectReason::ProtocolError;
   }
 }

@@ -80,6 +80,7 @@ struct RoomClient::Impl {
   // The connection's key exchange: this side's pair, and the cipher from the welcome on.
   ExchangeKeyPair exchange;
   std::optional<SessionCipher> cipher;
+  bool keyConfirmed = false;  // a sealed frame from the server opened
   std::uint64_t attempt = 0;  // counts connection attempts, so a late ticket answer finds its own
   std::shared_ptr<int> alive = std::make_shared<int>(0);  // a ticket answer after the client is gone is ignored
   std::vector<RoomInfo> listPages;  // the pages of a room list so far

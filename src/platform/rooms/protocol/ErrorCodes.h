@@ -23,5 +23,6 @@ inline constexpr int ClosedByMaster = 4;
 inline constexpr int HelloExpected = 5;
 inline constexpr int TicketRefused = 6;         // no room ticket, or one the server does not accept
 inline constexpr int InvalidNickname = 7;       // too long, or not text
+inline constexpr int WrongRegion = 8;           // the ticket is for another region than this server serves
 
 }  // namespace rooms::error
