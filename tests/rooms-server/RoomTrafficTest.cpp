@@ -189,5 +189,21 @@ TEST_F(RoomTrafficTest, TheMasterLoadsALevelAndSynchronisedPlayersFollow) {
   for (TestClient* c : {&master, &follower, &unsynced, &late}) (*c)->setLevelLoader(nullptr);
 }
 
+TEST_F(RoomTrafficTest, AFloatPastTheIntegersDoesNotKeepAnyoneOut) {
+  RoomOptions options;
+  options.customProperties = {{"big", 1e19}, {"whole", 2.0}};
+  TestClient& host = inRoom("host", "floats", options);
+  host->setPlayerProperties({{"score", 1e19}});
+  pumpFor(5);
+  TestClient& guest = inRoom("guest", "floats");
+  ASSERT_TRUE(guest->inRoom());
+  const double* big = findValue<double>(guest->currentRoom()->properties, "big");
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(*big, 1e19);
+  EXPECT_NE(findValue<double>(guest->currentRoom()->properties, "whole"), nullptr);  // still a float
+  const Player& hostSeen = guest->currentRoom()->players.at(host->localPlayer()->actorNumber);
+  EXPECT_NE(findValue<double>(hostSeen.properties, "score"), nullptr);
+}
+
 }  // namespace
 }  // namespace rooms::test
