@@ -136,7 +136,7 @@ void ServerCore::handle(Session& s, const Hello& m) {
 }
 
 bool ServerCore::acceptTicket(Session& s, const Hello& m) {
-  if (m.ticket.bytes.empty()) {
+  if (m.ticket.bytes.empty() || !config_.ticketKey) {
     refuse(s, error::TicketRefused, " refused: no room ticket", "room ticket refused: no room ticket");
     return false;
   }
