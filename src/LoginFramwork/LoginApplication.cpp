@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "LoginFramwork/AccountsPlatform.h"
 #include "LoginFramwork/AppEvents.h"
 #include "LoginFramwork/LoginEvents.h"
 #include "LoginFramwork/LoginPassPlatform.h"
 #include "LoginFramwork/LoginServices.h"
 #include "LoginFramwork/MessagingSystem.h"
-#include "LoginFramwork/PlayfabPlatform.h"
 #include "LoginFramwork/ProjectSettings.h"
 #include "LoginFramwork/ServerAuthManager.h"
 #include "platform/engine/Engine.h"
@@ -42,7 +42,7 @@ void LoginApplication::start() {
   // The registry outlives the scene: when the scene opens again its platforms are there already.
   ServerAuthManager& registry = *ServerAuthManager::Instance();
   if (!registry.GetServer(PlatformEnums::Backend::Accounts)) {
-    registry.AddBackendPlatform(PlatformEnums::Backend::Accounts, std::make_shared<PlayfabPlatform>());
+    registry.AddBackendPlatform(PlatformEnums::Backend::Accounts, std::make_shared<AccountsPlatform>());
   }
   if (!registry.GetLogin(PlatformEnums::Login::Mail)) {
     registry.AddLoginPlatform(PlatformEnums::Login::Mail, std::make_shared<LoginPassPlatform>());

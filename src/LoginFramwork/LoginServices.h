@@ -11,9 +11,9 @@ class WebRequests;
 namespace Orvane::Script::LoginFramwork {
 
 struct LoginSettings {
-  // The backend's title id; PlayFabLogin gives it to the accounts client when the client has none.
+  // The backend's title id; AccountsLogin gives it to the accounts client when the client has none.
   std::string titleId;
-  // The custom identifier of the one shared account PlayFabLogin logs in to.
+  // The custom identifier of the one shared account AccountsLogin logs in to.
   std::string customId;
   // DataLogin's endpoint: an HTTPS address whose path is "/login.php".
   std::string formLoginUrl;

@@ -39,7 +39,7 @@ TEST_F(LoginRoot, EachEventShowsItsPanels) {
   const Case cases[] = {
       {"Facebook token", [] { return std::make_unique<LoginEvents::FacebookAuthEvent>("token"); },
        "PanelSignUp PanelSigned PanelSettings PanelLoading",
-       "PlayfabPlatform: the Facebook log-in on the backend failed: /client/login-with-facebook: Facebook sign-in is not configured"},
+       "AccountsPlatform: the Facebook log-in on the backend failed: /client/login-with-facebook: Facebook sign-in is not configured"},
       {"Google id token", [] { return std::make_unique<LoginEvents::GoogleSignInAuthEvent>("id"); },
        "PanelSigned PanelSettings PanelLoading", nullptr},
       {"account created", [] { return std::make_unique<LoginEvents::UserCreateDoneEvent>(); },

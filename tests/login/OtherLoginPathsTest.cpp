@@ -7,11 +7,11 @@
 #include <regex>
 #include <string>
 
+#include "LoginFramwork/AccountsLogin.h"
 #include "LoginFramwork/ChangeNickName.h"
 #include "LoginFramwork/DataLogin.h"
 #include "LoginFramwork/LoginApplication.h"
 #include "LoginFramwork/LoginServices.h"
-#include "LoginFramwork/PlayFabLogin.h"
 #include "engine-web/LocalServer.h"
 #include "foundation/AccountsClientSlot.h"
 #include "foundation/PreferenceKeys.h"
@@ -84,11 +84,11 @@ TEST(ChangeNickName, ApplySetsTheTypedNicknameEvenAnEmptyOne) {
 }
 
 // The custom-identifier log-in runs when its behaviour starts, against the real server.
-class PlayFabLoginTest : public LoginSceneTest {
+class AccountsLoginTest : public LoginSceneTest {
  protected:
   void startLogin(racing::backend::BackendClient& accounts) {
     foundation::setAccountsClient(&accounts);
-    engine.createObject("PlayFabLogin").addComponent<PlayFabLogin>();
+    engine.createObject("AccountsLogin").addComponent<AccountsLogin>();
     frame();  // started: the call goes out
     EXPECT_TRUE(untitled.waitUntilAnswered(20s));
     untitled.poll();
@@ -97,7 +97,7 @@ class PlayFabLoginTest : public LoginSceneTest {
   racing::backend::HttpBackendClient untitled{{server.baseUrl(), "", "", std::chrono::seconds(10)}};
 };
 
-TEST_F(PlayFabLoginTest, AClientWithoutATitleIdGetsTheConfiguredOneAndLogsIn) {
+TEST_F(AccountsLoginTest, AClientWithoutATitleIdGetsTheConfiguredOneAndLogsIn) {
   setLoginSettings({server.settings().titleId, "SharedRacingAccount", ""});
   startLogin(untitled);
   EXPECT_EQ(untitled.titleId(), server.settings().titleId);
@@ -106,7 +106,7 @@ TEST_F(PlayFabLoginTest, AClientWithoutATitleIdGetsTheConfiguredOneAndLogsIn) {
   EXPECT_EQ(server.rows("external_logins"), 1);
 }
 
-TEST_F(PlayFabLoginTest, AFailureIsLoggedWithTheReport) {
+TEST_F(AccountsLoginTest, AFailureIsLoggedWithTheReport) {
   setLoginSettings({server.settings().titleId, "", ""});
   startLogin(untitled);
   EXPECT_FALSE(untitled.isSignedIn());

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "LoginFramwork/AccountsPlatform.h"
 #include "LoginFramwork/LoginEvents.h"
 #include "LoginFramwork/LoginPassPlatform.h"
 #include "LoginFramwork/MessagingSystem.h"
 #include "LoginFramwork/PlatformErrors.h"
-#include "LoginFramwork/PlayfabPlatform.h"
 #include "LoginFramwork/ServerAuthManager.h"
 #include "platform/engine/Engine.h"
 
@@ -139,7 +139,7 @@ TEST_F(ServerAuthManagerTest, AMailLoginQueuesTheStoredTextsEachTimeAndTheBacken
   PassRecorder recorder;
   ASSERT_TRUE(bus.AddEventListener<LoginEvents::LoginViaLoginPassEvent>(
       MessageHandlerDelegate::bind<&PassRecorder::Handle>(recorder)));
-  auto accounts = std::make_shared<PlayfabPlatform>();
+  auto accounts = std::make_shared<AccountsPlatform>();
   auto mail = std::make_shared<LoginPassPlatform>();
   registry.AddBackendPlatform(Backend::Accounts, accounts);
   registry.AddLoginPlatform(LoginKind::Mail, mail);
@@ -153,14 +153,14 @@ TEST_F(ServerAuthManagerTest, AMailLoginQueuesTheStoredTextsEachTimeAndTheBacken
   using Pair = std::pair<std::string, std::string>;
   EXPECT_EQ(recorder.seen, (std::vector<Pair>{{"player@example.com", "secret1"}, {"player@example.com", "secret1"}}));
   EXPECT_FALSE(bus.AddEventListener<LoginEvents::LoginViaLoginPassEvent>(
-      MessageHandlerDelegate::bind<&PlayfabPlatform::LoginViaLoginPassHandler>(accounts)))
+      MessageHandlerDelegate::bind<&AccountsPlatform::LoginViaLoginPassHandler>(accounts)))
       << "three Inits registered the accounts platform once";
   EXPECT_FALSE(bus.AddEventListener<LoginEvents::FacebookAuthEvent>(
-      MessageHandlerDelegate::bind<&PlayfabPlatform::FacebookAuthHandler>(accounts)));
+      MessageHandlerDelegate::bind<&AccountsPlatform::FacebookAuthHandler>(accounts)));
 }
 
 TEST_F(ServerAuthManagerTest, TheAccountsPlatformCannotGiveAUserOrSignOut) {
-  registry.AddBackendPlatform(Backend::Accounts, std::make_shared<PlayfabPlatform>());
+  registry.AddBackendPlatform(Backend::Accounts, std::make_shared<AccountsPlatform>());
   registry.AddLoginPlatform(LoginKind::Mail, std::make_shared<LoginPassPlatform>());
   registry.Login(LoginKind::Mail, Backend::Accounts);
   try {

@@ -10,7 +10,7 @@
 
 namespace Orvane::Script::LoginFramwork {
 
-class PlayfabPlatform final : public IBackendPlatform, public std::enable_shared_from_this<PlayfabPlatform> {
+class AccountsPlatform final : public IBackendPlatform, public std::enable_shared_from_this<AccountsPlatform> {
  public:
   // Registers the two bus handlers; again adds nothing. Needs the platform held by a shared pointer.
   void Init() override;

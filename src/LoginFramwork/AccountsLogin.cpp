@@ -1,4 +1,4 @@
-#include "LoginFramwork/PlayFabLogin.h"
+#include "LoginFramwork/AccountsLogin.h"
 
 #include "LoginFramwork/LoginServices.h"
 #include "LoginFramwork/WhileAlive.h"
@@ -8,22 +8,22 @@
 
 namespace Orvane::Script::LoginFramwork {
 
-void PlayFabLogin::start() {
+void AccountsLogin::start() {
   racing::backend::BackendClient* client = foundation::accountsClient();
   if (client == nullptr) {
-    engine().log().warning("PlayFabLogin: no accounts client to log in with");
+    engine().log().warning("AccountsLogin: no accounts client to log in with");
     return;
   }
   if (client->titleId().empty()) client->setTitleId(loginSettings().titleId);
-  client->loginWithCustomId(loginSettings().customId, true, whileAlive(*this, &PlayFabLogin::OnLoginSuccess),
-                            whileAlive(*this, &PlayFabLogin::OnLoginFailure));
+  client->loginWithCustomId(loginSettings().customId, true, whileAlive(*this, &AccountsLogin::OnLoginSuccess),
+                            whileAlive(*this, &AccountsLogin::OnLoginFailure));
 }
 
-void PlayFabLogin::OnLoginSuccess(const racing::backend::LoginResult&) {
+void AccountsLogin::OnLoginSuccess(const racing::backend::LoginResult&) {
   engine().log().info("Congratulations, you made your first successful API call!");
 }
 
-void PlayFabLogin::OnLoginFailure(const racing::backend::BackendError& error) {
+void AccountsLogin::OnLoginFailure(const racing::backend::BackendError& error) {
   engine().log().warning("Something went wrong with your first API call.  :(");
   engine().log().error("Here's some debug information:");
   engine().log().error(racing::backend::errorReport(error));

@@ -1,4 +1,4 @@
-#include "LoginFramwork/PlayfabPlatform.h"
+#include "LoginFramwork/AccountsPlatform.h"
 
 #include "LoginFramwork/LoginEvents.h"
 #include "LoginFramwork/MessagingSystem.h"
@@ -18,21 +18,21 @@ engine::Log& log() { return engine::Engine::current()->log(); }
 // The accounts client, or none (with a warning naming the call that is skipped).
 backend::BackendClient* accounts(const char* call) {
   backend::BackendClient* client = foundation::accountsClient();
-  if (client == nullptr) log().warning(std::string("PlayfabPlatform: no accounts client for ") + call);
+  if (client == nullptr) log().warning(std::string("AccountsPlatform: no accounts client for ") + call);
   return client;
 }
 
 }  // namespace
 
-void PlayfabPlatform::Init() {
+void AccountsPlatform::Init() {
   MessagingSystem* bus = MessagingSystem::Instance();
   bus->AddEventListener<LoginEvents::FacebookAuthEvent>(
-      MessageHandlerDelegate::bind<&PlayfabPlatform::FacebookAuthHandler>(shared_from_this()));
+      MessageHandlerDelegate::bind<&AccountsPlatform::FacebookAuthHandler>(shared_from_this()));
   bus->AddEventListener<LoginEvents::LoginViaLoginPassEvent>(
-      MessageHandlerDelegate::bind<&PlayfabPlatform::LoginViaLoginPassHandler>(shared_from_this()));
+      MessageHandlerDelegate::bind<&AccountsPlatform::LoginViaLoginPassHandler>(shared_from_this()));
 }
 
-void PlayfabPlatform::LoginViaLoginPassHandler(const BaseEvent& message) {
+void AccountsPlatform::LoginViaLoginPassHandler(const BaseEvent& message) {
   const auto& event = dynamic_cast<const LoginEvents::LoginViaLoginPassEvent&>(message);
   backend::BackendClient* client = accounts("the e-mail log-in");
   if (client == nullptr) return;
@@ -44,19 +44,19 @@ void PlayfabPlatform::LoginViaLoginPassHandler(const BaseEvent& message) {
       {});
 }
 
-void PlayfabPlatform::FacebookAuthHandler(const BaseEvent& message) {
+void AccountsPlatform::FacebookAuthHandler(const BaseEvent& message) {
   const auto& event = dynamic_cast<const LoginEvents::FacebookAuthEvent&>(message);
   backend::BackendClient* client = accounts("the Facebook log-in");
   if (client == nullptr) return;
   client->loginWithFacebook(
       event.accessToken, true,
-      [](const backend::LoginResult&) { log().info("PlayfabPlatform: the Facebook log-in on the backend completed"); },
+      [](const backend::LoginResult&) { log().info("AccountsPlatform: the Facebook log-in on the backend completed"); },
       [](const backend::BackendError& error) {
-        log().error("PlayfabPlatform: the Facebook log-in on the backend failed: " + backend::errorReport(error));
+        log().error("AccountsPlatform: the Facebook log-in on the backend failed: " + backend::errorReport(error));
       });
 }
 
-void PlayfabPlatform::RegisterUser(const std::string& mail, const std::string& pass, const std::string& name) {
+void AccountsPlatform::RegisterUser(const std::string& mail, const std::string& pass, const std::string& name) {
   backend::BackendClient* client = accounts("the registration");
   if (client == nullptr) return;
   client->registerUser(
@@ -64,8 +64,8 @@ void PlayfabPlatform::RegisterUser(const std::string& mail, const std::string& p
       [](const backend::BackendError& error) { log().error(backend::errorReport(error)); });
 }
 
-LoginUser PlayfabPlatform::GetUser() { throw NotImplemented(); }
+LoginUser AccountsPlatform::GetUser() { throw NotImplemented(); }
 
-void PlayfabPlatform::SignOut() { throw NotImplemented(); }
+void AccountsPlatform::SignOut() { throw NotImplemented(); }
 
 }  // namespace Orvane::Script::LoginFramwork

@@ -7,7 +7,7 @@
 
 namespace Orvane::Script::LoginFramwork {
 
-class PlayFabLogin final : public engine::Behaviour {
+class AccountsLogin final : public engine::Behaviour {
  public:
   void start() override;
 
