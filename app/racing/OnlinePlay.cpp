@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameRoomTickets.h"
 #include "Options.h"
 #include "SettingsFile.h"
 #include "multiplayer/session/OnlineSession.h"
@@ -12,6 +13,7 @@
 #include "platform/kit/DataError.h"
 #include "platform/kit/KitSettings.h"
 #include "platform/process/ListeningProcess.h"
+#include "platform/tickets/KeyFiles.h"
 
 namespace app {
 namespace {
@@ -65,6 +67,14 @@ std::unique_ptr<multiplayer::OnlineSession> startOnlinePlay(engine::Engine& engi
   std::error_code madeFolder;
   if (!dataDir.empty() && (std::filesystem::create_directories(dataDir, madeFolder) || !madeFolder)) {
     online.localServerLog = (dataDir / "racing-rooms.log").string();
+    // The room-ticket pair of the local servers: made on first start, kept in the data folder.
+    auto pair = tickets::loadOrCreateKeyPair(dataDir);
+    if (pair.key) {
+      online.localServerTicketKey = dataDir / tickets::PublicKeyFileName;
+      online.client.ticketSource = gameTicketSource(*pair.key, online.client.appId);
+    } else {
+      engine.log().error("room tickets are unavailable: " + pair.error);
+    }
   }
   return std::make_unique<multiplayer::OnlineSession>(engine, std::move(online));
 }

@@ -30,8 +30,9 @@ RoomsHarness::~RoomsHarness() {
   }
 }
 
-ClientSettings RoomsHarness::clientSettings() const {
+ClientSettings RoomsHarness::clientSettings(const std::string& nickname) const {
   ClientSettings settings;
+  settings.ticketSource = testTicketSource(nickname);
   settings.appId = "racing";
   settings.appVersion = "1.0";
   settings.regions = {RegionAddress{Region, "127.0.0.1", server_->port()}};
@@ -49,9 +50,7 @@ Device& RoomsHarness::adoptDevice(const std::string& nickname, std::unique_ptr<e
   auto device = std::make_unique<Device>();
   device->nickname = nickname;
   device->engine = std::move(engine);
-  ClientSettings settings = clientSettings();
-  settings.ticketSource = testTicketSource(nickname);
-  device->client = std::make_unique<RoomClient>(std::move(settings), clock());
+  device->client = std::make_unique<RoomClient>(clientSettings(nickname), clock());
   device->client->setNickname(nickname);
   device->objects = &views::NetworkObjects::create(*device->engine, *device->client, std::move(finder));
   devices_.push_back(std::move(device));

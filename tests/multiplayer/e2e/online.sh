@@ -23,9 +23,13 @@ expect_out 'net-condition delay=100 jitter=10 loss=20'
 expect_err 'the local room server serves region "local"'
 grep -qF 'stopping: the server is shutting down' "$data/game/racing-rooms.log" ||
   fail "the local room server did not stop cleanly"
+# Its room-ticket pair was made on this first start, the secret half private to its owner.
+[ "$(stat -c %a "$data/game/room-ticket.key" 2>/dev/null)" = 600 ] || fail "no private room-ticket key in the data folder"
+[ -s "$data/game/room-ticket.pub" ] || fail "no room-ticket public key in the data folder"
 
-# A server of another region, named on the command line: no local server is started.
-"$rooms" --listen 127.0.0.1:0 --region eu >"$data/rooms.out" 2>"$data/rooms.err" &
+# A server of another region, named on the command line: no local server is started. It trusts the
+# data folder's room-ticket key, as the game signs its own tickets with it.
+"$rooms" --listen 127.0.0.1:0 --region eu --ticket-key-file "$data/game/room-ticket.pub" >"$data/rooms.out" 2>"$data/rooms.err" &
 server=$!
 for _ in $(seq 100); do grep -q '^listening ' "$data/rooms.out" && break; sleep 0.05; done
 address=$(sed -n 's/^listening //p' "$data/rooms.out")
