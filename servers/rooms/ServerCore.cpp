@@ -37,6 +37,7 @@ Session& ServerCore::connect(void* link, std::string address) {
   s.reliableBudget = TokenBucket(config_.reliablePerSecond, config_.reliableBurst, now());
   s.streamBudget = TokenBucket(config_.streamPerSecond, config_.streamBurst, now());
   s.roomBudget = TokenBucket(config_.roomsPerMinute / 60.0, config_.roomsPerMinute, now());
+  s.overBudgetAllowance = TokenBucket(config_.reliablePerSecond / 10.0, config_.reliableBurst, now());
   sessions_.emplace(&s, std::move(session));
   log_.info("peer " + std::to_string(s.id) + " connected from " + s.address);
   return s;
@@ -87,17 +88,37 @@ void ServerCore::receive(Session& s, int channel, std::span<const std::uint8_t> 
   bool isStream = std::holds_alternative<StreamWrite>(incoming_);
   if (!(isStream ? s.streamBudget : s.reliableBudget).take(now())) {
     stats_.rateLimited++;
-    if (!s.warnedRate) {
-      s.warnedRate = true;
-      log_.warning(who(s) + " exceeds its message budget; dropping the excess");
+    if (isStream) {
+      // A stream update is superseded by the next one anyway: dropping it needs no answer.
+      if (!s.warnedRate) {
+        s.warnedRate = true;
+        log_.warning(who(s) + " exceeds its stream budget; dropping the excess");
+      }
+      return;
     }
-    return;
+    return dropOverBudget(s);
   }
   if (!s.welcomed && !std::holds_alternative<Hello>(incoming_)) {
     refuse(s, error::HelloExpected, " spoke before saying hello", "the first message must be the hello");
     return;
   }
   std::visit([&](const auto& m) { handle(s, m); }, incoming_);
+}
+
+void ServerCore::dropOverBudget(Session& s) {
+  // A reliable message is one the sender counts on, so it always hears of the drop. The answers cost the
+  // server too: a sender that stays over its budget spends an allowance of them and is then closed.
+  const auto type = std::visit([](const auto& m) { return m.type; }, incoming_);
+  const std::string budget = std::to_string(config_.reliablePerSecond) + " reliable messages a second";
+  if (!s.overBudgetAllowance.take(now())) {
+    return refuse(s, error::OverBudget, " disconnected: it kept sending over its budget of " + budget,
+                  "closed: this connection kept sending over its budget of " + budget);
+  }
+  if (!s.warnedRate) {
+    s.warnedRate = true;
+    log_.warning(who(s) + " exceeds its budget of " + budget + "; each dropped message is answered");
+  }
+  fail(s, type, error::OverLimit, "dropped: over this connection's budget of " + budget);
 }
 
 void ServerCore::charge(Session& s, int channel) {

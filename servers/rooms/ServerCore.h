@@ -84,6 +84,7 @@ class ServerCore {
   bool acceptTicket(Session& s, const Hello& m);
   void refuse(Session& s, int cause, const std::string& logLine, const std::string& message);
   void charge(Session& s, int channel);
+  void dropOverBudget(Session& s);  // the reliable message in incoming_ came over the sender's budget
   void fail(Session& s, MessageType operation, int code, const std::string& message);
   bool requireRoom(Session& s, MessageType operation);
   bool requireMaster(Session& s, MessageType operation);

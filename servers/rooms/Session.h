@@ -30,6 +30,7 @@ struct Session {
   TokenBucket reliableBudget;
   TokenBucket streamBudget;
   TokenBucket roomBudget;   // rooms created
+  TokenBucket overBudgetAllowance;  // reliable messages dropped over the budget before the connection is closed
   bool warnedMalformed = false;
   bool warnedRate = false;
 };

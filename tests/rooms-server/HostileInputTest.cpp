@@ -1,4 +1,6 @@
 // The server trusts nothing a client claims: malformed packets, forged roles, floods.
+#include <algorithm>
+
 #include "platform/rooms/protocol/ErrorCodes.h"
 #include "platform/rooms/protocol/Limits.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
@@ -132,14 +134,42 @@ TEST_F(HostileInputTest, AMessageLargerThanAnyClientMessageIsNotReassembled) {
   EXPECT_TRUE(honest->inRoom());
 }
 
-TEST_F(HostileInputTest, AFloodIsCutToTheConnectionsBudget) {
-  RawPeer& raw = rawPeer();
-  for (int i = 0; i < 600; ++i) raw.send(TimeRequest{i});
-  // Every request is either answered or counted as over budget; the burst allows about 200 at once.
-  ASSERT_TRUE(pumpUntil([&] { return raw.received<TimeReply>().size() + server->stats().rateLimited == 600; }));
-  EXPECT_GT(server->stats().rateLimited, 300u);
-  EXPECT_GT(raw.received<TimeReply>().size(), 150u);
-  EXPECT_FALSE(raw.disconnected());
+TEST_F(HostileInputTest, AReliableMessageOverTheBudgetIsAnsweredAndASenderThatKeepsOnIsClosed) {
+  // The burst allows about 200 at once, and as many answered drops again before the connection goes.
+  struct Case {
+    int sent;
+    bool closed;
+    const char* logSays;
+  };
+  for (const Case& c : {Case{260, false, "each dropped message is answered"},
+                        Case{600, true, "disconnected: it kept sending over its budget"}}) {
+    RawPeer& raw = rawPeer();
+    const std::uint64_t limitedBefore = server->stats().rateLimited;
+    for (int i = 0; i < c.sent; ++i) raw.send(TimeRequest{i});
+    auto refused = [&] {
+      std::size_t count = 0;
+      for (const OperationFailed& f : raw.received<OperationFailed>()) {
+        count += f.code == error::OverLimit && f.operation == static_cast<std::uint8_t>(MessageType::TimeRequest);
+      }
+      return count;
+    };
+    if (c.closed) {
+      ASSERT_TRUE(pumpUntil([&] { return raw.disconnected(); })) << c.sent;
+      ASSERT_EQ(raw.received<Goodbye>().size(), 1u);
+      EXPECT_EQ(raw.received<Goodbye>()[0].cause, error::OverBudget);
+      EXPECT_GT(refused(), 150u) << "the drops before the goodbye were not answered";
+    } else {
+      // Every request is answered: served, or refused as over the budget.
+      ASSERT_TRUE(pumpUntil([&] { return raw.received<TimeReply>().size() + refused() == std::size_t(c.sent); }));
+      EXPECT_EQ(refused(), server->stats().rateLimited - limitedBefore);
+      EXPECT_GT(refused(), 30u);
+      pumpFor(5);
+      EXPECT_FALSE(raw.disconnected());
+    }
+    EXPECT_TRUE(std::any_of(serverLog.begin(), serverLog.end(),
+                            [&](const std::string& line) { return line.find(c.logSays) != std::string::npos; }))
+        << c.logSays;
+  }
 }
 
 }  // namespace
