@@ -10,13 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <thread>
 
+#include "bench/rooms-load/LoadServerConfig.h"
 #include "bench/rooms-load/LoadWorker.h"
 #include "platform/process/ListeningProcess.h"
-#include "platform/tickets/KeyText.h"
 #include "servers/rooms/ServerConfig.h"
 
 using namespace rooms::load;
@@ -31,23 +30,6 @@ double percentileMs(std::vector<std::uint32_t>& samples, double fraction) {
 }
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// The generator's own ticket key: a test key that anyone can rebuild, for servers that serve nobody else.
-const tickets::KeyPair& loadTestKeys() {
-  static const tickets::KeyPair keys = tickets::keyPairFromSeed({'r', 'a', 'c', 'i', 'n', 'g', '-', 'r', 'o', 'o', 'm',
-                                                                  's', '-', 'l', 'o', 'a', 'd'});
-  return keys;
-}
-
-// Settings for a server this generator can load: its test key, and per-address limits that let thousands of
-// players come from one loopback address.
-bool writeServerConfig(const std::string& path, const std::string& region) {
-  std::ofstream file(path);
-  file << "{\"region\": \"" << region << "\", \"room_ticket_public_key\": \""
-       << tickets::publicKeyText(loadTestKeys().publicKey) << "\",\n \"max_peers_per_address\": 4095, "
-       << "\"connects_per_second_per_address\": 100000, \"connect_burst_per_address\": 100000}\n";
-  return static_cast<bool>(file);
-}
 
 std::string randomRunName() {
   std::random_device random;

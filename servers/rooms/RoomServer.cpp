@@ -13,6 +13,7 @@
 #include "platform/rooms/protocol/ProtocolVersion.h"
 #include "platform/rooms/protocol/SessionCipher.h"
 #include "servers/rooms/ConnectGuard.h"
+#include "servers/rooms/HeapTrim.h"
 #include "servers/rooms/ServerCore.h"
 #include "servers/rooms/SocketBatch.h"
 
@@ -138,6 +139,7 @@ std::optional<std::string> RoomServer::start() {
   port_ = bound.port;
   transport_->batch = std::make_unique<SocketBatch>(transport_->host->socket);
   core_ = std::make_unique<ServerCore>(config_, *transport_, log_, stats_, clock_);
+  heapTrim_ = std::make_unique<HeapTrim>();
   log_.info("serving region \"" + config_.region + "\" for \"" + config_.appId + "\" version \"" +
             config_.appVersion + "\" on " + config_.listenHost + ":" + std::to_string(port_));
   return std::nullopt;
@@ -186,6 +188,7 @@ void RoomServer::serviceOnce(int timeoutMs) {
   if (clock_() - lastPruneMs_ >= 1000) {
     lastPruneMs_ = clock_();
     transport_->guard->prune();
+    heapTrim_->observe(core_->sessionCount());
   }
 }
 

@@ -13,6 +13,7 @@
 
 namespace rooms::server {
 
+class HeapTrim;
 class ServerCore;
 
 class RoomServer {
@@ -51,6 +52,7 @@ class RoomServer {
   std::int64_t lastPruneMs_ = 0;
   std::unique_ptr<Transport> transport_;
   std::unique_ptr<ServerCore> core_;
+  std::unique_ptr<HeapTrim> heapTrim_;
 };
 
 }  // namespace rooms::server
