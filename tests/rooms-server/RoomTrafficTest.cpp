@@ -58,6 +58,19 @@ TEST_F(RoomTrafficTest, EventsGoToAllTheSenderIncludedOrToTheOthers) {
   EXPECT_EQ(b.recorder->events[1].content, (Arguments{std::int64_t{42}, "x"}));
 }
 
+TEST_F(RoomTrafficTest, AMessageOverTheSizeLimitIsNotSentAndTheConnectionGoesOn) {
+  TestClient& a = inRoom("a", "big writes");
+  TestClient& b = inRoom("b", "big writes");
+  Properties big;
+  for (int i = 0; i < 32; ++i) big["k" + std::to_string(i)] = std::string(500, 'v');
+  EXPECT_FALSE(a->setPlayerProperties(big));
+  // Sent anyway, it would hold up everything after it on its channel.
+  a->raiseEvent(5, {}, Target::Others);
+  ASSERT_TRUE(pumpUntil([&] { return b.recorder->events.size() == 1; }));
+  EXPECT_EQ(b.recorder->events[0].code, 5);
+  EXPECT_TRUE(a->inRoom());
+}
+
 TEST_F(RoomTrafficTest, RemoteCallsRunOnTheCopiesOfAView) {
   TestClient& owner = inRoom("owner", "calls");
   TestClient& other = inRoom("other", "calls");

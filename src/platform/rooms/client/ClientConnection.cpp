@@ -249,6 +249,14 @@ void RoomClient::Impl::onTransportReceived(int, int channel, std::span<const std
 
 bool RoomClient::Impl::send(const ClientMessage& message, bool reliable) {
   encode(message, outgoing);
+  if (outgoing.size() > limits::MaxClientMessageBytes) {
+    // The server's transport would refuse it unread and the connection would stall on its resends.
+    const auto type = static_cast<std::uint8_t>(std::visit([](const auto& m) { return m.type; }, message));
+    log(LogLevel::Error, std::string(operationName(type)) + " not sent: " + std::to_string(outgoing.size()) +
+                             " bytes, over the " + std::to_string(limits::MaxClientMessageBytes) +
+                             "-byte limit of a message");
+    return false;
+  }
   if (!cipher) return transport.send(outgoing, reliable);
   cipher->seal(reliable ? ReliableChannel : StreamChannel, outgoing, sealed);
   return transport.send(sealed, reliable);

@@ -22,6 +22,8 @@ DisconnectReason reasonOf(int cause) {
   }
 }
 
+}  // namespace
+
 const char* operationName(std::uint8_t type) {
   switch (static_cast<MessageType>(type)) {
     case MessageType::Hello: return "hello";
@@ -40,8 +42,6 @@ const char* operationName(std::uint8_t type) {
     default: return "operation";
   }
 }
-
-}  // namespace
 
 Player* RoomClient::Impl::player(int actor) {
   if (!room) return nullptr;

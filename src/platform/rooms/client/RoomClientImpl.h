@@ -18,6 +18,9 @@
 
 namespace rooms {
 
+// What the player asked for, by message number, as the log and the listeners name it.
+const char* operationName(std::uint8_t type);
+
 struct RoomClient::Impl {
   Impl(ClientSettings s, ClockMs c);
 
