@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
   engine.log().addSink(logToStderr);
 
   physics::PhysicsWorld physicsWorld(engine);
-  content::registerScenes(engine.scenes());
   try {
+    content::registerScenes(engine.scenes());
     kit::KitSettings::get();
     menucontent::registerMenuTemplates();
     kitrace::registerKitRaceScenes(engine.scenes(), kitRaceFirstBuildIndex, kit::assetFolder());
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   if (options.script) {
     status = runScript(*options.script, engine, *host, loop, *accounts);
   } else if (!host->realTime()) {
-    status = app::runSelfPlay(loop, engine, app::selfPlaySteps(), std::cout);
+    status = app::runSelfPlay(loop, engine, app::selfPlaySteps(options.seed), std::cout);
   } else {
     loop.run();
   }
