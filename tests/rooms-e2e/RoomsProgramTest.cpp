@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/rooms/client/RoomClient.h"
-#include "platform/tickets/KeyFiles.h"
 #include "tests/rooms-harness/TestTickets.h"
 #include "tests/rooms-server/Recorder.h"
 
@@ -61,16 +60,6 @@ ProgramRun start(const std::vector<std::string>& args) {
   return run;
 }
 
-// The public key file of the tests' ticket keys, for --ticket-key-file.
-std::string testKeyFile() {
-  const std::string folder = testing::TempDir() + "rooms-e2e-keys-" + std::to_string(getpid());
-  std::filesystem::create_directories(folder);
-  const std::string error = tickets::writeKeyFiles(rooms::test::testTicketKeys(), folder + "/room-ticket.key",
-                                                   folder + "/room-ticket.pub");
-  EXPECT_EQ(error, "");
-  return folder + "/room-ticket.pub";
-}
-
 std::string firstLine(ProgramRun& run) {
   char line[256] = {};
   return std::fgets(line, sizeof line, run.out) ? std::string(line) : std::string();
@@ -104,7 +93,8 @@ TEST(RoomsProgramTest, ListensOnAFreePortAndStopsGracefullyOnSigterm) {
   std::string config = testing::TempDir() + "rooms-config.json";
   std::ofstream(config) << R"({"region": "from-file", "app_version": "2.0"})";
   ProgramRun server = start({"--listen", "127.0.0.1:0", "--config", config, "--region", "e2e", "--stats-every", "1",
-                             "--ticket-key-file", testKeyFile()});
+                             "--ticket-key-file",
+                             rooms::test::writeTestTicketKeyFiles(testing::TempDir() + "rooms-e2e-keys").string()});
   std::string line = firstLine(server);
   unsigned port = 0;
   ASSERT_EQ(std::sscanf(line.c_str(), "listening 127.0.0.1:%u", &port), 1) << line;
