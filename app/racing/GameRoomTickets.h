@@ -1,8 +1,9 @@
 #pragma once
 // Where the game's room client gets its room tickets. The accounts server is the one to issue them for the
-// signed-in player; until the game's accounts client offers that call, the game signs its own with the key
-// pair kept in its data folder, the pair that the local room server is started to trust. A server that does
-// not hold that pair's public key refuses these tickets ("bad ticket signature").
+// signed-in player (the accounts client's getRoomTicket(region, sessionKey, onSuccess, onFailure) answers a
+// ticket source's call one for one); until the game's accounts client offers that call, the game signs its
+// own with the key pair kept in its data folder, the pair that the local room server is started to trust. A
+// server that does not hold that pair's public key refuses these tickets ("bad ticket signature").
 #include <string>
 
 #include "platform/rooms/client/RoomTypes.h"
