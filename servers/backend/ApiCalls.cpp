@@ -59,7 +59,7 @@ void Routes::addApiCalls() {
         const bool withInfo = fields.flag("IncludeAccountInfo", false);
         const bool withStatistics = fields.flag("IncludeStatistics", false);
         fields.finish();
-        const SignedIn result = s.accounts.loginWithEmail(email, password, request.address);
+        const SignedIn result = s.accounts.loginWithEmail(email, password, request.client);
         json data = signedInJson(result);
         if (withInfo) {
             data["AccountInfo"] = {{"Username", result.userName}, {"Email", result.email}};
@@ -111,7 +111,7 @@ void Routes::addApiCalls() {
         JsonFields fields(body);
         const std::string email = fields.text("Email");
         fields.finish();
-        s.recovery.sendMail(email, request.address);
+        s.recovery.sendMail(email, request.client);
         return ok(json::object());
     };
 

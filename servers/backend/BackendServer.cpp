@@ -63,6 +63,11 @@ ListenerSettings listenerSettings(const ServerSettings& settings) {
     out.host = settings.host;
     out.port = settings.port;
     out.threads = settings.httpThreads;
+    out.maxConnections = settings.maxConnections;
+    out.maxConnectionsPerAddress = settings.maxConnectionsPerAddress;
+    out.idleSeconds = settings.connectionIdleSeconds;
+    out.headerSeconds = settings.requestHeadSeconds;
+    out.requestSeconds = settings.requestSeconds;
     out.limits.maxBodyBytes = settings.maxBodyBytes;
     out.tlsCert = settings.tlsCert;
     out.tlsKey = settings.tlsKey;

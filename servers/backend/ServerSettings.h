@@ -27,7 +27,12 @@ struct ServerSettings {
     HashCost hashCost;
     std::size_t maxConcurrentHashes = 0;          // 0: one per core
     std::int64_t hashWaitMilliseconds = 5000;     // past this a log-in is answered "busy"
-    std::size_t httpThreads = 128;                // a kept-alive connection holds a thread
+    std::size_t httpThreads = 64;                 // workers running complete requests
+    std::size_t maxConnections = 10000;           // open at once, all clients together
+    std::size_t maxConnectionsPerAddress = 64;    // open at once from one address (an IPv6 /64 counts as one)
+    int connectionIdleSeconds = 5;                // a connection with no byte of a next request is closed
+    int requestHeadSeconds = 5;                   // a request's head must be in this long after its first byte
+    int requestSeconds = 10;                      // the whole request, and the reply taken, within this
     std::size_t maxBodyBytes = 16 * 1024;
     std::int64_t ticketLifetimeSeconds = 24 * 3600;
 
