@@ -14,6 +14,7 @@
 #include "RoomConnection.h"
 #include "SelfPlay.h"
 #include "WindowedHost.h"
+#include "content/cars/GarageCars.h"
 #include "content/kit-race/KitRaceScenes.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/scenes/SceneRegistration.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     kit::KitSettings::get();
     menucontent::registerMenuTemplates();
     kitrace::registerKitRaceScenes(engine.scenes(), kitRaceFirstBuildIndex, kit::assetFolder());
+    garagecars::registerGarageCarTemplates(kit::assetFolder() / "garage-cars");
   } catch (const kit::DataError& error) {
     std::cerr << "racing: " << error.what() << '\n';
     return 2;

@@ -72,6 +72,9 @@ void registerMenuTemplates() {
   kit::TemplateLibrary::add(sound, [sound](engine::Engine& engine) -> engine::SceneObject& {
     return buildSoundController(engine, sound);
   });
+  kit::TemplateLibrary::add(settingsPanelTemplate, [](engine::Engine& engine) -> engine::SceneObject& {
+    return content::buildSettingsPanel(engine, settingsPanelTemplate);
+  });
 }
 
 }  // namespace menucontent

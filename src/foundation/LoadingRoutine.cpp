@@ -21,9 +21,11 @@ std::string percentText(float p, PercentForm form) {
   return buffer;
 }
 
-engine::Routine LoadingRoutine(engine::Engine& engine, LoadingOverlay overlay, int LevelIndex, PercentForm form) {
+engine::Routine LoadingRoutine(engine::Engine& engine, LoadingOverlay overlay, std::variant<int, std::string> scene,
+                               PercentForm form) {
   if (overlay.loadingPanel) overlay.loadingPanel->setActive(true);
-  const engine::AsyncOperation operation = engine.scenes().loadSceneAsync(LevelIndex);
+  const engine::AsyncOperation operation =
+      std::visit([&engine](const auto& which) { return engine.scenes().loadSceneAsync(which); }, scene);
   while (!operation.isDone()) {
     const float p = std::clamp(operation.progress() / 0.9f, 0.0f, 1.0f);
     if (overlay.loadingBar) overlay.loadingBar->setFillAmount(p);

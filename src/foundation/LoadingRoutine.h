@@ -1,10 +1,11 @@
 #pragma once
-// The loading routine: a timed routine that loads a scene by build index asynchronously (alone,
+// The loading routine: a timed routine that loads a scene by build index or name asynchronously (alone,
 // activation allowed) and shows its progress on a loading overlay every frame until the load is
 // done. The progress shown is p = clamp(progress / 0.9, 0, 1), since the engine's progress stops at
 // 0.9 until the scene activates: the bar is full and the text 100% while the scene activates.
 // A refused load leaves the overlay visible at 0%.
 #include <string>
+#include <variant>
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -35,6 +36,8 @@ enum class PercentForm {
 std::string percentText(float p, PercentForm form);
 
 // Owned by the behaviour that starts it; it ends with its owner, so with the scene it replaces.
-engine::Routine LoadingRoutine(engine::Engine& engine, LoadingOverlay overlay, int LevelIndex, PercentForm form);
+// `scene` is a build index or a scene name.
+engine::Routine LoadingRoutine(engine::Engine& engine, LoadingOverlay overlay, std::variant<int, std::string> scene,
+                               PercentForm form);
 
 }  // namespace foundation

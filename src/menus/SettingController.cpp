@@ -1,6 +1,12 @@
 #include "menus/SettingController.h"
 
+#include <functional>
+
+#include "foundation/SettingsReturn.h"
+#include "menus/Window.h"
+#include "menus/WindowsController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/BindClick.h"
 #include "platform/engine/ui/Button.h"
 
 namespace menus {
@@ -11,6 +17,14 @@ void hideParentOf(const engine::SceneObject& object) {
 }
 
 }  // namespace
+
+void SettingController::awake() {
+  using engine::ui::bindClick;
+  bindClick(DisplayTabButton, *this, std::mem_fn(&SettingController::OnDisplay));
+  bindClick(AudioTabButton, *this, std::mem_fn(&SettingController::OnAudio));
+  bindClick(ControlsTabButton, *this, std::mem_fn(&SettingController::OnControls));
+  bindClick(BackButton, *this, std::mem_fn(&SettingController::OnBack));
+}
 
 void SettingController::OnDisplay() { ShowOnly(display); }
 
@@ -30,6 +44,25 @@ void SettingController::OnCross() {
   if (const engine::SceneObject* cross = engine().find(crossName)) hideParentOf(*cross);
 }
 
-void SettingController::OnBack() { sceneObject().setActive(false); }
+// Hiding the panel itself, as the screen once did, left the settings scene an empty canvas with no
+// way on; each placement closes the panel the way its surroundings expect instead.
+void SettingController::OnBack() {
+  switch (placement) {
+    case Placement::Scene:
+      foundation::leaveSettings(engine());
+      return;
+    case Placement::Window:
+      if (WindowsController* windows = WindowsController::Instance()) {
+        windows->OnBack(false);
+      } else {
+        engine().log().warning("SettingController: no window stack to go back in");
+      }
+      return;
+    case Placement::Overlay:
+      // The overlay is a copy made for this opening; nothing else refers to it.
+      engine().destroy(sceneObject());
+      return;
+  }
+}
 
 }  // namespace menus

@@ -1,6 +1,7 @@
 #include "race/RaceCommands.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
@@ -19,6 +20,23 @@ using console::Session;
 Outcome printRace(Session& session, Arguments) {
   for (const std::string& line : raceStateLines()) session.out() << line << '\n';
   return Outcome::ok();
+}
+
+// Waits until one of the `race` lines holds WORD as one of its words (`started=1`, `count=2`).
+Outcome waitRace(Session& session, Arguments arguments) {
+  const std::string wanted = arguments[0];
+  const double seconds = arguments.size() > 1 ? Session::number(arguments[1], "the time-out") : Session::defaultWaitSeconds;
+  const auto holds = [&wanted] {
+    for (const std::string& line : raceStateLines()) {
+      std::istringstream words(line);
+      for (std::string word; words >> word;) {
+        if (word == wanted) return true;
+      }
+    }
+    return false;
+  };
+  if (session.waitUntil(holds, seconds)) return Outcome::ok();
+  return Outcome::failed("wait-race: no race line holds '" + wanted + "' within the time-out");
 }
 
 std::string word(Arguments arguments, std::size_t index) {
@@ -58,6 +76,8 @@ Outcome setUpRace(Session& session, Arguments arguments) {
 
 void addRaceCommands(console::CommandRegistry& registry) {
   registry.add({"race", "", "print the race: started, ended, paused, then each car in race order", 0, 0, printRace});
+  registry.add({"wait-race", "WORD [S]", "advance frames until a line of `race` holds WORD (e.g. started=1, count=2)",
+                1, 2, waitRace});
   registry.add({"race-setup", "[CAR|-] [TRACK|-] [AI|-] [auto|manual] | list",
                 "open a kit race as a single-player race (defaults: first car, first track, 3 rivals, auto)", 0, 4,
                 setUpRace});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/engine/Engine.h"
 #include "platform/kit/CarController.h"
 #include "platform/kit/Drivers.h"
 #include "platform/kit/KitSettings.h"
@@ -10,6 +11,7 @@
 #include "platform/kit/RaceEntity.h"
 #include "platform/kit/WorldLoading.h"
 #include "race/GameController.h"
+#include "race/laps/LapState.h"
 
 namespace race {
 namespace {
@@ -61,6 +63,9 @@ std::vector<std::string> raceStateLines() {
   std::vector<std::string> lines{std::string("race started=") + flag(GameController::RaceIsStarted()) +
                                  " ended=" + flag(GameController::RaceIsEnded()) +
                                  " paused=" + flag(GameController::InPause())};
+  if (engine::Engine* engine = engine::Engine::current()) {
+    if (std::optional<std::string> laps = lapStateLine(*engine)) lines.push_back(*laps);
+  }
   if (!GameController::InGameScene()) return lines;
   const std::vector<engine::Ref<kit::CarController>> grid = GameController::AllCars();
   std::vector<kit::CarController*> order;

@@ -25,8 +25,8 @@ std::optional<std::string> openKitRace(const RaceSetupChoice& choice);
 // `track "<name>" scene=<scene> regime=<regime> ai=<count>` lines.
 std::vector<std::string> raceChoices();
 
-// The race's state: `race started=.. ended=.. paused=..`, then one `car ...` line per car in race
-// order.
+// The race's state: `race started=.. ended=.. paused=..`, the `laps ...` line on a track with the
+// lap behaviours, then one `car ...` line per car in race order.
 std::vector<std::string> raceStateLines();
 
 }  // namespace race

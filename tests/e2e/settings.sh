@@ -1,36 +1,60 @@
 #!/usr/bin/env bash
 # The settings scene as a player uses it: tabs switch the panels, the display sliders store whole
-# numbers, the version label names the demo; a slide on something that is no slider is refused.
+# numbers, the version label names the demo, the controls tab stores the control mode, and back
+# returns to the screen that opened the settings (the garage here; the dashboard when the scene was
+# loaded directly). A slide on something that is no slider is refused.
 source "$(dirname "$0")/lib.sh"
 
 run_racing --script - <<'SCRIPT'
 wait-scene LoginScreen
-load Setting
-print Canvas/Settings/audio
-click Canvas/Settings/AudioTab
-print Canvas/Settings/audio
-print Canvas/Settings/display
-click Canvas/Settings/DisplayTab
-slide Canvas/Settings/display/Tint 12.9
-slide Canvas/Settings/display/Temperature -3.7
+load vehicleSelection
+click Canvas/Setting
+wait-scene Setting
+print SettingsPanel/audio
+click SettingsPanel/AudioTab
+print SettingsPanel/audio
+print SettingsPanel/display
+click SettingsPanel/DisplayTab
+slide SettingsPanel/display/Tint 12.9
+slide SettingsPanel/display/Temperature -3.7
 display
-print Canvas/Settings/Version
-click Canvas/Settings/Back
-print Canvas/Settings/display
+print SettingsPanel/Version
+click SettingsPanel/ControlsTab
+pref SelectedToggle
+frames 1
+print SettingsPanel/controls/Automatic
+toggle SettingsPanel/controls/manul on
+frames 1
+pref SelectedToggle
+print SettingsPanel/controls/Automatic/#0/#0
+print SettingsPanel/controls/manul/#0/#0
+click SettingsPanel/controls/Tilt
+frames 1
+pref SelectedToggle
+click SettingsPanel/Back
+wait-scene vehicleSelection
+load Setting
+click SettingsPanel/Back
+wait-scene Dashboard
 SCRIPT
 expect_status 0
-expect_out 'Canvas/Settings/audio: image fill=1 active=0'
-expect_out 'Canvas/Settings/audio: image fill=1 active=1'
-expect_out 'Canvas/Settings/display: image fill=1 active=0'
+expect_out 'SettingsPanel/audio: image fill=1 active=0'
+expect_out 'SettingsPanel/audio: image fill=1 active=1'
+expect_out 'SettingsPanel/display: image fill=1 active=0'
 expect_out 'display temperature=-3 tint=12 contrast=0'
-grep -qxE 'Canvas/Settings/Version: Demo version: [0-9][0-9A-Za-z.+-]*' <<<"$out" || fail "no version label"
-[ "$(grep -c '^Canvas/Settings/display: image fill=1 active=0$' <<<"$out")" -eq 2 ] || fail "back did not hide the settings"
+grep -qxE 'SettingsPanel/Version: Demo version: [0-9][0-9A-Za-z.+-]*' <<<"$out" || fail "no version label"
+expect_out 'pref SelectedToggle string "Automatic"'
+expect_out 'SettingsPanel/controls/Automatic: toggle on=1'
+expect_out 'pref SelectedToggle string "manul"'
+expect_out 'SettingsPanel/controls/Automatic/#0/#0: image fill=1 active=0'
+expect_out 'SettingsPanel/controls/manul/#0/#0: image fill=1 active=1'
+expect_out 'pref SelectedToggle string "Tilt"'
 
 run_racing --script - <<'SCRIPT'
 load Setting
-slide Canvas/Settings/Back 3
+slide SettingsPanel/Back 3
 SCRIPT
 expect_status 2
-expect_err "slide: Canvas/Settings/Back is not a slider"
+expect_err "slide: SettingsPanel/Back is not a slider"
 
 finish

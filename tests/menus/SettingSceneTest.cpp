@@ -2,69 +2,169 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "content/menus/MenuTemplates.h"
 #include "content/scenes/SceneRegistration.h"
+#include "foundation/PreferenceKeys.h"
 #include "foundation/SceneCatalogue.h"
 #include "menus/DisplayManager.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/kit/TemplateLibrary.h"
+#include "race/SwitchController.h"
+#include "race/hud/ResumeController.h"
 
 namespace {
 
 using engine::ui::PointerAction;
 using menus::DisplayManager;
+namespace scenes = foundation::scenes;
 
-// The game's settings scene, operated through the pointer as a player would.
+// The game's scenes, operated through the pointer as a player would.
 class SettingSceneTest : public menutest::MenuFixture {
  protected:
   void SetUp() override {
     MenuFixture::SetUp();
     DisplayManager::TintSlidervalue = 0;
     content::registerScenes(engine_->scenes());
-    engine_->scenes().loadScene(foundation::scenes::Setting);
-    engine_->step(frame);
-    engine_->step(frame);
-    events_ = engine::ui::EventSystem::current(*engine_);
   }
-  void TearDown() override { DisplayManager::TintSlidervalue = 0; }
+  void TearDown() override {
+    DisplayManager::TintSlidervalue = 0;
+    race::SwitchController::IsAutomatic = race::SwitchController::IsManul = race::SwitchController::IsTilt = false;
+  }
 
-  engine::SceneObject& object(const std::string& name) const {
-    const engine::SceneObject* canvas = engine_->find("Canvas");
-    engine::Transform* found = canvas != nullptr ? canvas->transform().find("Settings/" + name) : nullptr;
-    if (found == nullptr) throw std::logic_error("no Canvas/Settings/" + name);
+  void open(const std::string& scene) {
+    engine_->scenes().loadScene(scene);
+    frames(2);
+  }
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) engine_->step(frame);
+  }
+  std::string activeScene() const { return engine_->scenes().activeScene().name(); }
+
+  engine::SceneObject& object(const std::string& path) const {
+    const std::size_t slash = path.find('/');
+    engine::SceneObject* root = engine_->find(path.substr(0, slash));
+    engine::Transform* found = root == nullptr            ? nullptr
+                               : slash == std::string::npos ? &root->transform()
+                                                            : root->transform().find(path.substr(slash + 1));
+    if (found == nullptr) throw std::logic_error("no " + path);
     return found->sceneObject();
   }
-  // Taps a widget at a fraction of its width, at mid height.
-  void tap(const std::string& name, float across = 0.5f) {
-    const engine::ui::Rect rect = object(name).getComponent<engine::ui::RectTransform>()->worldRect();
-    events_->route(PointerAction::Click, {rect.min.x + rect.size.x * across, rect.center().y});
+  // Taps a widget at a fraction of its width, at mid height, and lets a frame run.
+  void tap(const std::string& path, float across = 0.5f) {
+    const engine::ui::Rect rect = object(path).getComponent<engine::ui::RectTransform>()->worldRect();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current(*engine_);
+    ASSERT_NE(events, nullptr);
+    events->route(PointerAction::Click, {rect.min.x + rect.size.x * across, rect.center().y});
+    frames(1);
   }
-  std::string tabs() const {
+  std::string tabs(const std::string& panelRoot = "SettingsPanel") const {
     std::string shown;
-    for (const char* panel : {"display", "audio", "controls"}) shown += object(panel).activeSelf() ? panel[0] : '-';
+    for (const char* panel : {"display", "audio", "controls"}) shown += object(panelRoot + "/" + panel).activeSelf() ? panel[0] : '-';
     return shown;
   }
-
-  engine::ui::EventSystem* events_ = nullptr;
+  // The check marks of the three control toggles that show, in the order Automatic, manul, Tilt.
+  std::string checkMarks() const {
+    std::string shown;
+    for (const char* mode : {"Automatic", "manul", "Tilt"}) {
+      const engine::SceneObject& toggle = object(std::string("SettingsPanel/controls/") + mode);
+      const engine::SceneObject& mark = toggle.transform().child(0)->child(0)->sceneObject();
+      const auto* graphic = mark.getComponent<engine::ui::Graphic>();
+      shown += mark.activeInHierarchy() && graphic != nullptr && graphic->enabled() ? mode[0] : '-';
+    }
+    return shown;
+  }
 };
 
 TEST_F(SettingSceneTest, TabsSwitchPanelsAndTheTintSliderStoresAWholeNumber) {
-  ASSERT_NE(events_, nullptr);
+  open(scenes::Setting);
   EXPECT_EQ(tabs(), "d--");
-  tap("AudioTab");
+  tap("SettingsPanel/AudioTab");
   EXPECT_EQ(tabs(), "-a-");
-  tap("ControlsTab");
+  tap("SettingsPanel/ControlsTab");
   EXPECT_EQ(tabs(), "--c");
-  tap("DisplayTab");
+  tap("SettingsPanel/DisplayTab");
   EXPECT_EQ(tabs(), "d--");
 
-  tap("display/Tint", 0.25f);
+  tap("SettingsPanel/display/Tint", 0.25f);
   EXPECT_EQ(DisplayManager::TintSlidervalue, -50);
-  EXPECT_EQ(object("Version").getComponent<engine::ui::Text>()->text(), "Demo version: 1.0");
+  EXPECT_EQ(object("SettingsPanel/Version").getComponent<engine::ui::Text>()->text(), "Demo version: 1.0");
+}
 
-  tap("Back");
-  EXPECT_FALSE(object("display").activeInHierarchy());
+TEST_F(SettingSceneTest, TheControlsTabStoresTheTappedModeAndMarksOnlyIt) {
+  engine_->preferences().setString(foundation::keys::SelectedToggle, "Automatic");
+  open(scenes::Setting);
+  tap("SettingsPanel/ControlsTab");
+  EXPECT_EQ(checkMarks(), "A--");
+  using race::SwitchController;
+  const struct {
+    const char* toggle;
+    const char* marks;
+    bool* request;  // the mode switch's request the panel raises for the stored mode
+  } taps[] = {{"manul", "-m-", &SwitchController::IsManul},
+              {"Tilt", "--T", &SwitchController::IsTilt},
+              {"Tilt", "--T", &SwitchController::IsTilt},  // tapping the chosen mode again keeps it
+              {"Automatic", "A--", &SwitchController::IsAutomatic}};
+  for (const auto& step : taps) {
+    SwitchController::IsAutomatic = SwitchController::IsManul = SwitchController::IsTilt = false;
+    tap(std::string("SettingsPanel/controls/") + step.toggle);
+    frames(1);
+    EXPECT_EQ(engine_->preferences().getString(foundation::keys::SelectedToggle), step.toggle);
+    EXPECT_EQ(checkMarks(), step.marks) << step.toggle;
+    EXPECT_TRUE(*step.request) << step.toggle;
+  }
+}
+
+// Back once hid the panel and left an empty canvas; it now goes back to the screen that opened it.
+TEST_F(SettingSceneTest, BackReturnsToTheSceneThatOpenedTheSettings) {
+  const struct {
+    const char* opener;          // empty: the settings scene is loaded directly
+    const char* settingsButton;  // the opener's settings button
+    const char* backTo;
+  } cases[] = {{scenes::vehicleSelection, "Canvas/Setting", scenes::vehicleSelection},
+               {scenes::track, "Canvas/Settings", scenes::track},
+               {"", "", scenes::Dashboard}};
+  for (const auto& c : cases) {
+    if (*c.opener != '\0') {
+      open(c.opener);
+      tap(c.settingsButton);
+      frames(1);
+    } else {
+      open(scenes::Setting);
+    }
+    ASSERT_EQ(activeScene(), scenes::Setting) << c.opener;
+    tap("SettingsPanel/Back");
+    frames(1);
+    EXPECT_EQ(activeScene(), c.backTo) << c.opener;
+  }
+}
+
+// In a race the pause pop-up clones the same template; back then removes the copy and the race
+// scene stays, its clock as the pop-up left it.
+TEST_F(SettingSceneTest, AsAnOverlayBackRemovesTheCopyAndTheSceneGoesOn) {
+  engine_->scenes().registerScene(40, "Race", [](engine::Scene& scene) {
+    scene.createObject("EventSystem").addComponent<engine::ui::EventSystem>();
+  });
+  open("Race");
+  auto& popup = engine_->createObject("Popup").addComponent<race::ResumeController>();
+  engine_->time().setTimeScale(0.0f);
+  const engine::SceneObject* panel = kit::TemplateLibrary::find(menucontent::settingsPanelTemplate);
+  ASSERT_NE(panel, nullptr);
+  popup.OnSetting(*panel);
+  frames(1);
+  const engine::Ref<engine::SceneObject> copy(object("SettingsPanel(Clone)"));
+  tap("SettingsPanel(Clone)/ControlsTab");
+  EXPECT_EQ(tabs("SettingsPanel(Clone)"), "--c");
+
+  tap("SettingsPanel(Clone)/Back");
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(activeScene(), "Race");
+  EXPECT_EQ(engine_->time().timeScale(), 0.0f);
+  EXPECT_NE(engine_->find("Popup"), nullptr);
 }
 
 }  // namespace

@@ -67,9 +67,6 @@ TEST_F(SettingsTest, TabsShowOnePanelAndTheCloseButtonsHideTheirPanels) {
   engine_->createObject("Cross", &controls.transform());
   settings.OnCross();
   EXPECT_EQ(seen(), "---");
-
-  settings.OnBack();
-  EXPECT_FALSE(screen.activeSelf());
 }
 
 TEST_F(SettingsTest, SliderValuesAreStoredTruncatedTowardZero) {

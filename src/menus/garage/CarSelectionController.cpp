@@ -8,6 +8,7 @@
 #include "arcade/extras/VehicleManagerExtrapart.h"
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneCatalogue.h"
+#include "foundation/SettingsReturn.h"
 #include "menus/garage/GarageTweens.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/EventSystem.h"
@@ -187,6 +188,6 @@ void CarSelectionController::OnPlay() {
 
 void CarSelectionController::OnBack() { engine().scenes().loadScene(foundation::scenes::Dashboard); }
 
-void CarSelectionController::OnSetting() { engine().scenes().loadScene(foundation::scenes::Setting); }
+void CarSelectionController::OnSetting() { foundation::openSettings(engine()); }
 
 }  // namespace menus

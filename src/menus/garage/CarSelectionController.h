@@ -68,6 +68,7 @@ class CarSelectionController final : public engine::Behaviour, public foundation
   void SelectRamps() {}
   void OnPlay();
   void OnBack();
+  // Opens the settings scene, whose back button comes back to the garage.
   void OnSetting();
 
  private:

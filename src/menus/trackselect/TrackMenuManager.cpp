@@ -2,6 +2,7 @@
 
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneCatalogue.h"
+#include "foundation/SettingsReturn.h"
 #include "multiplayer/lobby/SceneManager_.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/AudioSource.h"
@@ -32,7 +33,7 @@ void TrackMenuManager::LoadGamePlay(int LevelIndex) {
 
 void TrackMenuManager::OnSettingClick() {
   click();
-  engine().scenes().loadScene(foundation::scenes::Setting);
+  foundation::openSettings(engine());
 }
 
 void TrackMenuManager::OnHelpClick() { click(); }

@@ -20,6 +20,7 @@ class TrackMenuManager final : public engine::Behaviour, public foundation::Load
   void start() override;
 
   void LoadGamePlay(int LevelIndex);
+  // Opens the settings scene, whose back button comes back to the track screen.
   void OnSettingClick();
   void OnHelpClick();
 

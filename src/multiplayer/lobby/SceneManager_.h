@@ -18,14 +18,15 @@ class SceneManager_ final : public engine::Behaviour {
 
   int IndexCity = 0;
   int Count = 0;
-  int LevelIndex = 0;
+  int LevelIndex = 0;  // the build index last loaded (a race loaded by name leaves it)
   engine::Ref<engine::ui::Text> loadingText;
   engine::Ref<engine::ui::Image> loadingFill;
   engine::Ref<engine::SceneObject> loadingPanel;
 
   void start() override;
-  // Reads "IndexCity" and "Count" and loads their race scene. A pair without one loads nothing:
-  // an error line, and the overlay goes away again.
+  // Reads "IndexCity" and "Count" and loads their race scene, by build index or, for a race
+  // without one, by name. A pair without a race scene loads nothing: an error line, and the overlay
+  // goes away again.
   void OnInit();
 };
 

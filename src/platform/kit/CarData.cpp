@@ -15,10 +15,8 @@ void readVector(const nlohmann::json& json, const std::string& path, glm::vec3& 
 
 }  // namespace
 
-CarData parseCarData(const std::string& text, const std::string& source) {
-  const nlohmann::json json = parseJson(text, source);
-  CarData car;
-  FieldReader r(json, source);
+void readRecord(const nlohmann::json& json, const std::string& path, CarData& car) {
+  FieldReader r(json, path);
   r.read("name", car.name);
   r.read("mass", car.mass);
   r.read("bodySize", car.bodySize, readVector);
@@ -36,10 +34,15 @@ CarData parseCarData(const std::string& text, const std::string& source) {
   if (car.name.empty()) failData(r.fieldPath("name"), "a car needs a name");
   if (car.mass <= 0.0f) failData(r.fieldPath("mass"), "must be positive");
   if (car.wheelRadius <= 0.0f) failData(r.fieldPath("wheelRadius"), "must be positive");
-  if (car.wheelFrontZ <= car.wheelRearZ) failData(source, "the front wheels must sit ahead of the rear wheels");
+  if (car.wheelFrontZ <= car.wheelRearZ) failData(path, "the front wheels must sit ahead of the rear wheels");
   if (car.config.GearsRatio.empty() || car.config.MainRatio <= 0.0f) {
     failData(r.fieldPath("config"), "a car needs GearsRatio and a positive MainRatio to drive");
   }
+}
+
+CarData parseCarData(const std::string& text, const std::string& source) {
+  CarData car;
+  readRecord(parseJson(text, source), source, car);
   return car;
 }
 

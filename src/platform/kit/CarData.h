@@ -11,6 +11,7 @@
 #include <string>
 
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/kit/CarConfig.h"
 #include "platform/kit/WheelConfig.h"
@@ -34,6 +35,8 @@ struct CarData {
 };
 
 // Throws DataError naming the file and the entry.
+// A car held as one entry of a larger data file; `path` names that entry in errors.
+void readRecord(const nlohmann::json& json, const std::string& path, CarData& car);
 CarData parseCarData(const std::string& text, const std::string& source);
 CarData loadCarData(const std::filesystem::path& file);
 

@@ -27,6 +27,9 @@ std::string textOf(const engine::Ref<engine::ui::Text>& text) {
 
 void LapController::start() {
   engine().log().warning("Stat count  lap Counter" + std::to_string(LapCounter));
+  // A race starts from lap 0 whatever way the last one was left: the results' back button keeps
+  // the count, and a count carried in would finish the new race early or never.
+  LapCounter = 0;
   timerIsRunning = false;
   LapCountCheck = true;
 }

@@ -18,8 +18,8 @@ class LapController final : public engine::Behaviour {
   static constexpr float bannerSeconds = 10.0f;
   static constexpr float finishSeconds = 10.0f;
 
-  // Laps completed by the local player; kept across scenes and reset only by the paths that leave
-  // a race (results, in-race exit, the room-race finish).
+  // Laps completed by the local player; kept across scenes (the results scene reads it), set to 0
+  // when a line starts, and by the paths that leave a race (results, in-race exit, room-race finish).
   static inline int LapCounter = 0;
   // The lap time runs (set by the race-time display when it starts, cleared when a line starts).
   static inline bool timerIsRunning = false;

@@ -20,11 +20,6 @@ void switchPart(engine::SceneObject& car, bool enabled) {
   if (auto* part = car.getComponent<Part>()) part->setEnabled(enabled);
 }
 
-// The AI driver sits on the car's root or below it; switching it off stops it driving.
-void stopAiDriver(engine::SceneObject& car) {
-  if (auto* driver = car.getComponentInChildren<kit::AiDriver>(true)) driver->setEnabled(false);
-}
-
 float massOf(const engine::SceneObject& car) {
   const auto* body = car.getComponent<physics::Rigidbody>();
   return body != nullptr ? body->mass() : 0.0f;
@@ -75,6 +70,15 @@ void BrigdeCollider::carry(engine::SceneObject& car) {
   Mass.push_back(massOf(car));
 }
 
+// The AI driver sits on the car's root or below it; switching it off stops it driving. One that was
+// off (a car the player steers) stays off when the car is handed back.
+void BrigdeCollider::stopAiDriver(engine::SceneObject& car) {
+  auto* driver = car.getComponentInChildren<kit::AiDriver>(true);
+  if (driver == nullptr || !driver->enabled()) return;
+  driver->setEnabled(false);
+  stoppedDrivers_.emplace_back(*driver);
+}
+
 engine::Animator* BrigdeCollider::animator() const { return Evm ? Evm->getComponent<engine::Animator>() : nullptr; }
 
 void BrigdeCollider::startAnimator() {
@@ -93,6 +97,10 @@ void BrigdeCollider::releaseAll(bool roomRace) {
     if (roomRace) switchPart<rooms::views::NetworkTransformSync>(*car, true);
     switchPart<kit::CarController>(*car, true);
   }
+  for (const engine::Ref<kit::AiDriver>& driver : stoppedDrivers_) {
+    if (driver) driver->setEnabled(true);
+  }
+  stoppedDrivers_.clear();
 }
 
 engine::Routine BrigdeCollider::ride(bool roomRace) {

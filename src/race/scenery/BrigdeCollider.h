@@ -1,7 +1,8 @@
 #pragma once
 // The lifting bridge's trigger: a racing car that drives onto it is handed to the bridge's animation
 // (its own driving switched off, in a room race its placement stream too) and handed back ten
-// seconds after each entry. The bridge's scene object carries the tag "BridgeOpen".
+// seconds after each entry, with its AI driver back on if the bridge switched it off. The bridge's
+// scene object carries the tag "BridgeOpen".
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -10,6 +11,9 @@
 
 namespace engine {
 class Animator;
+}
+namespace kit {
+class AiDriver;
 }
 
 namespace race {
@@ -34,11 +38,16 @@ class BrigdeCollider final : public engine::Behaviour {
   void boardSinglePlayer(engine::SceneObject& car);
   void boardRoomRace(engine::SceneObject& car);
   void carry(engine::SceneObject& car);
+  // Switches the car's AI driver off, remembering it if it was driving.
+  void stopAiDriver(engine::SceneObject& car);
   engine::Animator* animator() const;
   void startAnimator();
   // Gives every car it ever carried back its mass and its driving.
   void releaseAll(bool roomRace);
   engine::Routine ride(bool roomRace);
+
+  // The AI drivers this bridge stopped and has not handed back yet.
+  std::vector<engine::Ref<kit::AiDriver>> stoppedDrivers_;
 };
 
 }  // namespace race

@@ -1,6 +1,8 @@
 // Lap counting in single player, driven through real trigger entries on the physics world.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/engine/ui/Text.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "race/laps/LapBlockManager.h"
@@ -165,17 +167,33 @@ TEST_F(LapsTest, OnlyTheTwoBlockerKindsSwitchTheLineAndBothCloseItWhenTheyStart)
   EXPECT_TRUE(course.blocks[0]->activeSelf());
 }
 
-TEST_F(LapsTest, StartingALineRearmsAndStopsTheLapTimeButKeepsTheCount) {
-  race::LapController::LapCounter = 2;
-  race::LapController::timerIsRunning = true;
-  race::LapController::LapCountCheck = false;
-  race::LapCheckmanager::IsLapCompleted = true;
-  course.open(true);
-  EXPECT_TRUE(engine_.log().capture().contains(engine::LogLevel::Warning, "Stat count  lap Counter2"));
-  EXPECT_EQ(race::LapController::LapCounter, 2);
-  EXPECT_FALSE(race::LapController::timerIsRunning);
-  EXPECT_TRUE(race::LapController::LapCountCheck);
-  EXPECT_FALSE(race::LapCheckmanager::IsLapCompleted);
+// The results' back button leaves the count where the race ended; a count of 3 carried into the
+// next race would never finish it (4, 5, ...) and a count of 2 would finish it at its first lap.
+TEST_F(LapsTest, StartingALineRearmsStopsTheLapTimeAndStartsTheCountFromZero) {
+  for (const int left : {3, 2}) {
+    SCOPED_TRACE("a count left at " + std::to_string(left));
+    race::LapController::LapCounter = left;
+    race::LapController::timerIsRunning = true;
+    race::LapController::LapCountCheck = false;
+    race::LapCheckmanager::IsLapCompleted = true;
+    course.open(true);
+    EXPECT_TRUE(engine_.log().capture().contains(engine::LogLevel::Warning,
+                                                 "Stat count  lap Counter" + std::to_string(left)));
+    EXPECT_EQ(laps(), 0);
+    EXPECT_FALSE(race::LapController::timerIsRunning);
+    EXPECT_TRUE(race::LapController::LapCountCheck);
+    EXPECT_FALSE(race::LapCheckmanager::IsLapCompleted);
+
+    engine::SceneObject& car = course.addCar();
+    course.releaseHud();
+    course.drive(car, "OLK");
+    course.drive(car, "COLK");
+    EXPECT_EQ(laps(), 1);
+    EXPECT_TRUE(course.hud->activeSelf()) << "the first lap does not finish the race";
+    course.drive(car, "COLKCOLK");
+    EXPECT_EQ(laps(), 3);
+    EXPECT_TRUE(course.finishPanel->activeSelf()) << "the third lap does";
+  }
 }
 
 TEST_F(LapsTest, ALaterCrossingAtThreeLapsNeitherDelaysNorRepeatsTheResults) {

@@ -64,9 +64,30 @@ TEST_F(BridgeTest, SinglePlayerCarRidesPassivelyAndGetsItsDrivingAndMassBackTenS
   EXPECT_EQ(scene.logged("wait Z"), 0);
   scene.seconds(0.2f);
   EXPECT_TRUE(drives(jeep));
+  EXPECT_TRUE(aiDrives(jeep)) << "the car drives on by itself";
   EXPECT_FLOAT_EQ(body(jeep).mass(), 1200.0f);
   EXPECT_FALSE(animator.enabled());
   EXPECT_EQ(scene.logged("wait Z"), 1);
+}
+
+// A car the player steers has its AI driver off; the ride does not hand it to the AI.
+TEST_F(BridgeTest, ACarWhoseAiDriverWasOffIsHandedBackWithItOff) {
+  for (const bool singlePlayer : {true, false}) {
+    SCOPED_TRACE(singlePlayer ? "single player" : "room race");
+    scene.setSinglePlayer(singlePlayer);
+    engine::SceneObject& steered = scene.car(singlePlayer ? "Steered" : "Steered online");
+    steered.getComponentInChildren<kit::AiDriver>(true)->setEnabled(false);
+    engine::SceneObject& driven = scene.car(singlePlayer ? "Driven" : "Driven online");
+    scene.frames(1);
+    cross(steered);
+    cross(driven);
+    EXPECT_FALSE(aiDrives(driven));
+    scene.seconds(36.0f);  // past every ride and the room race's rest
+    EXPECT_TRUE(drives(steered));
+    EXPECT_FALSE(aiDrives(steered));
+    EXPECT_TRUE(drives(driven));
+    EXPECT_TRUE(aiDrives(driven));
+  }
 }
 
 TEST_F(BridgeTest, EveryEntryHandsBackEveryCarItEverCarried) {
@@ -131,6 +152,7 @@ TEST_F(BridgeTest, RoomRaceStopsThePlacementStreamAndLiftsOnlyOncePerRideAndRest
 
   scene.seconds(8.0f);  // ten seconds after the first entry
   EXPECT_TRUE(drives(jeep));
+  EXPECT_TRUE(aiDrives(jeep));
   EXPECT_TRUE(streams(jeep));
   EXPECT_FALSE(animator.enabled());
 

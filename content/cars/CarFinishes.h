@@ -1,0 +1,23 @@
+#pragma once
+// The surfaces a garage car is drawn in; the materials are shared by every garage car. The paint is
+// the kit cars' shared paint, which each car's painter colours.
+#include "platform/engine/media/Material.h"
+
+namespace garagecars {
+
+enum class Finish { Paint, Glass, Trim, Steel, Chrome, Lamp, TailLamp, Rubber };
+
+const engine::MaterialPtr& materialOf(Finish finish);
+
+// The extras' steel out of ghost mode and in it (see-through).
+inline const engine::Color steelColor{0.42f, 0.44f, 0.47f, 1.0f};
+inline const engine::Color ghostedExtraColor{1.0f, 1.0f, 1.0f, 0.3f};
+
+// The see-through looks of the power-ups.
+const engine::MaterialPtr& ghostMaterial();
+const engine::MaterialPtr& shieldMaterial();
+const engine::MaterialPtr& flameMaterial();
+const engine::MaterialPtr& boltMaterial();
+const engine::MaterialPtr& oilMaterial();
+
+}  // namespace garagecars

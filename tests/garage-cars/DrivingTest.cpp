@@ -1,0 +1,106 @@
+// The garage cars on the kit's real wheels: each one, driven by the AI, finishes a lap of both kit
+// circuits without being reset; on a straight road they accelerate and top out differently, in the
+// order their makes promise.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "GarageCarsWorld.h"
+#include "platform/kit/AiDriver.h"
+#include "platform/kit/CarController.h"
+#include "platform/kit/Drivers.h"
+#include "platform/kit/KitLayers.h"
+#include "platform/kit/KitRace.h"
+#include "platform/kit/KitRaceSetup.h"
+#include "platform/kit/RaceEntity.h"
+#include "platform/kit/TrackData.h"
+#include "platform/physics/MeshCollider.h"
+
+namespace garagecarstest {
+namespace {
+
+struct Lap {
+  bool finished = false;
+  float seconds = 0.0f;
+  int resets = 0;
+};
+
+Lap lapOf(const std::string& car, const std::string& track) {
+  World world;
+  kit::DrivingOptions::aiDrivesPlayerCar = true;
+  kit::KitRaceOptions options;
+  options.rivals = 0;
+  options.laps = 1;
+  const kit::TrackData data = kit::loadTrack(kit::assetFolder() / "tracks" / (track + ".json"));
+  kit::KitRaceSetup setup = kit::setUpKitRace(world.engine, data, {&world.carTemplate(car)}, options);
+  kit::DrivingOptions::aiDrivesPlayerCar = false;
+  constexpr float limit = 150.0f;
+  while (!setup.race->allFinished() && world.engine.time().time() < limit) world.run(kFrame);
+  Lap lap;
+  lap.finished = setup.race->allFinished();
+  lap.seconds = static_cast<float>(world.engine.time().time()) - options.startDelay;
+  if (const auto* driver = setup.player->sceneObject().getComponent<kit::AiDriver>()) lap.resets = driver->resets();
+  return lap;
+}
+
+TEST(GarageCarsDriving, EachFinishesALapOfBothKitCircuitsWithTheAiAtTheWheel) {
+  for (const std::string& car : garagecars::garageCarNames()) {
+    for (const char* track : {"harbour-loop", "quarry-esses"}) {
+      const Lap lap = lapOf(car, track);
+      EXPECT_TRUE(lap.finished) << car << " on " << track;
+      EXPECT_EQ(lap.resets, 0) << car << " on " << track;
+    }
+  }
+}
+
+struct StraightRun {
+  float toHundred = -1.0f;  // seconds from rest to 100 km/h
+  float topSpeed = 0.0f;    // km/h after the run
+};
+
+// Full throttle on a long flat road from rest.
+StraightRun straightRun(const std::string& name, float seconds) {
+  World world;
+  constexpr float half = 3000.0f;
+  auto mesh = std::make_shared<physics::CollisionMesh>();
+  mesh->vertices = {{-half, 0.0f, -half}, {half, 0.0f, -half}, {half, 0.0f, half}, {-half, 0.0f, half}};
+  mesh->indices = {0, 3, 2, 0, 2, 1};
+  engine::SceneObject& road = world.engine.createObject("Road");
+  road.setLayer(kit::KitLayers::road);
+  road.addComponent<physics::MeshCollider>().sharedMesh = mesh;
+  engine::SceneObject& object =
+      world.engine.instantiate(world.carTemplate(name), {0.0f, 0.3f, -2500.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  auto& car = *object.getComponent<kit::CarController>();
+  world.run(1.0f);
+  StraightRun run;
+  for (float t = 0.0f; t < seconds; t += kFrame) {
+    car.updateControls(0.0f, 1.0f, false);
+    world.run(kFrame);
+    if (run.toHundred < 0.0f && car.speedKmh() >= 100.0f) run.toHundred = t;
+  }
+  run.topSpeed = car.speedKmh();
+  return run;
+}
+
+TEST(GarageCarsDriving, AccelerateAndTopOutEachInItsOwnWay) {
+  std::map<std::string, StraightRun> runs;
+  for (const std::string& car : garagecars::garageCarNames()) {
+    runs[car] = straightRun(car, 40.0f);
+    EXPECT_GT(runs[car].toHundred, 0.0f) << car << " never reached 100 km/h";
+  }
+  // Fastest first, each clearly apart: the sports car, the light three-wheeler, the small hatch,
+  // then the heavy ones, the off-roader geared for climbing last.
+  const char* byTopSpeed[] = {"Lambo", "Slingshot", "Cor", "Suv", "Ford", "Jeep"};
+  for (std::size_t i = 1; i < std::size(byTopSpeed); ++i) {
+    EXPECT_GT(runs[byTopSpeed[i - 1]].topSpeed, runs[byTopSpeed[i]].topSpeed + 5.0f)
+        << byTopSpeed[i - 1] << " against " << byTopSpeed[i];
+  }
+  // The sports car gets away quickest, then the three-wheeler; the others take longer.
+  EXPECT_LT(runs["Lambo"].toHundred, runs["Slingshot"].toHundred);
+  for (const char* slower : {"Jeep", "Suv", "Ford", "Cor"}) {
+    EXPECT_LT(runs["Slingshot"].toHundred, runs[slower].toHundred) << slower;
+  }
+}
+
+}  // namespace
+}  // namespace garagecarstest
