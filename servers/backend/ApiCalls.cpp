@@ -46,14 +46,14 @@ void Routes::addApiCalls() {
 
     routes_["POST /client/login-with-custom-id"] = [s](const HttpRequest& request) {
         const CustomIdLoginRequest login = readCustomIdLogin(titledBody(request.body, s.settings.titleId));
-        return ok(signedInJson(s.accounts.loginWithCustomId(login.customId, login.createAccount)));
+        return ok(signedInJson(s.accounts.loginWithCustomId(login.customId, login.createAccount, request.client)));
     };
 
     const auto providerCall = [s](Provider provider, const char* credentialKey) {
         return [s, provider, credentialKey](const HttpRequest& request) {
             const ProviderLoginRequest login =
                 readProviderLogin(titledBody(request.body, s.settings.titleId), credentialKey);
-            return ok(signedInJson(s.accounts.loginWithProvider(provider, login.credential, login.createAccount)));
+            return ok(signedInJson(s.accounts.loginWithProvider(provider, login.credential, login.createAccount, request.client)));
         };
     };
     routes_["POST /client/login-with-facebook"] = providerCall(Provider::Facebook, "AccessToken");
@@ -61,7 +61,7 @@ void Routes::addApiCalls() {
 
     routes_["POST /client/register"] = [s](const HttpRequest& request) {
         const RegistrationRequest registration = readRegistration(titledBody(request.body, s.settings.titleId));
-        const SignedIn result = s.accounts.registerUser(registration.email, registration.password, registration.userName);
+        const SignedIn result = s.accounts.registerUser(registration.email, registration.password, registration.userName, request.client);
         return ok({{"PlayerId", result.playerId}, {"SessionTicket", result.ticket}, {"Username", result.userName}});
     };
 
@@ -85,6 +85,25 @@ void Routes::addApiCalls() {
         // The page is cached as text; splice it in rather than parse it again.
         const std::string page = s.leaderboards.page(board.statisticName, board.startPosition, board.maxResults);
         return HttpReply{200, "application/json", R"({"Code":200,"Status":"OK","Data":{"Leaderboard":)" + page + "}}"};
+    };
+
+    // Ends the session whose ticket it carries; an unknown or already ended ticket is no error, so a
+    // client that signs out twice, or after expiry, is not told otherwise.
+    routes_["POST /client/sign-out"] = [s](const HttpRequest& request) {
+        titledBody(request.body, s.settings.titleId);
+        if (request.ticket.empty()) {
+            throw ApiErrorException{errors::missingTicket()};
+        }
+        s.sessions.close(request.ticket);
+        return ok(json::object());
+    };
+
+    routes_["POST /client/get-room-ticket"] = [s](const HttpRequest& request) {
+        const json body = titledBody(request.body, s.settings.titleId);
+        const std::string playerId = signedInPlayer(request, s.sessions);
+        const RoomTicketRequest asked = readRoomTicketRequest(body);
+        const IssuedRoomTicket issued = s.roomTickets.issue(playerId, asked.region, asked.sessionKey);
+        return ok({{"RoomTicket", issued.ticket}, {"ExpiresAt", issued.expiresAt}});
     };
 
     routes_["GET /health"] = [s](const HttpRequest&) {

@@ -2,6 +2,8 @@
 
 #include "servers/backend/JsonFields.h"
 
+#include "platform/tickets/KeyText.h"
+
 namespace racing::server {
 namespace {
 
@@ -15,6 +17,14 @@ bool validStatisticName(const std::string& name) {
         return std::isalnum(c) || c == '_' || c == '-';
     });
 }
+
+bool validRegion(const std::string& region) {
+    return !region.empty() && region.size() <= 64 && std::all_of(region.begin(), region.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+bool validSessionKey(const std::string& key) { return tickets::publicKeyFromText(key).has_value(); }
 
 }  // namespace
 
@@ -100,6 +110,17 @@ LeaderboardRequest readLeaderboardRequest(const nlohmann::json& body) {
     out.startPosition = fields.integer("StartPosition", 0, 1'000'000);
     out.maxResults = fields.integer("MaxResultsCount", 1, kMaxLeaderboardPage);
     fields.finish();
+    return out;
+}
+
+RoomTicketRequest readRoomTicketRequest(const nlohmann::json& body) {
+    JsonFields fields(body);
+    RoomTicketRequest out;
+    out.region = fields.text("Region", validRegion, "Region must be 1 to 64 letters, digits, dots, dashes or underscores.");
+    const std::string key =
+        fields.text("SessionKey", validSessionKey, "SessionKey must be a 32-byte key as unpadded base64url.");
+    fields.finish();
+    out.sessionKey = *tickets::publicKeyFromText(key);
     return out;
 }
 

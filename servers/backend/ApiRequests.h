@@ -2,6 +2,8 @@
 
 #include "servers/backend/AccountStore.h"
 
+#include "platform/tickets/RoomTicket.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -61,5 +63,11 @@ struct LeaderboardRequest {
     std::int64_t maxResults = 0;
 };
 LeaderboardRequest readLeaderboardRequest(const nlohmann::json& body);
+
+struct RoomTicketRequest {
+    std::string region;
+    tickets::SessionKey sessionKey{};  // the client's key for that one connection
+};
+RoomTicketRequest readRoomTicketRequest(const nlohmann::json& body);
 
 }  // namespace racing::server
