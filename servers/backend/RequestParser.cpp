@@ -111,8 +111,11 @@ bool RequestReader::acceptsRequestLineByte(unsigned char c) {
     }
 }
 
+// Bytes past the last one that could end a head within the limit are never looked at, so a head is
+// refused for the same reason however its bytes are split on the way.
 bool RequestReader::scanHead() {
-    for (; scanned_ < buffer_.size(); ++scanned_) {
+    const std::size_t lastUseful = limits_.maxHeaderBytes + 4;  // where the blank line of a head at the limit ends
+    for (; scanned_ < std::min(buffer_.size(), lastUseful); ++scanned_) {
         const auto c = static_cast<unsigned char>(buffer_[scanned_]);
         const bool afterCr = scanned_ > 0 && buffer_[scanned_ - 1] == '\r';
         if (c == '\n') {
@@ -133,7 +136,7 @@ bool RequestReader::scanHead() {
             return true;
         }
     }
-    if (buffer_.size() > limits_.maxHeaderBytes) {
+    if (scanned_ >= lastUseful) {
         refuse(431);
         return true;
     }
@@ -143,10 +146,6 @@ bool RequestReader::scanHead() {
 // The head is complete: the header lines, then what the body needs.
 void RequestReader::readHead() {
     headRead_ = true;
-    if (headEnd_ > limits_.maxHeaderBytes) {
-        refuse(431);
-        return;
-    }
     const std::string_view head = std::string_view(buffer_).substr(0, headEnd_);
     const std::size_t lineEnd = std::min(head.find("\r\n"), head.size());
     const std::string_view requestLine = head.substr(0, lineEnd);

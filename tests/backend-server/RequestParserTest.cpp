@@ -116,5 +116,41 @@ TEST(RequestParser, AReaderFedByteByByteReadsWhatTheWholeBufferGives) {
     EXPECT_FALSE(reader.empty());
 }
 
+// The head limit and the request-line checks give the same answer however the bytes are split: whole,
+// or one byte at a time as a trickling peer sends them.
+TEST(RequestParser, AHeadIsJudgedTheSameWhateverPiecesItArrivesIn) {
+    const ParseLimits limits{64, 16};
+    const auto headOfLength = [](std::size_t length) {  // length without the blank line
+        std::string head = "GET / HTTP/1.1\r\nX: ";
+        head.append(length - head.size(), 'a');
+        return head + "\r\n\r\n";
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        State state;
+        int refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a head at the limit", headOfLength(64), State::Complete, 0},
+        {"one byte over", headOfLength(65), State::Refused, 431},
+        {"a bad byte in the request line past the limit", "GET /" + std::string(80, 'a') + "\x01 HTTP/1.1\r\n\r\n",
+         State::Refused, 431},
+        {"a bad byte in the request line within it", "GET /a\x01" + std::string(80, 'a') + " HTTP/1.1\r\n\r\n",
+         State::Refused, 400},
+    };
+    for (const Case& c : cases) {
+        const ParsedRequest whole = parseRequest(c.bytes, limits);
+        RequestReader reader(limits);
+        for (char byte : c.bytes) {
+            reader.append(std::string_view(&byte, 1));
+        }
+        for (const ParsedRequest* seen : {&whole, &reader.current()}) {
+            EXPECT_EQ(seen->state, c.state) << c.what;
+            EXPECT_EQ(seen->refusal, c.refusal) << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace racing::server
