@@ -30,7 +30,8 @@ std::unique_ptr<racing::backend::LocalServerProcess> startLocalServer(const Acco
   options.databasePath = (dataDir / "accounts.sqlite").string();
   options.outboxFolder = (dataDir / "outbox").string();
   options.logFile = (dataDir / "racing-backend.log").string();
-  options.extraArgs = {"--title-id", settings.titleId};
+  // The room-ticket pair lives in the data folder, made on the first start; the local room server reads its public half.
+  options.extraArgs = {"--title-id", settings.titleId, "--room-ticket-key-folder", dataDir.string()};
   auto server = std::make_unique<racing::backend::LocalServerProcess>(std::move(options));
   server->start();
   log.info("accounts: local server at " + server->url() + ", data in " + dataDir.string());

@@ -24,6 +24,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   CLI::Option* caOption =
       cli.add_option("--backend-ca", backendCaFile, "certificates to trust for HTTPS instead of the system's");
   caOption->type_name("FILE");
+  cli.add_flag("--insecure-backend", options.insecureBackend,
+               "allow a plain http:// accounts server on another host (passwords then cross the network unencrypted)");
   std::string settingsFile;
   cli.add_option("--settings", settingsFile, "the settings file (default: settings.json in the data folder, if any)")
       ->type_name("FILE");
