@@ -1,19 +1,33 @@
 #include "GameRoomTickets.h"
 
-#include "platform/rooms/client/SigningTicketSource.h"
-#include "platform/tickets/RoomTicket.h"
+#include <utility>
+
+#include "foundation/AccountsClientSlot.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendError.h"
+#include "platform/engine/Log.h"
+#include "platform/tickets/KeyFiles.h"
 
 namespace app {
 
-rooms::TicketSource gameTicketSource(const tickets::KeyPair& dataFolderPair, const std::string& appId) {
-  const tickets::Nonce random = tickets::newNonce();
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string account = "local-";
-  for (std::size_t i = 0; i < 8; ++i) {
-    account += hex[random[i] >> 4];
-    account += hex[random[i] & 0x0F];
-  }
-  return rooms::signingTicketSource(dataFolderPair.secretKey, appId, {account, ""});
+rooms::TicketSource accountsTicketSource() {
+  namespace backend = racing::backend;
+  return [](const std::string& region, const std::string& sessionKey, std::function<void(rooms::TicketAnswer)> answer) {
+    backend::BackendClient* accounts = foundation::accountsClient();
+    if (accounts == nullptr || !accounts->isSignedIn()) {
+      answer({"", "sign in to play online: room tickets come from the accounts service"});
+      return;
+    }
+    accounts->getRoomTicket(
+        region, sessionKey, [answer](const backend::RoomTicketResult& result) { answer({result.ticket, ""}); },
+        [answer](const backend::BackendError& error) { answer({"", backend::errorReport(error)}); });
+  };
+}
+
+bool ensureLocalTicketPair(const std::filesystem::path& dataDir, engine::Log& log) {
+  const auto pair = tickets::loadOrCreateKeyPair(dataDir);
+  if (!pair.key) log.error("room tickets are unavailable: " + pair.error);
+  return pair.key.has_value();
 }
 
 }  // namespace app

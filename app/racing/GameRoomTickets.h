@@ -1,18 +1,23 @@
 #pragma once
-// Where the game's room client gets its room tickets. The accounts server is the one to issue them for the
-// signed-in player (the accounts client's getRoomTicket(region, sessionKey, onSuccess, onFailure) answers a
-// ticket source's call one for one); until the game's accounts client offers that call, the game signs its
-// own with the key pair kept in its data folder, the pair that the local room server is started to trust. A
-// server that does not hold that pair's public key refuses these tickets ("bad ticket signature").
-#include <string>
+// Where the game's room client gets its room tickets: the accounts server issues them for the signed-in
+// player (the accounts client's getRoomTicket answers a ticket source's call one for one). Signed out, there
+// is none, and the connection ends with the reason. The local room server trusts the accounts server's key
+// pair kept in the data folder.
+#include <filesystem>
 
 #include "platform/rooms/client/RoomTypes.h"
-#include "platform/tickets/TicketKeys.h"
+
+namespace engine {
+class Log;
+}
 
 namespace app {
 
-// Tickets for one account made up for this run ("local-" and 16 hex digits), so a slot kept in a room
-// is given back to this game only.
-rooms::TicketSource gameTicketSource(const tickets::KeyPair& dataFolderPair, const std::string& appId);
+rooms::TicketSource accountsTicketSource();
+
+// Makes the local servers' room-ticket pair in the data folder on the first start, before either server
+// starts, so that the accounts server (which signs with it) and the room server (which reads its public
+// half) find the same pair. False, with the reason logged, when it cannot be read or made.
+bool ensureLocalTicketPair(const std::filesystem::path& dataDir, engine::Log& log);
 
 }  // namespace app

@@ -67,15 +67,10 @@ std::unique_ptr<multiplayer::OnlineSession> startOnlinePlay(engine::Engine& engi
   std::error_code madeFolder;
   if (!dataDir.empty() && (std::filesystem::create_directories(dataDir, madeFolder) || !madeFolder)) {
     online.localServerLog = (dataDir / "racing-rooms.log").string();
-    // The room-ticket pair of the local servers: made on first start, kept in the data folder.
-    auto pair = tickets::loadOrCreateKeyPair(dataDir);
-    if (pair.key) {
-      online.localServerTicketKey = dataDir / tickets::PublicKeyFileName;
-      online.client.ticketSource = gameTicketSource(*pair.key, online.client.appId);
-    } else {
-      engine.log().error("room tickets are unavailable: " + pair.error);
-    }
+    // The local room server trusts the public half of the pair the local accounts server signs with.
+    if (ensureLocalTicketPair(dataDir, engine.log())) online.localServerTicketKey = dataDir / tickets::PublicKeyFileName;
   }
+  online.client.ticketSource = accountsTicketSource();
   return std::make_unique<multiplayer::OnlineSession>(engine, std::move(online));
 }
 
