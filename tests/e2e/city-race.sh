@@ -6,12 +6,17 @@
 # nothing, a lap counts once the checkpoint is passed, the race ends after lap 3, the results scene
 # posts the coin total and shows it, and the main-menu button leads to the main menu. On the way the
 # pause button pauses the race and the pop-up's resume goes on with it.
-#   city-race.sh CAR EXTRA CITY_CARD TRACK_CARD|- SCENE BUILD_INDEX
-# (a car button and an extra button of the garage, the positions of the city and track cards, the
-# race scene that must load and its build index).
+#   city-race.sh CAR EXTRA|- CITY_CARD TRACK_CARD|- SCENE BUILD_INDEX
+# (a car button and an extra button of the garage, "-" for a car raced without extras, the
+# positions of the city and track cards, the race scene that must load and its build index).
 source "$(dirname "$0")/lib.sh"
 
 car=$1 extra=$2 city=$3 track=$4 scene=$5 index=$6
+if [ "$extra" = - ]; then
+  pick_extra=""
+else
+  pick_extra="click Canvas/UpgradesDock/Upgrades/AddUpgrades/$extra"
+fi
 if [ "$track" = - ]; then
   pick_track=""
 else
@@ -38,7 +43,7 @@ click Canvas/Dashboard/SinglePlayer
 wait-scene vehicleSelection
 seconds 1
 click Canvas/VehicleObj/$car
-click Canvas/UpgradesDock/Upgrades/AddUpgrades/$extra
+$pick_extra
 click Canvas/Play
 wait-scene track
 frames 2
@@ -51,6 +56,9 @@ scene
 race
 wait-race started=1 60
 race
+print $car(Clone)/#0
+print $car(Clone)/#1
+print $car(Clone)/#3
 seconds 2
 click Canvas/#4/PauseButton
 frames 2
@@ -87,6 +95,12 @@ expect_out 'laps count=0 checkpoint=0 line=1'
 expect_out 'laps count=0 checkpoint=1 line=1'
 expect_out 'laps count=1 checkpoint=0 line=0'
 expect_out 'laps count=3 checkpoint=0 line=0'
+# The garage's extra rides on the raced car (ramp holder 0, bumper holder 1, gun 3), the others stay off.
+for part in 0:Ramp 1:Bumper 3:Gun; do
+  fitted=0
+  [ "${extra%%[0-9]*}" = "${part#*:}" ] && fitted=1
+  expect_out "$car(Clone)/#${part%%:*}: object active=$fitted"
+done
 grep -qE '^car 0 "[^"]*" .* player=1$' <<<"$out" || fail "the spawner's car is not the race's player car"
 expect_out "Canvas/Results/Name: Racer"
 expect_out "Canvas/Results/Score: 0"
