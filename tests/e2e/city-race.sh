@@ -6,16 +6,30 @@
 # nothing, a lap counts once the checkpoint is passed, the race ends after lap 3, the results scene
 # posts the coin total and shows it, and the main-menu button leads to the main menu. On the way the
 # pause button pauses the race and the pop-up's resume goes on with it.
-#   city-race.sh CAR EXTRA|- CITY_CARD TRACK_CARD|- SCENE BUILD_INDEX
+#   city-race.sh CAR EXTRA|- CITY_CARD TRACK_CARD|- SCENE BUILD_INDEX [FINISH]
 # (a car button and an extra button of the garage, "-" for a car raced without extras, the
 # positions of the city and track cards, the race scene that must load and its build index).
+# FINISH is what the player does on the race-finished panel: "wait" (the default) for the results,
+# "next" to click through to them at once, "save" to go straight to the main menu.
 source "$(dirname "$0")/lib.sh"
 
-car=$1 extra=$2 city=$3 track=$4 scene=$5 index=$6
+car=$1 extra=$2 city=$3 track=$4 scene=$5 index=$6 finish=${7:-wait}
 if [ "$extra" = - ]; then
   pick_extra=""
 else
   pick_extra="click Canvas/UpgradesDock/Upgrades/AddUpgrades/$extra"
+fi
+case "$finish" in
+  wait) leave_race="wait-scene LeaderBoard 30" ;;
+  next) leave_race=$'click Canvas/#2/PanelContinuse/Next\nframes 3\nscene' ;;
+  # The lap line's wait for the results must end with the race: the main menu stays.
+  save) leave_race=$'click Canvas/#2/PanelContinuse/Save\nframes 3\nscene\nseconds 12\nscene' ;;
+  *) echo "city-race.sh: FINISH is wait, next or save, not '$finish'" >&2; exit 2 ;;
+esac
+if [ "$finish" = save ]; then
+  results=""
+else
+  results=$'wait-log "Sucessfull LeaderBoard Sent" 30\nprint Canvas/Results/Name\nprint Canvas/Results/Score\nclick Canvas/Results/MainMenuButton\nwait-scene MainManu\nscene'
 fi
 if [ "$track" = - ]; then
   pick_track=""
@@ -73,13 +87,10 @@ wait-race count=1 150
 race
 wait-race count=3 400
 race
-wait-scene LeaderBoard 30
-wait-log "Sucessfull LeaderBoard Sent" 30
-print Canvas/Results/Name
-print Canvas/Results/Score
-click Canvas/Results/MainMenuButton
-wait-scene MainManu
-scene
+frames 1
+print Canvas/#2/PanelContinuse
+$leave_race
+$results
 SCRIPT
 expect_status 0
 expect_out "scene $scene $index"
@@ -102,8 +113,18 @@ for part in 0:Ramp 1:Bumper 3:Gun; do
   expect_out "$car(Clone)/#${part%%:*}: object active=$fitted"
 done
 grep -qE '^car 0 "[^"]*" .* player=1$' <<<"$out" || fail "the spawner's car is not the race's player car"
-expect_out "Canvas/Results/Name: Racer"
-expect_out "Canvas/Results/Score: 0"
-expect_out "scene MainManu 6"
+# The finished panel offers the results and the main menu.
+expect_out 'Canvas/#2/PanelContinuse: image fill=1 active=1'
+case "$finish" in
+  next) expect_out "scene LeaderBoard 9" ;;
+  save)
+    [ "$(grep -cxF 'scene MainManu 6' <<<"$out")" -eq 2 ] || fail "the main menu did not stay after the race's wait"
+    grep -q '^scene LeaderBoard' <<<"$out" && fail "the results scene followed the main menu" ;;
+esac
+if [ "$finish" != save ]; then
+  expect_out "Canvas/Results/Name: Racer"
+  expect_out "Canvas/Results/Score: 0"
+  expect_out "scene MainManu 6"
+fi
 
 finish
