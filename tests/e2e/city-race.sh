@@ -83,12 +83,14 @@ frames 2
 print Canvas/#4/PausePopup
 wait-race checkpoint=1 150
 race
+print DriftStatisticsCanvas/Rating/Rows/#0/Name
 wait-race count=1 150
 race
 wait-race count=3 400
 race
 frames 1
 print Canvas/#2/PanelContinuse
+print DriftStatisticsCanvas/EndOfRace/Results/Rows/#0/Name
 $leave_race
 $results
 SCRIPT
@@ -112,7 +114,11 @@ for part in 0:Ramp 1:Bumper 3:Gun; do
   [ "${extra%%[0-9]*}" = "${part#*:}" ] && fitted=1
   expect_out "$car(Clone)/#${part%%:*}: object active=$fitted"
 done
-grep -qE '^car 0 "[^"]*" .* player=1$' <<<"$out" || fail "the spawner's car is not the race's player car"
+# The spawner's car is the race's player car and, with no nickname chosen, races under its car's name
+# in the race state and on both rankings.
+grep -qE "^car 0 \"$car\" .* player=1\$" <<<"$out" || fail "the spawner's car is not the race's player car named $car"
+expect_out "DriftStatisticsCanvas/Rating/Rows/#0/Name: $car"
+expect_out "DriftStatisticsCanvas/EndOfRace/Results/Rows/#0/Name: $car"
 # The finished panel offers the results and the main menu.
 expect_out 'Canvas/#2/PanelContinuse: image fill=1 active=1'
 case "$finish" in
