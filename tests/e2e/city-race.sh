@@ -12,13 +12,9 @@
 # FINISH is what the player does on the race-finished panel: "wait" (the default) for the results,
 # "next" to click through to them at once, "save" to go straight to the main menu.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/city-race-lib.sh"
 
 car=$1 extra=$2 city=$3 track=$4 scene=$5 index=$6 finish=${7:-wait}
-if [ "$extra" = - ]; then
-  pick_extra=""
-else
-  pick_extra="click Canvas/UpgradesDock/Upgrades/AddUpgrades/$extra"
-fi
 case "$finish" in
   wait) leave_race="wait-scene LeaderBoard 30" ;;
   next) leave_race=$'click Canvas/#2/PanelContinuse/Next\nframes 3\nscene' ;;
@@ -31,41 +27,9 @@ if [ "$finish" = save ]; then
 else
   results=$'wait-log "Sucessfull LeaderBoard Sent" 30\nprint Canvas/Results/Name\nprint Canvas/Results/Score\nclick Canvas/Results/MainMenuButton\nwait-scene MainManu\nscene'
 fi
-if [ "$track" = - ]; then
-  pick_track=""
-else
-  pick_track="click Canvas/Baltimore/Viewport/Content/$track"
-fi
-
 run_racing --script - <<SCRIPT
-wait-scene LoginScreen
-click Canvas/PanelSignIn/RegisterButton
-frames 2
-type Canvas/PanelSignUp/MailField "racer@example.com"
-type Canvas/PanelSignUp/PasswordField "secret-of-racer"
-type Canvas/PanelSignUp/NicknameField "Racer"
-click Canvas/PanelSignUp/CreateButton
-frames 1
-click Canvas/PanelSignUp/succsPoppup/OkButton
-frames 1
-type Canvas/PanelSignIn/EmailField "racer@example.com"
-type Canvas/PanelSignIn/PasswordField "secret-of-racer"
-click Canvas/PanelSignIn/LoginButton
-wait-scene Dashboard
-frames 1
-click Canvas/Dashboard/SinglePlayer
-wait-scene vehicleSelection
-seconds 1
-click Canvas/VehicleObj/$car
-$pick_extra
-click Canvas/Play
-wait-scene track
-frames 2
-click Canvas/Cities/Viewport/Content/$city
-frames 1
-$pick_track
-click Canvas/Play
-wait-scene $scene
+$(sign_up_lines)
+$(race_pick_lines "$car" "$extra" "$city" "$track" "$scene")
 scene
 race
 wait-race started=1 60
