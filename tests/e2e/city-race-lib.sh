@@ -7,23 +7,8 @@
 #                                          ("-" none), play, ending when SCENE is the active scene
 
 sign_up_lines() {
-  cat <<'LINES'
-wait-scene LoginScreen
-click Canvas/PanelSignIn/RegisterButton
-frames 2
-type Canvas/PanelSignUp/MailField "racer@example.com"
-type Canvas/PanelSignUp/PasswordField "secret-of-racer"
-type Canvas/PanelSignUp/NicknameField "Racer"
-click Canvas/PanelSignUp/CreateButton
-frames 1
-click Canvas/PanelSignUp/succsPoppup/OkButton
-frames 1
-type Canvas/PanelSignIn/EmailField "racer@example.com"
-type Canvas/PanelSignIn/PasswordField "secret-of-racer"
-click Canvas/PanelSignIn/LoginButton
-wait-scene Dashboard
-frames 1
-LINES
+  signed_in_script racer@example.com secret-of-racer Racer
+  echo "frames 1"
 }
 
 race_pick_lines() {
