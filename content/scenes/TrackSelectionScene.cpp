@@ -7,6 +7,7 @@
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/RowStack.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/UiBuilders.h"
 #include "foundation/SceneCatalogue.h"
@@ -94,6 +95,7 @@ void addList(engine::SceneObject& canvas, menus::TrackListDetails& list, const s
 }  // namespace
 
 void buildTrackSelectionScene(engine::Scene& scene) {
+  addBackdrop(scene);
   engine::SceneObject& canvas = addCanvas(scene);
 
   // The three-card screen comes first: the card lists take its play button when they start.
@@ -103,6 +105,7 @@ void buildTrackSelectionScene(engine::Scene& scene) {
   threeCards.userName = addText(canvas, "userName", "", {-440.0f, 320.0f}, {360.0f, 50.0f});
   threeCards.Score = addText(canvas, "Score", "", {440.0f, 320.0f}, {360.0f, 50.0f});
   engine::ui::Button& play = addButton(canvas, "Play", "Play", {480.0f, -300.0f}, {220.0f, 70.0f});
+  makePrimary(play);
   play.setInteractable(false);
   play.sceneObject().addComponent<race::ZoomInOutButton>().setEnabled(false);
   threeCards.Play = play;
