@@ -58,7 +58,8 @@ engine::SceneObject& addCardTemplate(engine::SceneObject& canvas) {
   engine::SceneObject& holder = addPanel(canvas, "Templates", {0.0f, 0.0f}, {0.0f, 0.0f});
   holder.setActive(false);
   engine::SceneObject& card = addPanel(holder, "Card", {0.0f, 0.0f}, cardSize);
-  card.addComponent<engine::ui::Image>();
+  // The glow is the card's face; the card's own image only takes the taps.
+  card.addComponent<engine::ui::Image>().setColor(engine::colors::clear);
   card.addComponent<engine::ui::Button>();
   card.addComponent<engine::Animator>().setEnabled(false);
   card.addComponent<menus::TrackTemplate>();
@@ -95,7 +96,7 @@ void addList(engine::SceneObject& canvas, menus::TrackListDetails& list, const s
 }  // namespace
 
 void buildTrackSelectionScene(engine::Scene& scene) {
-  addBackdrop(scene);
+  styleTitle(addText(addBackdrop(scene), "Title", "Choose your race", {0.0f, 0.0f}, {600.0f, 70.0f}));
   engine::SceneObject& canvas = addCanvas(scene);
 
   // The three-card screen comes first: the card lists take its play button when they start.
