@@ -7,6 +7,7 @@
 #include "content/scenes/BestResultsWindow.h"
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/RowStack.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/UiBuilders.h"
 #include "foundation/SettingsReturn.h"
@@ -77,6 +78,7 @@ void addButtons(engine::SceneObject& screen, LeaderBoardManager& manager, race::
 }  // namespace
 
 void buildLeaderBoardScene(engine::Scene& scene) {
+  addBackdrop(scene);
   engine::SceneObject& canvas = addCanvas(scene);
   engine::SceneObject& screen = addPanel(canvas, "Results", {0.0f, 0.0f}, {1280.0f, 720.0f});
   screen.addComponent<engine::AudioSource>();

@@ -1,4 +1,5 @@
 #include "content/scenes/FormWidgets.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/UiBuilders.h"
 #include "foundation/SceneCatalogue.h"
@@ -10,6 +11,7 @@
 namespace content {
 
 void buildPlaceholderScene(engine::Scene& scene, const std::string& title) {
+  addBackdrop(scene);
   engine::SceneObject& canvas = addCanvas(scene);
   addText(canvas, "Title", title, {0.0f, 0.0f}, {1000.0f, 120.0f}, 64);
   // A scene still waiting for its content is no dead end: the hub is one tap away.
