@@ -2,8 +2,8 @@
 # The buttons of a single-player city race, reached by clicks, and the ways out of it. In Baltimore's
 # first track: the look-back button shows the car's look-back camera while it is held; the nudge
 # buttons of the self-driving mode take the AI's steering while held; the mode switch cycles manual,
-# tilt and self-driving panels; in manual mode the on-screen brake stops the car and the gas pedal
-# drives it on; the pause pop-up's leave asks first, "no" stays and "yes" goes to the main menu.
+# tilt and self-driving panels; in manual mode the gas pedal drives the car off the grid and the
+# on-screen brake stops it; the pause pop-up's leave asks first, "no" stays and "yes" goes to the main menu.
 # From there the dashboard leads into Los Angeles, where the menu button's pause stops the race,
 # "continue" goes on, "restart" starts the race again and "exit" goes to the main menu.
 source "$(dirname "$0")/lib.sh"
@@ -17,6 +17,29 @@ run_racing --script - <<SCRIPT
 $(sign_up_lines)
 $(race_pick_lines Jeep - 0 0 GamePlay)
 wait-race started=1 60
+frames 2
+print $controls/AIControls
+click $controls/ControlSwitch
+frames 2
+print $controls/AIControls
+print $controls/ManualControls
+race
+press $controls/ManualControls/Throttle
+seconds 2
+race
+unpress $controls/ManualControls/Throttle
+press $controls/ManualControls/Brake
+seconds 2
+race
+unpress $controls/ManualControls/Brake
+click $controls/ControlSwitch
+frames 2
+print $controls/ManualControls
+print $controls/TiltControls
+click $controls/ControlSwitch
+frames 2
+print $controls/TiltControls
+print $controls/AIControls
 seconds 2
 press $controls/LookBack
 frames 2
@@ -24,34 +47,12 @@ print Jeep(Clone)/#2
 unpress $controls/LookBack
 frames 2
 print Jeep(Clone)/#2
-print $controls/AIControls
 log
 press $controls/AIControls/NudgeLeft
 frames 2
 unpress $controls/AIControls/NudgeLeft
 frames 1
 log
-click $controls/ControlSwitch
-frames 2
-print $controls/AIControls
-print $controls/ManualControls
-race
-press $controls/ManualControls/Brake
-seconds 1.5
-race
-unpress $controls/ManualControls/Brake
-press $controls/ManualControls/Throttle
-seconds 3
-race
-unpress $controls/ManualControls/Throttle
-click $controls/ControlSwitch
-frames 2
-print $controls/ManualControls
-print $controls/TiltControls
-click $controls/ControlSwitch
-frames 2
-print $controls/TiltControls
-print $controls/AIControls
 click Canvas/#4/PauseButton
 frames 2
 click $popup/Dialog/LeaveRace
@@ -107,14 +108,16 @@ expect_out "$controls/ManualControls: object active=0"
 expect_out "$controls/TiltControls: object active=1"
 expect_out "$controls/TiltControls: object active=0"
 [ "$(grep -cxF "$controls/AIControls: object active=1" <<<"$out")" -eq 2 ] || fail "the switch does not come back to self-driving"
-# The on-screen pedals drive the car: the brake all but stops it, the gas pedal speeds it up again.
+# The on-screen pedals drive the car, from the grid where it faces down the road (the self-driving
+# mode's heading a few seconds in is the AI's, and may point at a barrier): the gas pedal speeds it up,
+# the brake all but stops it.
 mapfile -t speeds < <(grep -oP '^car 0 "Jeep" .* speed=\K-?[0-9]+' <<<"$out")
 if [ "${#speeds[@]}" -lt 3 ]; then
   fail "no speeds around the pedals"
 else
-  [ "${speeds[1]#-}" -lt 10 ] && [ "${speeds[1]#-}" -lt $((speeds[0] / 2)) ] ||
-    fail "the brake took the car from ${speeds[0]} only to ${speeds[1]} km/h"
-  [ "${speeds[2]}" -ge $((${speeds[1]#-} + 15)) ] || fail "the gas pedal took the car from ${speeds[1]} only to ${speeds[2]} km/h"
+  [ "${speeds[1]}" -ge $((${speeds[0]#-} + 15)) ] || fail "the gas pedal took the car from ${speeds[0]} only to ${speeds[1]} km/h"
+  [ "${speeds[2]#-}" -lt 10 ] && [ "${speeds[2]#-}" -lt $((speeds[1] / 2)) ] ||
+    fail "the brake took the car from ${speeds[1]} only to ${speeds[2]} km/h"
 fi
 # The line printed right after the given one.
 line_after() { grep -A1 -xF -- "$1" <<<"$out" | sed -n 2p; }
