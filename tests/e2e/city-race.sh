@@ -12,41 +12,9 @@
 source "$(dirname "$0")/lib.sh"
 
 car=$1 extra=$2 city=$3 track=$4 scene=$5 index=$6
-if [ "$track" = - ]; then
-  pick_track=""
-else
-  pick_track="click Canvas/Baltimore/Viewport/Content/$track"
-fi
 
 run_racing --script - <<SCRIPT
-wait-scene LoginScreen
-click Canvas/PanelSignIn/RegisterButton
-frames 2
-type Canvas/PanelSignUp/MailField "racer@example.com"
-type Canvas/PanelSignUp/PasswordField "secret-of-racer"
-type Canvas/PanelSignUp/NicknameField "Racer"
-click Canvas/PanelSignUp/CreateButton
-frames 1
-click Canvas/PanelSignUp/succsPoppup/OkButton
-frames 1
-type Canvas/PanelSignIn/EmailField "racer@example.com"
-type Canvas/PanelSignIn/PasswordField "secret-of-racer"
-click Canvas/PanelSignIn/LoginButton
-wait-scene Dashboard
-frames 1
-click Canvas/Dashboard/SinglePlayer
-wait-scene vehicleSelection
-seconds 1
-click Canvas/VehicleObj/$car
-click Canvas/UpgradesDock/Upgrades/AddUpgrades/$extra
-click Canvas/Play
-wait-scene track
-frames 2
-click Canvas/Cities/Viewport/Content/$city
-frames 1
-$pick_track
-click Canvas/Play
-wait-scene $scene
+$(reach_city_race "$car" "$extra" "$city" "$track" "$scene")
 scene
 race
 wait-race started=1 60
@@ -89,7 +57,8 @@ expect_out 'laps count=1 checkpoint=0 line=0'
 expect_out 'laps count=3 checkpoint=0 line=0'
 grep -qE '^car 0 "[^"]*" .* player=1$' <<<"$out" || fail "the spawner's car is not the race's player car"
 expect_out "Canvas/Results/Name: Racer"
-expect_out "Canvas/Results/Score: 0"
+# The coins the cars took on the way, 10 each.
+grep -qE '^Canvas/Results/Score: [0-9]*0$' <<<"$out" || fail "the results show no coin total in tens"
 expect_out "scene MainManu 6"
 
 finish

@@ -34,3 +34,43 @@ finish() {
   [ "$failures" -eq 0 ] || { echo "$failures expectation(s) failed"; exit 1; }
   echo "ok"
 }
+
+# The script lines that reach a single-player city race by clicks alone: sign up and in as "Racer",
+# the dashboard's single player, the garage (CAR and EXTRA buttons), track selection (the city card
+# CITY and, in Baltimore, the track card TRACK, or - for none), play, up to the race scene SCENE.
+#   reach_city_race CAR EXTRA CITY TRACK|- SCENE
+reach_city_race() {
+  local car=$1 extra=$2 city=$3 track=$4 scene=$5
+  cat <<SCRIPT
+wait-scene LoginScreen
+click Canvas/PanelSignIn/RegisterButton
+frames 2
+type Canvas/PanelSignUp/MailField "racer@example.com"
+type Canvas/PanelSignUp/PasswordField "secret-of-racer"
+type Canvas/PanelSignUp/NicknameField "Racer"
+click Canvas/PanelSignUp/CreateButton
+frames 1
+click Canvas/PanelSignUp/succsPoppup/OkButton
+frames 1
+type Canvas/PanelSignIn/EmailField "racer@example.com"
+type Canvas/PanelSignIn/PasswordField "secret-of-racer"
+click Canvas/PanelSignIn/LoginButton
+wait-scene Dashboard
+frames 1
+click Canvas/Dashboard/SinglePlayer
+wait-scene vehicleSelection
+seconds 1
+click Canvas/VehicleObj/$car
+click Canvas/UpgradesDock/Upgrades/AddUpgrades/$extra
+click Canvas/Play
+wait-scene track
+frames 2
+click Canvas/Cities/Viewport/Content/$city
+frames 1
+SCRIPT
+  [ "$track" = - ] || echo "click Canvas/Baltimore/Viewport/Content/$track"
+  cat <<SCRIPT
+click Canvas/Play
+wait-scene $scene
+SCRIPT
+}
