@@ -19,9 +19,12 @@ struct RaceHud;
 
 namespace arcadeparts {
 
-// Physics layer of the scenery traffic: it meets the road, walls, shots and pickups, but racers
-// drive through it, so an ambient car never wrecks a race.
+// Physics layers of the scenery traffic: it meets the road, walls, shots and pickups, but racers
+// drive through it, so an ambient car never wrecks a race. The path-animated cars and the
+// self-driving car pass through each other too: a path car that catches the self-driving car up
+// would otherwise push it along from behind, where its rays do not look.
 inline constexpr int trafficLayer = 12;
+inline constexpr int selfDrivingLayer = 13;
 
 // The machine and reels on the HUD's "PowerReel" (its "Window" holds the reels).
 void fitPowerReel(const RaceHud& hud);

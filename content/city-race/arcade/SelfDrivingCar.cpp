@@ -1,14 +1,16 @@
 // The self-driving car: a sedan on four wheel colliders that drives the last traffic loop by its
-// own behaviour, swerving round what its front rays see. It carries the traffic's layer, so the
-// racers pass through it; its drag holds it near 45 km/h under the behaviour's constant torque.
+// own behaviour, swerving round what its front rays see. It has a layer of its own, which the
+// racers and the path-animated traffic pass through; its drag holds it near 45 km/h under the behaviour's constant torque.
 #include <glm/geometric.hpp>
 
 #include "arcade/traffic/SelfDrive.h"
 #include "content/city-race/arcade/ArcadeParts.h"
 #include "content/city-race/arcade/TrafficLooks.h"
 #include "platform/engine/Engine.h"
+#include "platform/kit/KitLayers.h"
 #include "platform/kit/TrackBuilder.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 
@@ -19,6 +21,12 @@ constexpr const char* colliderNames[4] = {"FL", "FR", "BL", "BR"};
 constexpr float mass = 1200.0f;
 constexpr float drag = 0.3f;
 constexpr float rideHeight = 0.3f;  // the root over the road, its wheels hanging below
+// The side rays reach a fifth of this from the car's middle: 2 m, short of the walls beside its
+// lane, which would otherwise keep it swerving until it counts as stuck.
+constexpr float sensorLength = 10.0f;
+// The front rays run along the car's sides, so a post or a car in its way is seen, not passed
+// between two rays.
+constexpr float sideRayOffset = 0.8f;
 
 }  // namespace
 
@@ -27,7 +35,9 @@ void placeSelfDrivingCar(engine::Engine& engine, const kit::BuiltTrack& built) {
   const std::vector<engine::Transform*>& loop = built.trafficLoops.back();
   engine::SceneObject& car = buildTrafficVehicle(engine, &built.root->transform(), "SelfDrivingCar", TrafficLook::Sedan, false);
   car.setActive(false);  // the behaviour wakes with the car's parts in place
-  car.setLayer(trafficLayer);
+  car.setLayer(selfDrivingLayer);
+  physics::Physics::ignoreLayerCollision(selfDrivingLayer, kit::KitLayers::cars, true);
+  physics::Physics::ignoreLayerCollision(selfDrivingLayer, trafficLayer, true);
   car.transform().setPosition(loop[0]->position() + glm::vec3{0.0f, rideHeight, 0.0f});
   car.transform().lookAt(loop[1]->position() + glm::vec3{0.0f, rideHeight, 0.0f});
   auto& body = car.addComponent<physics::Rigidbody>();
@@ -42,11 +52,16 @@ void placeSelfDrivingCar(engine::Engine& engine, const kit::BuiltTrack& built) {
   for (int i = 0; i < 4; ++i) {
     engine::SceneObject& wheel = engine.createObject(colliderNames[i], &wheels.transform());
     wheel.transform().setLocalPosition(wheelMount(i));
-    wheel.addComponent<physics::WheelCollider>().radius = TrafficSize::wheelRadius;
+    auto& collider = wheel.addComponent<physics::WheelCollider>();
+    collider.radius = TrafficSize::wheelRadius;
+    // Only the road and the ground carry it: the lap and pickup triggers it drives through do not.
+    collider.groundMask = kit::KitLayers::bit(kit::KitLayers::road) | kit::KitLayers::brakingGroundMask();
   }
   auto& drive = car.addComponent<arcade::SelfDrive>();
   drive.TargetCar = car;
   drive.waypoint = *loop[0]->parent();
+  drive.sensorLength = sensorLength;
+  drive.frontSideSensorPos = sideRayOffset;
   car.setActive(true);
 }
 

@@ -1,19 +1,14 @@
 // The scenery traffic of a city track, run by the timetable behaviour: police cars and taxis drive
 // the first traffic loop in the first wave and the last loop in the second (the same loop on a
-// track with one), and pedestrians set out along every pedestrian path every 25 seconds (on the
+// track with one), and pedestrians walk every pedestrian path, setting out every 25 seconds (on the
 // desert track its own walkers use the paths). The templates are inactive objects of the scene,
 // made for its loops and paths.
-#include <algorithm>
-#include <array>
-#include <limits>
-
-#include <glm/geometric.hpp>
-
 #include "arcade/animation/CharacterMovement.h"
 #include "arcade/traffic/AutoModeTaxi.h"
 #include "content/city-race/DesertWalkers.h"
 #include "content/city-race/arcade/ArcadeParts.h"
 #include "content/city-race/arcade/LoopPathMotion.h"
+#include "content/city-race/arcade/PathWalker.h"
 #include "content/city-race/arcade/TrafficLooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/KitLayers.h"
@@ -39,24 +34,19 @@ engine::Ref<engine::SceneObject> pathVehicle(engine::Engine& engine, engine::Sce
   return vehicle.ref();
 }
 
-float pathLength(const std::vector<engine::Transform*>& path) {
-  float length = 0.0f;
-  for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1]->position(), path[i]->position());
-  return length;
-}
+constexpr float walkingPace = 1.4f;  // metres per second, before a walker's path sets its pace
 
-// Four walkers (the hiker twice) that walk the shortest path's length in their lifetime.
+// Four walkers (the hiker twice), each walking its spawn point's path in its lifetime.
 void addPedestrians(engine::Engine& engine, const kit::BuiltTrack& built, engine::SceneObject& templates,
                     engine::SceneObject& traffic, arcade::AutoModeTaxi& timetable) {
-  float shortest = std::numeric_limits<float>::max();
   engine::SceneObject& spawns = engine.createObject("Pedestrians", &traffic.transform());
   for (const std::vector<engine::Transform*>& path : built.pedestrianPaths) {
     if (path.size() < 2) continue;
-    shortest = std::min(shortest, pathLength(path));
-    // A walker goes straight from the path's first point towards its last.
     engine::SceneObject& spawn = engine.createObject("Spawn " + std::to_string(timetable.spwanPoints.size()), &spawns.transform());
-    spawn.transform().setPosition(path.front()->position());
-    spawn.transform().lookAt(path.back()->position());
+    spawn.transform().setPosition(path[0]->position());
+    spawn.transform().lookAt(path[1]->position());
+    auto& walkway = spawn.addComponent<PedestrianPath>();
+    for (engine::Transform* point : path) walkway.points.emplace_back(*point);
     timetable.spwanPoints.emplace_back(spawn.transform());
   }
   if (timetable.spwanPoints.empty()) return;
@@ -65,7 +55,8 @@ void addPedestrians(engine::Engine& engine, const kit::BuiltTrack& built, engine
     engine::SceneObject* walker = kit::TemplateLibrary::find(names[static_cast<std::size_t>(i) % names.size()]);
     if (walker == nullptr) continue;
     engine::SceneObject& copy = engine.instantiate(*walker, &templates.transform());
-    if (auto* movement = copy.getComponent<arcade::CharacterMovement>()) movement->_speed = shortest / movement->Delay;
+    if (auto* movement = copy.getComponent<arcade::CharacterMovement>()) movement->_speed = walkingPace;
+    copy.addComponent<PathWalker>();
     timetable.HumanBodyTemplate.emplace_back(copy);
   }
 }
