@@ -39,18 +39,6 @@ glm::vec3 offsetAt(const TrackPath& path, int point, float lateral) {
   return here + mitre * lateral * scale;
 }
 
-// The runs of a piece's segments that lie outside a bridge's span (the deck carries those).
-template <class Run>
-void forEachRunOutside(int first, int count, const std::optional<BridgeSpan>& span, Run&& run) {
-  int start = first;
-  for (int segment = first; segment < first + count; ++segment) {
-    if (!span || !span->covers(segment)) continue;
-    if (segment > start) run(start, segment - start);
-    start = segment + 1;
-  }
-  if (first + count > start) run(start, first + count - start);
-}
-
 }  // namespace
 
 glm::quat facing(glm::vec3 forward) { return glm::quatLookAt(-forward, glm::vec3(0.0f, 1.0f, 0.0f)); }
@@ -113,8 +101,7 @@ BuiltTrack buildTrack(engine::Engine& engine, const TrackData& data, engine::Tra
   const float half = data.roadWidth * 0.5f;
   const TrackEdges& edges = data.edges;
   const float wallFrom = data.wallOffset();
-  std::optional<BridgeSpan> span;
-  if (data.city != CityStyle::None && data.places.bridge) span = bridgeSpan(*data.places.bridge, path);
+  const std::optional<BridgeSpan> span = bridgeSpanOf(data, path);
 
   engine::SceneObject& road = engine.createObject("Road", &root.transform());
   engine::SceneObject* kerbs = edges.kind == EdgeKind::Kerbs ? &engine.createObject("Kerbs", &root.transform()) : nullptr;
@@ -126,7 +113,7 @@ BuiltTrack buildTrack(engine::Engine& engine, const TrackData& data, engine::Tra
     const int count = std::min(kPieceSegments, n - first);
     const std::string suffix = " " + std::to_string(piece);
     physics::CollisionMesh roadMesh, kerbMesh, wallMesh;
-    forEachRunOutside(first, count, span, [&](int from, int segments) {
+    for (const auto& [from, segments] : runsOffSpan(first, count, span)) {
       appendMesh(roadMesh, stripMesh(path, -half, half, 0.0f, from, segments));
       if (kerbs != nullptr) {
         appendMesh(kerbMesh, bandMesh(path, -half - edges.kerbWidth, -half, edges.kerbHeight, from, segments));
@@ -134,7 +121,7 @@ BuiltTrack buildTrack(engine::Engine& engine, const TrackData& data, engine::Tra
       }
       appendMesh(wallMesh, bandMesh(path, -wallFrom - edges.thickness, -wallFrom, edges.height, from, segments));
       appendMesh(wallMesh, bandMesh(path, wallFrom, wallFrom + edges.thickness, edges.height, from, segments));
-    });
+    }
     built.road.push_back(std::make_shared<const physics::CollisionMesh>(std::move(roadMesh)));
     meshObject(engine, road.transform(), "Road" + suffix, KitLayers::road, built.road.back());
     if (kerbs != nullptr) {

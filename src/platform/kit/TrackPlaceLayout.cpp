@@ -102,6 +102,23 @@ BridgeSpan bridgeSpan(const BridgeData& bridge, const TrackPath& path) {
   return span;
 }
 
+std::optional<BridgeSpan> bridgeSpanOf(const TrackData& data, const TrackPath& path) {
+  if (data.city == CityStyle::None || !data.places.bridge) return std::nullopt;
+  return bridgeSpan(*data.places.bridge, path);
+}
+
+std::vector<std::pair<int, int>> runsOffSpan(int first, int count, const std::optional<BridgeSpan>& span) {
+  std::vector<std::pair<int, int>> runs;
+  int start = first;
+  for (int segment = first; segment < first + count; ++segment) {
+    if (!span || !span->covers(segment)) continue;
+    if (segment > start) runs.emplace_back(start, segment - start);
+    start = segment + 1;
+  }
+  if (first + count > start) runs.emplace_back(start, first + count - start);
+  return runs;
+}
+
 GroundBox bridgeChannel(const BridgeData& bridge, const TrackPath& path) {
   const BridgeSpan span = bridgeSpan(bridge, path);
   const PlaceFrame middle = roadFrame(path, span.middle(), 0.0f);

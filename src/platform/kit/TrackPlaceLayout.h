@@ -2,6 +2,8 @@
 // Where a track's places (TrackPlaces.h) stand in the world: on the ground (y = 0), each facing
 // the way a car or a walker goes there. The track builder makes its scene objects from these; the
 // data checks measure them.
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -51,6 +53,11 @@ struct BridgeSpan {
   bool covers(int segment) const noexcept { return segment >= first && segment < first + count; }
 };
 BridgeSpan bridgeSpan(const BridgeData& bridge, const TrackPath& path);
+// The span of a city track's bridge; none on a track without one (and on the kit's own tracks).
+std::optional<BridgeSpan> bridgeSpanOf(const TrackData& data, const TrackPath& path);
+// The runs (first segment, count) of `count` segments from `first` that lie off the span: the
+// deck carries the road there, so the ground-fixed road, walls and paint leave it out.
+std::vector<std::pair<int, int>> runsOffSpan(int first, int count, const std::optional<BridgeSpan>& span);
 // The water under a bridge: as wide as the span, reaching `channelReach` out on both sides.
 GroundBox bridgeChannel(const BridgeData& bridge, const TrackPath& path);
 
