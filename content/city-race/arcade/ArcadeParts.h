@@ -1,14 +1,9 @@
 #pragma once
 // The parts of the arcade placement, each built in a file of its own (ArcadePlacement.cpp calls
 // them in order).
-#include <string>
-#include <vector>
-
 namespace engine {
 class Engine;
-class SceneObject;
-class Transform;
-}  // namespace engine
+}
 namespace kit {
 struct BuiltTrack;
 }
@@ -34,7 +29,7 @@ void placePrizeBoxes(engine::Engine& engine, const kit::BuiltTrack& built, const
 void placeCoinLines(engine::Engine& engine, const kit::BuiltTrack& built);
 // The coin label ("CoinPanel/Coins", counting 10 per coin into "Score") and the money label shown
 // while the pause menu's windows are open ("CoinPanel/Money").
-void placeWallet(engine::Engine& engine, const RaceHud& hud);
+void placeWallet(const RaceHud& hud);
 // The cars' animators play a strike when the lightning bolt switches them on.
 void fitLightningStrike();
 // Police cars and taxis on the first and last traffic loop, pedestrians at every pedestrian path.

@@ -10,7 +10,7 @@ void placeArcade(engine::Engine& engine, const kit::BuiltTrack& built, const kit
   fitPowerReel(hud);
   placePrizeBoxes(engine, built, hud);
   placeCoinLines(engine, built);
-  placeWallet(engine, hud);
+  placeWallet(hud);
   fitLightningStrike();
   placeTraffic(engine, built);
   placeSelfDrivingCar(engine, built);

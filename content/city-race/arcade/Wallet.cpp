@@ -10,7 +10,7 @@
 
 namespace cityrace::arcadeparts {
 
-void placeWallet(engine::Engine& /*engine*/, const RaceHud& hud) {
+void placeWallet(const RaceHud& hud) {
   engine::SceneObject* display = hud.hud.get();
   if (display == nullptr) return;
   engine::SceneObject& pane = hud::addPane(*display, "CoinPanel", {0.0f, 1.0f}, {16.0f, -332.0f}, {300.0f, 48.0f});
