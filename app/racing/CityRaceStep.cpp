@@ -3,6 +3,8 @@
 #include <string>
 
 #include "SelfPlaySteps.h"
+#include "content/city-race/arcade/ArcadeCommands.h"
+#include "foundation/PreferenceKeys.h"
 #include "foundation/SceneCatalogue.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Text.h"
@@ -16,6 +18,7 @@ namespace {
 
 struct RaceWatch {
   std::string countdown;
+  int coins = 0;
   std::string raceTime;  // the last the timer showed: the third lap loads the results in its frame
   int laps = 0;
 };
@@ -45,6 +48,14 @@ SelfPlayStep cityRaceStep() {
     }
     if (const auto* timer = engine.findObjectOfType<race::Timer>(); timer != nullptr && timer->timeText) {
       watch->raceTime = timer->timeText->text();
+    }
+    // The AI takes the coins and prize boxes on its line; what the power reel deals is used at once.
+    if (const int coins = engine.preferences().getInt(foundation::keys::Score); coins != watch->coins) {
+      watch->coins = coins;
+      context.out << "coins " << coins << std::endl;
+    }
+    if (const std::string power = cityrace::useDealtPower(engine); !power.empty()) {
+      context.out << "power " << power << std::endl;
     }
     if (race::LapController::LapCounter > watch->laps) {
       watch->laps = race::LapController::LapCounter;

@@ -1,5 +1,5 @@
 // A full single-player city race as the game opens it: the garage's car (the AI at the wheel), the
-// track's traffic, pedestrians, coins and prize boxes live; headless on one thread, frames of 1/60 s,
+// track's traffic, pedestrians, coins and prize boxes live, each power the reel deals used at once; headless on one thread, frames of 1/60 s,
 // timed in CPU seconds from the scene load to the third lap (intro and countdown included). Prints
 // the peak resident memory, then, last,
 //   sim_seconds_per_second=<x> ms_per_frame=<y> track=<name> laps=3 traffic=<n>
@@ -18,6 +18,7 @@
 
 #include "content/cars/GarageCars.h"
 #include "content/city-race/CityRaceScene.h"
+#include "content/city-race/arcade/ArcadeCommands.h"
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneCatalogue.h"
 #include "foundation/SceneObjectNames.h"
@@ -92,9 +93,11 @@ int main(int argc, char** argv) {
     const double started = cpuSeconds();
     engine.scenes().loadScene(scene);
     long frames = 0;
+    int powers = 0;
     while (race::LapController::LapCounter < race::LapController::lapsToFinish && engine.time().time() < limit) {
       engine.step(kFrame);
       ++frames;
+      if (!cityrace::useDealtPower(engine).empty()) ++powers;
     }
     const double cpu = cpuSeconds() - started;
     const double simulated = engine.time().time();
@@ -104,6 +107,8 @@ int main(int argc, char** argv) {
     }
     const auto traffic = engine.findObjectsWithTag(foundation::tags::TrafficVehicle).size();
     std::cout << "race of " << simulated << " simulated s in " << frames << " frames, " << cpu << " CPU s\n";
+    std::cout << "powers used=" << powers << " coins=" << engine.preferences().getInt(foundation::keys::Score)
+              << "\n";
     std::cout << "peak_rss_mb=" << peakResidentMb() << "\n";
     std::cout << "sim_seconds_per_second=" << simulated / cpu
               << " ms_per_frame=" << cpu * 1000.0 / static_cast<double>(frames) << " track=" << scene

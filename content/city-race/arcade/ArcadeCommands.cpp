@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -146,18 +147,24 @@ Outcome waitHud(Session& session, Arguments arguments) {
   return Outcome::failed("wait-hud: the hud line does not hold '" + wanted + "' within the time-out");
 }
 
-// Presses the power's button as a finger would: the one in view when the reel shows several.
-Outcome press(Session& session, const Power& power) {
+// Presses the power's button as a finger would: the one in view when the reel shows several. The
+// reason when it cannot.
+std::optional<std::string> press(engine::Engine& engine, const Power& power) {
   engine::ui::Button* pressed = nullptr;
   for (const char* name : power.buttons) {
-    engine::SceneObject* object = hudObject(session.engine(), name);
+    engine::SceneObject* object = hudObject(engine, name);
     auto* button = object != nullptr ? object->getComponent<engine::ui::Button>() : nullptr;
     if (button == nullptr || !object->activeInHierarchy()) continue;
     if (pressed == nullptr || inView(*object)) pressed = button;
   }
-  if (pressed == nullptr) return Outcome::failed(std::string("the ") + power.word + " button is not shown");
-  if (!pressed->click()) return Outcome::failed(std::string("the ") + power.word + " button takes no press now");
-  return Outcome::ok();
+  if (pressed == nullptr) return std::string("the ") + power.word + " button is not shown";
+  if (!pressed->click()) return std::string("the ") + power.word + " button takes no press now";
+  return std::nullopt;
+}
+
+Outcome press(Session& session, const Power& power) {
+  const auto refused = press(session.engine(), power);
+  return refused ? Outcome::failed(*refused) : Outcome::ok();
 }
 
 Outcome fire(Session& session, Arguments) { return press(session, powers().front()); }
@@ -170,6 +177,18 @@ Outcome use(Session& session, Arguments arguments) {
 }
 
 }  // namespace
+
+std::string useDealtPower(engine::Engine& engine) {
+  engine::SceneObject* reel = hudObject(engine, foundation::objectNames::PowerReel);
+  if (reelState(reel) != "dealt") return {};
+  for (const arcade::Reel* strip : reel->getComponentsInChildren<arcade::Reel>()) {
+    for (const engine::Transform* symbol : strip->transform().children()) {
+      const Power* power = powerOfButton(symbol->sceneObject().name());
+      if (power != nullptr && inView(symbol->sceneObject()) && !press(engine, *power)) return power->word;
+    }
+  }
+  return {};
+}
 
 void addArcadeCommands(console::CommandRegistry& registry) {
   registry.add({"hud", "", "print the race HUD: lap, time, coins, missiles, power reel, powers at work, position", 0, 0,
