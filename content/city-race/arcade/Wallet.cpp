@@ -13,7 +13,7 @@ namespace cityrace::arcadeparts {
 void placeWallet(const RaceHud& hud) {
   engine::SceneObject* display = hud.hud.get();
   if (display == nullptr) return;
-  engine::SceneObject& pane = hud::addPane(*display, "CoinPanel", {0.0f, 1.0f}, {16.0f, -332.0f}, {300.0f, 48.0f});
+  engine::SceneObject& pane = hud::addPane(*display, "CoinPanel", {0.5f, 1.0f}, {0.0f, -64.0f}, {300.0f, 48.0f});
   engine::ui::Text& coins = hud::addLabel(pane, "Coins", "0", {-60.0f, 0.0f}, {160.0f, 44.0f}, 26, hud::colours::accent);
   pane.addComponent<arcade::DisplayCoin>().displayScore = coins;
   engine::ui::Text& money = hud::addLabel(pane, "Money", "", {90.0f, 0.0f}, {120.0f, 44.0f}, 22);
