@@ -35,7 +35,10 @@ struct SelfPlayStep {
 int runSelfPlay(host::FrameLoop& loop, engine::Engine& engine, const std::vector<SelfPlayStep>& steps,
                 std::ostream& out);
 
-// The steps in order; SelfPlaySteps.cpp lists them, each step lives in its own file.
-std::vector<SelfPlayStep> selfPlaySteps();
+class RaceTape;
+
+// The steps in order; SelfPlaySteps.cpp lists them, each step lives in its own file. The race
+// step records or replays through the tape when there is one.
+std::vector<SelfPlayStep> selfPlaySteps(RaceTape* tape);
 
 }  // namespace app

@@ -4,11 +4,11 @@
 
 namespace app {
 
-std::vector<SelfPlayStep> selfPlaySteps() {
+std::vector<SelfPlayStep> selfPlaySteps(RaceTape* tape) {
   return {
       reachSignInStep(),
       signInPlayerStep(),
-      kitRaceStep(),
+      kitRaceStep(tape),
   };
 }
 

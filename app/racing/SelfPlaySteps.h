@@ -9,7 +9,8 @@ SelfPlayStep reachSignInStep();
 // On the sign-in scene: signs in the player remembered from an earlier run, or signs up a new
 // local player and signs in with remember-me on; done on the dashboard.
 SelfPlayStep signInPlayerStep();
-// On to a kit race with the player's car driven by the AI, until the race ends.
-SelfPlayStep kitRaceStep();
+// On to a kit race with the player's car driven by the AI, or by the tape's replay, or recorded by
+// the tape, until the race ends; prints every car's lap times to the millisecond.
+SelfPlayStep kitRaceStep(RaceTape* tape);
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "platform/kit/RaceEntity.h"
 #include "platform/kit/SceneRoles.h"
 #include "platform/kit/WorldLoading.h"
+#include "platform/kit/replay/BestLapRace.h"
 #include "race/NetworkedCar.h"
 
 namespace race {
@@ -118,6 +119,7 @@ void GameController::awake() {
   }
   if (handedOver) {
     setUpSinglePlayer();
+    sceneObject().addComponent<kit::replay::BestLapRace>();
   } else {
     setUpDebugScene();
     InitRaceEntity();
