@@ -2,7 +2,8 @@
 // race-setup does, with the AI at the wheel of the player's car, drawn at 1280x720 (by default)
 // under whatever display it is given (Xvfb with Mesa's software rendering in CI). The intro and the
 // countdown run undrawn; from the start, each measured frame steps the race, draws the scene and
-// the HUD through the race camera, waits for the GPU and shows it.
+// the HUD through the race camera, waits for the GPU and shows it. The last line gives the time,
+// draw calls and triangles per frame.
 
 #include <chrono>
 #include <cstdio>
@@ -83,15 +84,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "racing-bench-render: the race did not start within %.0f s\n", kStartLimit);
     return 1;
   }
+  frontend::DrawCounts drawn;
   auto run = [&](int count) {
     for (int i = 0; i < count; ++i) {
       front->beginFrame(engine);
       engine.step(kFrame);
       front->endFrame(engine);
       front->finish();
+      drawn += front->lastDrawCounts();
     }
   };
   run(10);
+  drawn = {};
   const auto start = std::chrono::steady_clock::now();
   run(frames);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -101,7 +105,10 @@ int main(int argc, char** argv) {
   }
   const auto size = front->drawableSize();
   std::printf("renderer=%s cars=%zu\n", front->rendererName().c_str(), race::GameController::AllCars().size());
-  std::printf("width=%d height=%d ms_per_frame=%.2f frames=%d\n", size.x, size.y, ms / frames, frames);
+  std::printf("width=%d height=%d frames=%d\n", size.x, size.y, frames);
+  // Counts are per frame, averaged over the measured frames.
+  std::printf("ms_per_frame=%.2f draw_calls=%ld triangles=%ld\n", ms / frames, drawn.drawCalls / frames,
+              drawn.triangles / frames);
   front.reset();
   engine.shutdown();
   return 0;
