@@ -1,6 +1,7 @@
 #include "RaceTape.h"
 
 #include <ostream>
+#include <random>
 
 #include "Options.h"
 #include "platform/engine/Engine.h"
@@ -25,7 +26,8 @@ std::string trackOfRace(engine::Engine& engine) {
 std::unique_ptr<RaceTape> RaceTape::fromOptions(const Options& options, std::ostream& err) {
   if (!options.recordFile && !options.replayFile) return nullptr;
   std::unique_ptr<RaceTape> tape(new RaceTape());
-  tape->seed_ = options.seed;
+  // One seed for the menus' choices and the race, so the recording names the race it holds.
+  tape->seed_ = options.seed ? *options.seed : std::random_device{}();
   if (options.recordFile) tape->recordFile_ = *options.recordFile;
   if (options.replayFile) {
     const std::string& file = *options.replayFile;
@@ -46,14 +48,13 @@ std::unique_ptr<RaceTape> RaceTape::fromOptions(const Options& options, std::ost
 
 RaceTape::~RaceTape() = default;
 
-std::optional<std::uint32_t> RaceTape::engineSeed() const { return seed_; }
+std::uint32_t RaceTape::seed() const { return seed_; }
 
 void RaceTape::beforeRace(engine::Engine& engine) {
   // A first race names the player with a random number: done before the seed, so a later run
   // with a named player draws the same numbers.
   kit::PlayerProfile::nickname();
-  if (!seed_) seed_ = engine.random().seed();
-  engine.random().reseed(*seed_);
+  engine.random().reseed(seed_);
   engine.time().restartFixedSteps();
 }
 
@@ -71,7 +72,7 @@ void RaceTape::follow(engine::Engine& engine, std::ostream& err) {
   if (replay_) replayer_ = std::make_unique<kit::replay::InputReplayer>(*car, std::move(*replay_));
   if (!recordFile_.empty()) {
     kit::replay::InputRecording start;
-    start.seed = *seed_;
+    start.seed = seed_;
     start.track = track;
     recorder_ = std::make_unique<kit::replay::InputRecorder>(*car, std::move(start));
   }

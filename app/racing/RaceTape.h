@@ -29,8 +29,9 @@ class RaceTape {
   static std::unique_ptr<RaceTape> fromOptions(const Options& options, std::ostream& err);
   ~RaceTape();
 
-  // The seed the engine should start with: the recording's for a replay.
-  std::optional<std::uint32_t> engineSeed() const;
+  // The seed of the menus' choices and of the race: --seed, the recording's for a replay, else one
+  // drawn at random.
+  std::uint32_t seed() const;
   // Just before the race opens.
   void beforeRace(engine::Engine& engine);
   // After every frame of the race: takes the player's car as soon as it stands on the grid.
@@ -45,7 +46,7 @@ class RaceTape {
 
   std::filesystem::path recordFile_;
   std::optional<kit::replay::InputRecording> replay_;
-  std::optional<std::uint32_t> seed_;
+  std::uint32_t seed_ = 0;
   bool attached_ = false;
   bool failed_ = false;
   std::unique_ptr<kit::replay::InputRecorder> recorder_;

@@ -3,8 +3,10 @@
 // would see (scene changes, loading progress, what each step does). Each step gets the frames it
 // needs, up to its time-out; the run ends with status 0 after the last step, 1 when a step timed
 // out.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,8 @@ int runSelfPlay(host::FrameLoop& loop, engine::Engine& engine, const std::vector
 
 class RaceTape;
 
-// The steps in order; SelfPlaySteps.cpp lists them, each step lives in its own file. The race
-// step records or replays through the tape when there is one.
-std::vector<SelfPlayStep> selfPlaySteps(RaceTape* tape);
+// The steps in order, with the menu choices the seed gives (none: a random choice); SelfPlaySteps.cpp
+// lists them. The race step records or replays through the tape when there is one.
+std::vector<SelfPlayStep> selfPlaySteps(std::optional<std::uint32_t> seed, RaceTape* tape);
 
 }  // namespace app

@@ -1,14 +1,14 @@
-// The self-play steps in the order they run. Each step is defined in its own file.
+// The self-play steps in the order they run.
 #include "SelfPlay.h"
 #include "SelfPlaySteps.h"
 
 namespace app {
 
-std::vector<SelfPlayStep> selfPlaySteps(RaceTape* tape) {
+std::vector<SelfPlayStep> selfPlaySteps(std::optional<std::uint32_t> seed, RaceTape* tape) {
+  const PlayChoice choice = choosePlay(seed);
   return {
-      reachSignInStep(),
-      signInPlayerStep(),
-      kitRaceStep(tape),
+      reachSignInStep(),      signInPlayerStep(),  singlePlayerStep(), garageStep(choice), trackStep(choice, tape),
+      cityRaceStep(tape),     leaderBoardStep(),
   };
 }
 

@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
 
   const std::unique_ptr<app::RaceTape> tape = app::RaceTape::fromOptions(options, std::cerr);
   engine::EngineOptions engineOptions;
-  engineOptions.seed = tape != nullptr ? tape->engineSeed() : options.seed;
+  // A replay picks the recorded race's car and track: the seed is the tape's.
+  const std::optional<std::uint32_t> seed = tape != nullptr ? std::optional(tape->seed()) : options.seed;
+  engineOptions.seed = seed;
   engineOptions.dataDir = options.dataDir.empty() ? engine::PreferenceStore::defaultDataDir() : options.dataDir;
   app::AccountsSettings accountsSettings;
   if (const auto problem = app::resolveAccountsSettings(options, engineOptions.dataDir, accountsSettings)) {
@@ -78,8 +80,8 @@ int main(int argc, char** argv) {
   engine.log().addSink(logToStderr);
 
   physics::PhysicsWorld physicsWorld(engine);
-  content::registerScenes(engine.scenes());
   try {
+    content::registerScenes(engine.scenes());
     kit::KitSettings::get();
     menucontent::registerMenuTemplates();
     kitrace::registerKitRaceScenes(engine.scenes(), kitRaceFirstBuildIndex, kit::assetFolder());
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
   if (options.script) {
     status = runScript(*options.script, engine, *host, loop, *accounts);
   } else if (!host->realTime()) {
-    status = app::runSelfPlay(loop, engine, app::selfPlaySteps(tape.get()), std::cout);
+    status = app::runSelfPlay(loop, engine, app::selfPlaySteps(seed, tape.get()), std::cout);
     if (status == 0 && tape != nullptr && tape->failed()) status = 1;
   } else {
     loop.run();

@@ -33,12 +33,12 @@ CarEnvelope envelopeOf(const kit::CarData& car) {
 
 CarHolders addHolders(engine::Engine& engine, engine::SceneObject& root, const CarEnvelope& envelope) {
   CarHolders holders;
-  holders.ramps = &holder(engine, root, "Ramp", 0, false);
-  holders.bumpers = &holder(engine, root, "Bumper", 1, false);
-  holders.lookBack = &holder(engine, root, "LookBack", 2, false);
-  holders.gun = &holder(engine, root, "Gun", 3, false);
-  holders.colliders = &holder(engine, root, foundation::objectNames::Colliders, 4, true);
-  holders.boltHolder = &holder(engine, root, "BoltHolder", 5, true);
+  holders.ramps = &holder(engine, root, "Ramp", rampChild, false);
+  holders.bumpers = &holder(engine, root, "Bumper", bumperChild, false);
+  holders.lookBack = &holder(engine, root, "LookBack", lookBackChild, false);
+  holders.gun = &holder(engine, root, "Gun", gunChild, false);
+  holders.colliders = &holder(engine, root, foundation::objectNames::Colliders, collidersChild, true);
+  holders.boltHolder = &holder(engine, root, "BoltHolder", boltHolderChild, true);
 
   engine::Transform& lookBack = holders.lookBack->transform();
   lookBack.setLocalPosition({0.0f, envelope.max.y + lookBackRise, envelope.min.z + lookBackInset});

@@ -1,37 +1,92 @@
 #include "content/cars/CarLook.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <string>
 
 #include "content/cars/GarageCarData.h"
 #include "content/kit-race/KitCarLooks.h"
 #include "platform/engine/Engine.h"
+#include "platform/kit/DrawnMesh.h"
 #include "platform/kit/KitLayers.h"
-#include "platform/kit/MeshBatch.h"
 
 namespace garagecars {
 namespace {
 
-constexpr const char* wheelModels[] = {"Wheel FL/Model", "Wheel FR/Model", "Wheel RL/Model", "Wheel RR/Model"};
+constexpr float singleRearWidthFactor = 1.5f;
+
+const char* objectNameOf(Finish finish) {
+  switch (finish) {
+    case Finish::Paint: return "Paint";
+    case Finish::Glass: return "Glass";
+    case Finish::Trim: return "Trim";
+    case Finish::Steel: return "Steel";
+    case Finish::Chrome: return "Chrome";
+    case Finish::Lamp: return "Lamps";
+    case Finish::TailLamp: return "TailLamps";
+    case Finish::Rubber: return "Rubber";
+  }
+  return "Trim";
+}
+
+// Blocks and cylinders are symmetric across their own x: a mirrored part is the part moved across.
+void addPart(kit::MeshBatch& batch, const LookPart& part, float side) {
+  if (const auto* block = std::get_if<Block>(&part.shape)) {
+    Block placed = *block;
+    placed.center.x *= side;
+    addBlock(batch, placed);
+  } else {
+    Cylinder placed = std::get<Cylinder>(part.shape);
+    placed.center.x *= side;
+    addCylinder(batch, placed);
+  }
+}
+
+void dressWheels(engine::Engine& engine, engine::SceneObject& root, const GarageCarData& data, DrawnCar& drawn) {
+  const auto dress = [&](const char* path, float width, glm::vec3 offset) {
+    engine::Transform* model = root.transform().find(path);
+    if (model == nullptr) return;
+    kitrace::dressWheel(engine, *model, data.car.wheelRadius, width, offset);
+    drawn.parts.push_back(&model->sceneObject());
+  };
+  const float width = data.look.tyreWidth;
+  dress("Wheel FL/Model", width, {});
+  dress("Wheel FR/Model", width, {});
+  if (data.look.singleRearWheel) {
+    // On the left wheel's model, moved along its axle to the car's middle.
+    dress("Wheel RL/Model", singleRearWidthFactor * width, {data.car.wheelHalfTrack, 0.0f, 0.0f});
+    return;
+  }
+  dress("Wheel RL/Model", width, {});
+  dress("Wheel RR/Model", width, {});
+}
 
 }  // namespace
 
 DrawnCar drawCar(engine::Engine& engine, engine::SceneObject& root, const GarageCarData& data) {
   DrawnCar drawn;
-  engine::SceneObject& body = engine.createObject("Look", &root.transform());
-  body.setLayer(kit::KitLayers::cars);
-  body.transform().setLocalPosition(data.car.bodyCenter);
-  const engine::MeshPtr shell = kitrace::bodyMesh(data.car);
-  kitrace::showPainted(body, shell);
+  engine::SceneObject& look = engine.createObject("Look", &root.transform());
+  look.setLayer(kit::KitLayers::cars);
+  std::map<Finish, kit::MeshBatch> byFinish;
   kit::MeshBatch ghost;
-  ghost.add(*shell, glm::translate(glm::mat4(1.0f), data.car.bodyCenter));
-  drawn.ghostMesh = ghost.build("Ghost");
-  drawn.parts.push_back(&body);
-  for (const char* path : wheelModels) {
-    engine::Transform* model = root.transform().find(path);
-    if (model == nullptr) continue;
-    kitrace::dressWheel(engine, *model, data.car.wheelRadius);
-    drawn.parts.push_back(&model->sceneObject());
+  for (const LookPart& part : data.look.parts) {
+    for (const float side : {1.0f, -1.0f}) {
+      if (side < 0.0f && !part.mirror) continue;
+      addPart(byFinish[part.finish], part, side);
+      addPart(ghost, part, side);
+    }
   }
+  for (const auto& [finish, batch] : byFinish) {
+    const std::string name = objectNameOf(finish);
+    if (finish == Finish::Paint) {
+      engine::SceneObject& paint = engine.createObject(name, &look.transform());
+      kitrace::showPainted(paint, batch.build(name));
+    } else {
+      kit::meshChild(engine, look.transform(), name, batch.build(name), materialOf(finish));
+    }
+  }
+  drawn.ghostMesh = ghost.build("Ghost");
+  drawn.parts.push_back(&look);
+  dressWheels(engine, root, data, drawn);
   return drawn;
 }
 

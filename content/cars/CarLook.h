@@ -1,6 +1,8 @@
 #pragma once
-// What a garage car looks like: its painted body and the wheels' tyres and hubs, drawn on the car
-// template; the ghost look is drawn from the same shape.
+// Draws a garage car's look on its template: under "Look" one object per finish ("Paint", with the
+// car's painter, "Glass", "Trim", ...), every part of that finish in one mesh; tyres and hubs on the
+// wheels' models, which the car controller turns and steers. The ghost look is drawn from the same
+// parts.
 #include <vector>
 
 #include "platform/engine/media/Mesh.h"
@@ -15,8 +17,8 @@ namespace garagecars {
 struct GarageCarData;
 
 struct DrawnCar {
-  engine::MeshPtr ghostMesh;                 // the body's shape, in the root's space
-  std::vector<engine::SceneObject*> parts;  // what ghost mode hides: the body and the wheels
+  engine::MeshPtr ghostMesh;                 // every part in one mesh, in the root's space
+  std::vector<engine::SceneObject*> parts;  // what ghost mode hides: "Look" and the wheels' models
 };
 
 DrawnCar drawCar(engine::Engine& engine, engine::SceneObject& root, const GarageCarData& data);

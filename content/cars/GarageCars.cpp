@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "content/cars/GarageCarData.h"
 #include "content/cars/Munitions.h"
@@ -11,6 +12,11 @@
 
 namespace garagecars {
 namespace {
+
+std::map<std::string, CarFigures>& figuresByCar() {
+  static std::map<std::string, CarFigures> figures;
+  return figures;
+}
 
 std::string fileNameOf(std::string name) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -31,10 +37,16 @@ void registerGarageCarTemplates(const std::filesystem::path& carsDir) {
     const GarageCarData data = loadGarageCarData(file);
     // The spawner finds the car by the garage's name.
     if (data.car.name != name) kit::failData(file.string() + ".car.name", "must be \"" + name + "\"");
+    figuresByCar()[name] = data.figures;
     kit::TemplateLibrary::add(name, [data](engine::Engine& engine) -> engine::SceneObject& {
       return buildRaceCarTemplate(engine, data);
     });
   }
+}
+
+const CarFigures* garageCarFigures(const std::string& name) {
+  const auto found = figuresByCar().find(name);
+  return found == figuresByCar().end() ? nullptr : &found->second;
 }
 
 }  // namespace garagecars

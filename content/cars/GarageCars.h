@@ -10,6 +10,8 @@
 
 namespace garagecars {
 
+struct CarFigures;
+
 // The cars by vehicle number (the garage's button index): template names, button names and the
 // names the car spawner looks for ("<name>(Clone)").
 const std::array<std::string, 6>& garageCarNames();
@@ -17,5 +19,8 @@ const std::array<std::string, 6>& garageCarNames();
 // Registers the six templates (each built on first use) from "<name in lower case>.json" in carsDir.
 // A missing or bad file is a kit::DataError naming it, raised here, not on first use.
 void registerGarageCarTemplates(const std::filesystem::path& carsDir);
+
+// The figures the garage shows for a registered car; nullptr for another name.
+const CarFigures* garageCarFigures(const std::string& name);
 
 }  // namespace garagecars

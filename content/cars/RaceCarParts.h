@@ -18,7 +18,6 @@ struct CarData;
 
 namespace garagecars {
 
-
 // The car's body box in its root's space; the extras and the power-ups are placed around it.
 struct CarEnvelope {
   glm::vec3 min{0.0f};
@@ -32,6 +31,7 @@ CarEnvelope envelopeOf(const kit::CarData& car);
 // Children 0 to 5 of the root, in this order: the spawner shows 0, 1 and 3 for the extras fitted in
 // the garage and 2 while the player looks back; the lightning's trigger finds the car through the
 // colliders under 4; the weapons hang the idle bolt under 5.
+enum HolderChild : int { rampChild = 0, bumperChild, lookBackChild, gunChild, collidersChild, boltHolderChild };
 struct CarHolders {
   engine::SceneObject* ramps = nullptr;       // hidden until a ramp is fitted
   engine::SceneObject* bumpers = nullptr;     // hidden until a bumper is fitted

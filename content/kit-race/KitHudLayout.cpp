@@ -91,7 +91,9 @@ void label(engine::Engine& engine, const std::string& path, glm::vec2 anchor, gl
 void layOutRaceHud(engine::Engine& engine) {
   banner(engine, "Canvas/IntroPanel", "TrackName", {0.5f, 1.0f}, {0.0f, -48.0f}, {760.0f, 110.0f}, 60);
   banner(engine, "Canvas/TrackBanner", "Text", {0.5f, 0.5f}, {0.0f, 160.0f}, {700.0f, 100.0f}, 56);
-  if (engine::SceneObject* panel = at(engine, "Canvas/RacePanel")) fill(*panel);
+  for (const char* panel : {"Canvas/RacePanel", "Canvas/PausePanel"}) {
+    if (engine::SceneObject* object = at(engine, panel)) fill(*object);
+  }
   label(engine, "Canvas/RacePanel/Position", {0.0f, 1.0f}, {24.0f, -24.0f}, {180.0f, 84.0f}, 56, true);
   label(engine, "Canvas/RacePanel/Lap", {0.0f, 1.0f}, {24.0f, -116.0f}, {180.0f, 50.0f}, 30, false);
   label(engine, "Canvas/RacePanel/Speed", {1.0f, 0.0f}, {-24.0f, 24.0f}, {240.0f, 76.0f}, 46, true);

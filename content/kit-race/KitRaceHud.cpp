@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "content/kit-race/KitRaceWaysOut.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/camerapath/CameraPath.h"
 #include "platform/engine/media/Animator.h"
@@ -76,7 +78,7 @@ void buildRaceHud(engine::Engine& engine, const std::string& trackName) {
   engine::SceneObject& intro = child(engine, canvas, "IntroPanel");
   intro.addComponent<engine::Animator>().setController(introPanelAnimation());
   label(engine, intro, "TrackName", trackName);
-  child(engine, canvas, "PausePanel", false);
+  buildPauseMenu(child(engine, canvas, "PausePanel"));
   child(engine, canvas, "FinishPanel", false);
   label(engine, child(engine, canvas, "TrackBanner", false), "Text", trackName);
   engine::SceneObject& hud = child(engine, canvas, "RacePanel", false);

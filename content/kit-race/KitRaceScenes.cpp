@@ -7,6 +7,7 @@
 #include "content/kit-race/KitHudLayout.h"
 #include "content/kit-race/KitRaceHud.h"
 #include "content/kit-race/KitRaceLooks.h"
+#include "content/kit-race/KitRaceWaysOut.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
@@ -82,6 +83,7 @@ void buildRegimeScene(engine::Scene& scene, bool drift) {
   screen.panel = engine.createObject("ResultsPanel", &results.transform());
   screen.resultsText = engine.createObject("Results", &screen.panel->transform()).addComponent<engine::ui::Text>();
   layOutRegimeHud(engine);
+  addMainMenuButton(*screen.panel);
 }
 
 std::vector<std::string> registerKitRaceScenes(engine::SceneManager& scenes, int firstBuildIndex,

@@ -2,8 +2,10 @@
 #include <string>
 #include <utility>
 
-#include "arcade/extras/VehicleManagerExtrapart.h"
+#include "content/cars/ShowroomCar.h"
 #include "content/scenes/FormWidgets.h"
+#include "content/scenes/GarageCarFigures.h"
+#include "content/scenes/GarageStand.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/UiBuilders.h"
@@ -38,29 +40,19 @@ struct CarButton {
   int index;
 };
 constexpr CarButton cars[] = {{"Jeep", 0}, {"Suv", 1}, {"Lambo", 2}, {"Ford", 3}, {"Cor", 4}, {"Slingshot", 5}};
-constexpr bool takesExtras(std::string_view car) { return car == "Jeep" || car == "Suv" || car == "Lambo" || car == "Ford"; }
 
-// A displayed car model: child 0 the ramps, child 1 the bumpers (three hidden variants each),
-// child 2 the body, child 3 the hidden gun. The cars that take extras carry the extras behaviour.
-engine::SceneObject& addCarModel(engine::Scene& scene, const CarButton& car) {
-  engine::SceneObject& model = scene.createObject(car.name);
-  engine::SceneObject& ramps = scene.createObject("Ramp", &model.transform());
-  engine::SceneObject& bumpers = scene.createObject("Bumper", &model.transform());
-  scene.createObject("Body", &model.transform());
-  scene.createObject("Gun", &model.transform()).setActive(false);
-  if (takesExtras(car.name)) {
-    auto& extras = model.addComponent<arcade::VehicleManagerExtrapart>();
-    for (int i = 0; i < 3; ++i) {
-      engine::SceneObject& ramp = scene.createObject("Ramp" + std::to_string(i), &ramps.transform());
-      engine::SceneObject& bumper = scene.createObject("Bumper" + std::to_string(i), &bumpers.transform());
-      ramp.setActive(false);
-      bumper.setActive(false);
-      extras.rampDetails.Ramps.emplace_back(ramp);
-      extras.bumperDetails.Bumpers.emplace_back(bumper);
-    }
+// The garage's own copies of the race cars, all on the stand and shown one at a time: the first
+// (the car a race takes when none was chosen) until the garage shows the player's choice.
+void addCarModels(engine::Scene& scene, CarSelectionController& garage) {
+  const glm::vec3 stand = addGarageStand(scene);
+  const glm::vec3 clearance{0.0f, 0.3f, 0.0f};  // dropped onto the stand, as the race drops a car onto the road
+  for (const CarButton& car : cars) {
+    engine::SceneObject* model =
+        garagecars::placeShowroomCar(scene.engine(), car.name, stand + clearance, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (model == nullptr) continue;
+    model->setActive(car.index == 0);
+    garage.vehiclelist.emplace_back(*model);
   }
-  model.setActive(car.index == 0);
-  return model;
 }
 
 // The strip of car buttons (it starts low and rises when the garage starts) and its two arrows.
@@ -86,7 +78,7 @@ void addCarStrip(engine::SceneObject& canvas, CarSelectionController& garage) {
 // The extras panel: the view for adding extras (ramps, bumpers, gun) and the one for removing
 // them, slid between its two places by its arrows.
 void addUpgrades(engine::SceneObject& canvas, CarSelectionController& garage) {
-  engine::SceneObject& dock = addPanel(canvas, "UpgradesDock", {400.0f, -230.0f}, {440.0f, 200.0f});
+  engine::SceneObject& dock = addPanel(canvas, "UpgradesDock", {400.0f, -260.0f}, {440.0f, 200.0f});
   engine::SceneObject& panel = addPanel(dock, "Upgrades", {0.0f, 0.0f}, {440.0f, 200.0f});
   auto& slider = canvas.scene().createObject("VehicleUpgradeSlider").addComponent<menus::VehicleUpgradeSlider>();
   slider.VehicleObj = *panel.getComponent<engine::ui::RectTransform>();
@@ -108,9 +100,10 @@ void addUpgrades(engine::SceneObject& canvas, CarSelectionController& garage) {
   unequip.setActive(false);
 
   // The panel's place decides which arrow works: at x 0 the left one slides it to its second
-  // place (the view for removing), from there the right one brings it back.
-  auto& left = addButton(dock, "Left", "<", {-120.0f, 130.0f}, {160.0f, 50.0f});
-  auto& right = addButton(dock, "Right", ">", {120.0f, 130.0f}, {160.0f, 50.0f});
+  // place (the view for removing), from there the right one brings it back. The arrows and the
+  // panels below sit clear of the lowered car strip, whose buttons stay in reach.
+  auto& left = addButton(dock, "Left", "<", {90.0f, 160.0f}, {90.0f, 50.0f});
+  auto& right = addButton(dock, "Right", ">", {190.0f, 160.0f}, {90.0f, 50.0f});
   wire<menus::VehicleUpgradeSlider>(left, slider, &menus::VehicleUpgradeSlider::NextVehicle);
   wire<menus::VehicleUpgradeSlider>(left, slider, &menus::VehicleUpgradeSlider::OnUnequp);
   wire<menus::VehicleUpgradeSlider>(right, slider, &menus::VehicleUpgradeSlider::PreviousVehile);
@@ -121,17 +114,20 @@ void addUpgrades(engine::SceneObject& canvas, CarSelectionController& garage) {
   slider.AddUpgrades = add;
 }
 
-// The car's figures as sliders: display only, each with its value beside it.
-void addCarFigures(engine::SceneObject& canvas) {
-  engine::SceneObject& panel = addPanel(canvas, "Stats", {-400.0f, -230.0f}, {400.0f, 180.0f});
-  const std::pair<const char*, float> rows[] = {{"Speed", 0.8f}, {"Acceleration", 0.6f}, {"Handling", 0.7f}};
+// The shown car's figures as sliders: display only, each with its value beside it.
+void addCarFigures(engine::SceneObject& canvas, const CarSelectionController& garage) {
+  engine::SceneObject& panel = addPanel(canvas, "Stats", {-400.0f, -260.0f}, {400.0f, 180.0f});
+  auto& figures = panel.addComponent<GarageCarFigures>();
+  figures.cars = garage.vehiclelist;
+  const std::pair<const char*, engine::Ref<engine::ui::Slider>*> rows[] = {
+      {"Speed", &figures.speed}, {"Acceleration", &figures.acceleration}, {"Handling", &figures.handling}};
   float y = 60.0f;
-  for (const auto& [name, value] : rows) {
+  for (const auto& [name, field] : rows) {
     addText(panel, std::string(name) + "Label", name, {-130.0f, y}, {140.0f, 40.0f}, 24);
     engine::SceneObject& row = addPanel(panel, name, {40.0f, y}, {200.0f, 30.0f});
     auto& slider = row.addComponent<engine::ui::Slider>();
-    slider.setValue(value);
     slider.setInteractable(false);
+    *field = slider;
     row.addComponent<menus::SpecificationSlider>().sliderText = addText(panel, std::string(name) + "Value", "",
                                                                          {170.0f, y}, {60.0f, 40.0f}, 24);
     y -= 60.0f;
@@ -140,7 +136,7 @@ void addCarFigures(engine::SceneObject& canvas) {
 
 // A plus/minus number field; its text's first child's first child mirrors the number.
 void addNumberField(engine::SceneObject& canvas) {
-  engine::SceneObject& panel = addPanel(canvas, "NumberField", {0.0f, -300.0f}, {300.0f, 60.0f});
+  engine::SceneObject& panel = addPanel(canvas, "NumberField", {0.0f, -320.0f}, {300.0f, 60.0f});
   auto& field = canvas.scene().createObject("PlusMinusManager").addComponent<menus::PlusMinusManager>();
   engine::ui::Text& output = addText(panel, "OutputTxt", "1", {0.0f, 0.0f}, {80.0f, 50.0f}, 32);
   engine::SceneObject& shadow = addPanel(output.sceneObject(), "Shadow", {0.0f, 0.0f}, {80.0f, 50.0f});
@@ -154,21 +150,21 @@ void addNumberField(engine::SceneObject& canvas) {
 
 }  // namespace
 
-// The garage: pick a car from the strip, fit its extras, then play (track selection), go back
-// (dashboard) or open the settings.
+// The garage: pick a car from the strip, see it on the stand, fit its extras, then play (track
+// selection), go back (dashboard) or open the settings.
 void buildGarageScene(engine::Scene& scene) {
   engine::SceneObject& canvas = addCanvas(scene);
   addText(canvas, "Title", "Garage", {0.0f, 320.0f}, {600.0f, 70.0f}, 48);
   auto& garage = scene.createObject("CarSelectionController").addComponent<CarSelectionController>();
   garage.userName = addText(canvas, "userName", "", {-480.0f, 320.0f}, {300.0f, 50.0f}, 28);
   garage.Score = addText(canvas, "Score", "", {480.0f, 320.0f}, {300.0f, 50.0f}, 28);
-  for (const CarButton& car : cars) garage.vehiclelist.emplace_back(addCarModel(scene, car));
+  addCarModels(scene, garage);
 
   addCarStrip(canvas, garage);
   wire<CarSelectionController>(addButton(canvas, "SelectionUp", "Cars", {0.0f, 240.0f}, {160.0f, 50.0f}), garage,
                                &CarSelectionController::SelectionUp);
   addUpgrades(canvas, garage);
-  addCarFigures(canvas);
+  addCarFigures(canvas, garage);
   addNumberField(canvas);
   wire<CarSelectionController>(addButton(canvas, "Back", "Back", {-560.0f, 240.0f}, {140.0f, 50.0f}), garage,
                                &CarSelectionController::OnBack);

@@ -1,15 +1,19 @@
 // The results scene: the player's name and coin total, the leaderboard panel (a "fetching" text,
-// then the list of rows) and the buttons back to the main menu, info and settings.
+// then the list of rows) and the buttons back to the main menu, info (the player's bests window)
+// and settings (the settings scene, whose back returns here).
 #include "LoginFramwork/WhileAlive.h"
+#include "content/scenes/BestResultsWindow.h"
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/RowStack.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/UiBuilders.h"
+#include "foundation/SettingsReturn.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "race/results/BestResultsUI.h"
 #include "race/results/LeaderBoardManager.h"
 
 namespace content {
@@ -34,7 +38,7 @@ engine::SceneObject& addRowTemplate(engine::SceneObject& screen) {
   return row;
 }
 
-void addButtons(engine::SceneObject& screen, LeaderBoardManager& manager) {
+void addButtons(engine::SceneObject& screen, LeaderBoardManager& manager, race::BestResultsUI& bests) {
   const glm::vec2 size{220.0f, 60.0f};
   addButton(screen, "OkButton", "OK", {-360.0f, -300.0f}, size)
       .onClick()
@@ -45,12 +49,12 @@ void addButtons(engine::SceneObject& screen, LeaderBoardManager& manager) {
   addButton(screen, "BackButton", "Back", {-520.0f, 300.0f}, {160.0f, 60.0f})
       .onClick()
       .addListener(whileAlive(manager, &LeaderBoardManager::backButton));
-  addButton(screen, "InfoButton", "Info", {120.0f, -300.0f}, size)
-      .onClick()
-      .addListener(whileAlive(manager, &LeaderBoardManager::info));
-  addButton(screen, "SettingButton", "Settings", {360.0f, -300.0f}, size)
-      .onClick()
-      .addListener(whileAlive(manager, &LeaderBoardManager::setting));
+  engine::ui::Event<>& info = addButton(screen, "InfoButton", "Info", {120.0f, -300.0f}, size).onClick();
+  info.addListener(whileAlive(manager, &LeaderBoardManager::info));
+  info.addListener(whileAlive(bests, &race::BestResultsUI::Open));
+  engine::ui::Event<>& setting = addButton(screen, "SettingButton", "Settings", {360.0f, -300.0f}, size).onClick();
+  setting.addListener(whileAlive(manager, &LeaderBoardManager::setting));
+  setting.addListener([&engine = screen.engine()] { foundation::openSettings(engine); });
 }
 
 }  // namespace
@@ -75,7 +79,10 @@ void buildLeaderBoardScene(engine::Scene& scene) {
   manager.rowParent = rows;
   manager.rowTemplate = addRowTemplate(screen);
 
-  addButtons(screen, manager);
+  const BestResultsWindow bests = addBestResultsWindow(canvas, "Bests");
+  bests.close.onClick().addListener(
+      whileAlive(bests.window, &race::BestResultsUI::Close));
+  addButtons(screen, manager, bests.window);
 }
 
 }  // namespace content

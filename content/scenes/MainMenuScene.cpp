@@ -1,15 +1,23 @@
 // The main menu scene: the window stack over the main menu, the track chooser and the car chooser
-// (turntable spot on a floor, colour panel), the online window (room list and room screens), and
-// placeholder windows for settings and results, whose screens live elsewhere. Every window starts
-// hidden; the stack opens the main menu, or the online window when the player is still in a room.
+// (turntable spot on a floor, colour panel), the online window (room list and room screens), the
+// settings window (a copy of the settings panel) and the results window (the player's bests). Every
+// window starts hidden; the stack opens the main menu, or the online window when the player is
+// still in a room. The main menu leads back to the dashboard and signs out; the first online play
+// asks for a nickname.
 #include <string>
 
+#include "LoginFramwork/NicknameBeforeOnline.h"
+#include "content/scenes/BestResultsWindow.h"
 #include "content/scenes/CarParamsTexts.h"
 #include "content/scenes/FormWidgets.h"
+#include "content/scenes/NicknamePrompt.h"
 #include "content/scenes/OnlineWindow.h"
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/SettingsPanel.h"
 #include "content/scenes/ShowroomCamera.h"
+#include "content/scenes/SignOutButton.h"
 #include "content/scenes/UiBuilders.h"
+#include "foundation/SceneCatalogue.h"
 #include "menus/CarSetColorUI.h"
 #include "menus/ColorPresentUI.h"
 #include "menus/MainMenuUI.h"
@@ -26,10 +34,13 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/physics/BoxCollider.h"
+#include "race/results/BestResultsUI.h"
 
 namespace content {
 
 namespace {
+
+using Orvane::Script::LoginFramwork::NicknameBeforeOnline;
 
 const glm::vec2 menuButtonSize{320.0f, 64.0f};
 const glm::vec2 stepButtonSize{96.0f, 96.0f};
@@ -43,12 +54,21 @@ engine::SceneObject& addWindowPanel(engine::SceneObject& canvas, std::string nam
   return window;
 }
 
-// A window of its own screen's stand-in: a title and nothing else yet.
-menus::WindowWithShowHideAnimators& addPlaceholderWindow(engine::SceneObject& canvas, std::string name,
-                                                        std::string title) {
-  engine::SceneObject& window = addWindowPanel(canvas, std::move(name));
-  addText(window, "Title", std::move(title), {0.0f, 240.0f}, {800.0f, 60.0f}, 40);
+void backInTheStack() {
+  if (menus::WindowsController* present = menus::WindowsController::Instance()) present->OnBack(false);
+}
+
+// The settings panel as a window: its back button steps back in the stack.
+menus::WindowWithShowHideAnimators& addSettingsWindow(engine::SceneObject& canvas) {
+  engine::SceneObject& window = addWindowPanel(canvas, "SettingsWindow");
+  addSettingsPanel(canvas.engine(), menus::SettingController::Placement::Window, &window.transform());
   return window.addComponent<menus::WindowWithShowHideAnimators>();
+}
+
+race::BestResultsUI& addResultsWindow(engine::SceneObject& canvas) {
+  const BestResultsWindow results = addBestResultsWindow(canvas, "Results");
+  results.close.onClick().addListener(backInTheStack);
+  return results.window;
 }
 
 // The select button with its caption, and the holders of a locked item's price or track.
@@ -125,15 +145,22 @@ menus::SelectTrackMenuUI& addTrackChooser(engine::SceneObject& canvas, menus::Se
   return chooser;
 }
 
-menus::MainMenuUI& addMainMenu(engine::SceneObject& canvas) {
+// The online button is bound by the scene, not by the menu: the first online play asks for a
+// nickname before the online window opens (and reads it).
+menus::MainMenuUI& addMainMenu(engine::SceneObject& canvas, NicknameBeforeOnline& nickname) {
   engine::SceneObject& window = addWindowPanel(canvas, "MainMenu");
   auto& menu = window.addComponent<menus::MainMenuUI>();
   addText(window, "Title", "Main menu", {0.0f, 260.0f}, {800.0f, 70.0f}, 48);
   menu.StartGameButton = addButton(window, "StartGame", "Single player", {0.0f, 120.0f}, menuButtonSize);
-  menu.StartMultiplayerButton = addButton(window, "StartMultiplayer", "Multiplayer", {0.0f, 40.0f}, menuButtonSize);
+  bindOnlineClick(addButton(window, "StartMultiplayer", "Multiplayer", {0.0f, 40.0f}, menuButtonSize), nickname, menu,
+                  &menus::MainMenuUI::StartMultiplayer);
   menu.SettingsButton = addButton(window, "Settings", "Settings", {0.0f, -40.0f}, menuButtonSize);
   menu.ResultsButton = addButton(window, "Results", "Results", {0.0f, -120.0f}, menuButtonSize);
   menu.QuitButton = addButton(window, "Quit", "Quit", {0.0f, -200.0f}, menuButtonSize);
+  addButton(window, "Dashboard", "Dashboard", {0.0f, -280.0f}, menuButtonSize)
+      .onClick()
+      .addListener([&engine = canvas.engine()] { engine.scenes().loadScene(foundation::scenes::Dashboard); });
+  addSignOutButton(window, {520.0f, 310.0f});
   return menu;
 }
 
@@ -160,14 +187,14 @@ void addShowroomCamera(engine::Scene& scene) {
 void buildMainMenuScene(engine::Scene& scene) {
   addShowroomCamera(scene);
   engine::SceneObject& canvas = addCanvas(scene);
-  menus::MainMenuUI& menu = addMainMenu(canvas);
+  menus::MainMenuUI& menu = addMainMenu(canvas, addNicknamePrompt(scene));
   menus::SelectCarMenuUI& cars = addCarChooser(scene, canvas);
   menus::SelectTrackMenuUI& tracks = addTrackChooser(canvas, cars);
   menu.SelectTrackWindow = tracks;
   multiplayer::LobbyManager& online = addOnlineWindow(canvas, tracks, cars);
   menu.MultiplayerWindow = online;
-  menu.SettingsWindow = addPlaceholderWindow(canvas, "SettingsWindow", "Settings");
-  menu.ResultsWindow = addPlaceholderWindow(canvas, "Results", "Results");
+  menu.SettingsWindow = addSettingsWindow(canvas);
+  menu.ResultsWindow = addResultsWindow(canvas);
 
   engine::ui::Button& back = addButton(canvas, "Back", "Back", {-540.0f, 320.0f}, {180.0f, 56.0f});
   engine::SceneObject& holder = scene.createObject("Windows");
@@ -175,9 +202,7 @@ void buildMainMenuScene(engine::Scene& scene) {
   auto& stack = holder.addComponent<menus::WindowsController>();
   stack.MainWindow = menu;
   stack.BackButton = back.sceneObject();
-  back.onClick().addListener([] {
-    if (menus::WindowsController* present = menus::WindowsController::Instance()) present->OnBack(false);
-  });
+  back.onClick().addListener(backInTheStack);
   holder.setActive(true);
   // A player back from a room race lands on the room screen again.
   scene.createObject("RoomCheck").addComponent<multiplayer::CheckRoomInMainMenu>().LobbyManager = online;

@@ -17,7 +17,8 @@ void buildSettingScene(engine::Scene& scene);
 void buildLeaderBoardScene(engine::Scene& scene);
 void buildMainMenuScene(engine::Scene& scene);
 void buildTrackSelectionScene(engine::Scene& scene);
-// A stand-in for a scene whose content comes later: a canvas with the scene's title.
+// A stand-in for a scene whose content comes later: a canvas with the scene's title and a button
+// back to the dashboard.
 void buildPlaceholderScene(engine::Scene& scene, const std::string& title);
 
 }  // namespace content

@@ -1,11 +1,13 @@
 // The scene catalogue of the build: build index, name, builder. Indices 0-5, 7 and 10-17 are the ones
-// the game's code relies on; the other named scenes take the free indices.
+// the game's code relies on; the other named scenes take the free indices. The race scenes read
+// their track files here, so a missing or malformed one stops the program at start (kit::DataError).
 #include "content/scenes/SceneRegistration.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "content/city-race/CityRaceScene.h"
 #include "content/scenes/SceneBuilders.h"
 #include "foundation/SceneCatalogue.h"
 #include "platform/engine/SceneManager.h"
@@ -34,18 +36,18 @@ std::vector<SceneEntry> catalogue() {
       {s::Garage, s::vehicleSelection, buildGarageScene},
       {s::TrackSelection, s::track, buildTrackSelectionScene},
       {6, s::MainManu, buildMainMenuScene},
-      {7, s::GamePlay, placeholder("Baltimore, track 1")},
+      {7, s::GamePlay, cityrace::cityRaceScene(s::GamePlay)},
       {8, s::Setting, buildSettingScene},
       {9, s::LeaderBoard, buildLeaderBoardScene},
-      {10, s::GamePlay2, placeholder("Baltimore, track 2")},
-      {11, s::GamePlay3, placeholder("Baltimore, track 3")},
-      {12, s::GamePlay4, placeholder("Baltimore, track 4")},
-      {13, s::GamePlay5, placeholder("Baltimore, track 5")},
-      {14, s::GamePlay6, placeholder("Baltimore, track 6")},
-      {15, s::GamePlay7, placeholder("Los Angeles")},
-      {16, s::Desert0, placeholder("Desert")},
-      {17, s::NewYork, placeholder("New York")},
-      {18, s::GamePlay8, placeholder("Baltimore, track 8")},
+      {10, s::GamePlay2, cityrace::cityRaceScene(s::GamePlay2)},
+      {11, s::GamePlay3, cityrace::cityRaceScene(s::GamePlay3)},
+      {12, s::GamePlay4, cityrace::cityRaceScene(s::GamePlay4)},
+      {13, s::GamePlay5, cityrace::cityRaceScene(s::GamePlay5)},
+      {14, s::GamePlay6, cityrace::cityRaceScene(s::GamePlay6)},
+      {15, s::GamePlay7, cityrace::cityRaceScene(s::GamePlay7)},
+      {16, s::Desert0, cityrace::cityRaceScene(s::Desert0)},
+      {17, s::NewYork, cityrace::cityRaceScene(s::NewYork)},
+      {18, s::GamePlay8, cityrace::cityRaceScene(s::GamePlay8)},
   };
 }
 

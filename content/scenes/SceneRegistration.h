@@ -1,5 +1,6 @@
 #pragma once
-// Registers every scene of the build with the engine's scene catalogue.
+// Registers every scene of the build with the engine's scene catalogue. A race scene's track file
+// that is missing or malformed is a kit::DataError.
 namespace engine {
 class SceneManager;
 }

@@ -34,7 +34,7 @@ using engine::ui::bindClick;
 
 const glm::vec2 cardSize{200.0f, 240.0f};
 constexpr float cardSpacing = 220.0f;
-constexpr int baltimoreTracks = 6;
+constexpr int baltimoreTracks = 8;
 constexpr int otherCityTracks = 3;
 constexpr std::array<const char*, 4> cityPictures{"baltimore", "los-angeles", "desert", "new-york"};
 

@@ -27,10 +27,12 @@ void ChangeNickName::Show() {
 void ChangeNickName::Apply() {
   if (InputField) kit::PlayerProfile::setNickname(InputField->text());
   if (Holder) Holder->setActive(false);
+  closed_.invoke();
 }
 
 void ChangeNickName::Cancel() {
   if (Holder) Holder->setActive(false);
+  closed_.invoke();
 }
 
 }  // namespace Orvane::Script::LoginFramwork

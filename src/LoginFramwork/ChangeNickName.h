@@ -3,6 +3,7 @@
 // "nn"). It opens by itself only while no nickname exists; showing it reads the profile's nickname,
 // which stores a generated default, so it never opens by itself again.
 #include "foundation/Singleton.h"
+#include "platform/engine/ui/Event.h"
 
 namespace engine::ui {
 class Button;
@@ -20,6 +21,8 @@ class ChangeNickName final : public foundation::Singleton<ChangeNickName> {
 
   // Opens the prompt with the profile's nickname.
   void Show();
+  // Told after the player applied (the nickname is set by then) or cancelled.
+  engine::ui::Event<>& onClosed() noexcept { return closed_; }
 
  protected:
   void AwakeSingleton() override;
@@ -27,6 +30,8 @@ class ChangeNickName final : public foundation::Singleton<ChangeNickName> {
  private:
   void Apply();
   void Cancel();
+
+  engine::ui::Event<> closed_;
 };
 
 }  // namespace Orvane::Script::LoginFramwork

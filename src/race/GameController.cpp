@@ -16,6 +16,7 @@
 #include "platform/kit/LoadingScreen.h"
 #include "platform/kit/PlayerProfile.h"
 #include "platform/kit/RaceEntity.h"
+#include "platform/kit/RaceStatistics.h"
 #include "platform/kit/SceneRoles.h"
 #include "platform/kit/WorldLoading.h"
 #include "platform/kit/replay/BestLapRace.h"
@@ -75,7 +76,26 @@ bool GameController::InPause() {
 }
 
 void GameController::SendFinishEvent() {
-  if (RoomRace* room = currentRoom()) room->raiseEvent(RoomRace::finishEventCode);
+  RoomRace* room = currentRoom();
+  GameController* controller = Instance.get();
+  if (room == nullptr || controller == nullptr) return;
+  if (const std::optional<kit::FinishReport> report = controller->LocalFinishReport()) room->raiseFinishEvent(*report);
+}
+
+std::optional<kit::FinishReport> GameController::LocalFinishReport() {
+  if (m_LocalFinish) return m_LocalFinish;
+  RoomRace* room = currentRoom();
+  kit::CarController* car = m_PlayerCar.get();
+  if (room == nullptr || car == nullptr || !isRoomRace()) return std::nullopt;
+  const kit::RaceStatistics* statistics = RaceEntity ? RaceEntity->statisticsOf(*car) : nullptr;
+  kit::FinishReport report;
+  report.completed = !m_EndCountdownRanOut;
+  report.atMs = room->serverTimeMs();
+  report.raceSeconds = report.completed && statistics != nullptr ? statistics->raceTime(RaceEntity->now()) : 0.0f;
+  report.tieBreak = room->localActorNumber();
+  m_LocalFinish = report;
+  car->positioning().setFinishReport(report);
+  return report;
 }
 
 void GameController::LeaveRoom() {
@@ -119,11 +139,12 @@ void GameController::awake() {
   }
   if (handedOver) {
     setUpSinglePlayer();
-    sceneObject().addComponent<kit::replay::BestLapRace>();
   } else {
     setUpDebugScene();
     InitRaceEntity();
   }
+  // Every race off the room service keeps its track's best lap, the city races included.
+  sceneObject().addComponent<kit::replay::BestLapRace>();
 }
 
 void GameController::collectSceneCars() {
@@ -312,8 +333,7 @@ engine::Routine GameController::InstantiateMultiplayerCar() {
   room->instantiateCar(chosen->raceTemplate, start->position(), start->rotation());
 }
 
-void GameController::onRoomEvent(std::uint8_t code, int senderActor) {
-  if (code != RoomRace::finishEventCode) return;
+void GameController::onFinishEvent(int senderActor, const std::optional<kit::FinishReport>& report) {
   if (!m_EndGameTimerStarted) {
     m_EndGameTimerStarted = true;
     startRoutine(StartFinishRaceTimer());
@@ -322,10 +342,21 @@ void GameController::onRoomEvent(std::uint8_t code, int senderActor) {
   const std::vector<int> actors = room != nullptr ? room->actorNumbers() : std::vector<int>{};
   if (std::find(actors.begin(), actors.end(), senderActor) == actors.end()) return;
   for (const MultiplayerCar& entry : MultiplayerCars) {
-    if (entry.car && entry.ownerActorNumber == senderActor) {
-      entry.car->positioning().forceFinish();
-      return;
+    kit::CarController* car = entry.car.get();
+    if (car == nullptr || entry.ownerActorNumber != senderActor) continue;
+    kit::FinishReport agreed;
+    if (report) {
+      agreed = *report;
+    } else {
+      // The older form carries no result: the best this device knows is the moment it heard.
+      const kit::RaceStatistics* statistics = RaceEntity ? RaceEntity->statisticsOf(*car) : nullptr;
+      agreed.atMs = room->serverTimeMs();
+      agreed.raceSeconds = statistics != nullptr ? statistics->raceTime(RaceEntity->now()) : 0.0f;
     }
+    agreed.tieBreak = senderActor;
+    car->positioning().setFinishReport(agreed);
+    car->positioning().forceFinish();
+    return;
   }
 }
 
@@ -352,11 +383,14 @@ engine::Routine GameController::StartFinishRaceTimer() {
     co_await engine::WaitForSeconds{1.0f};
   }
   if (m_PlayerCar && !m_PlayerCar->positioning().isFinished()) {
+    m_EndCountdownRanOut = true;
     m_PlayerCar->positioning().finishRaceAction().invoke();
     SendFinishEvent();
   }
   while (someCarIsRacing()) co_await engine::NextFrame{};
   if (shown) shown->setActive(false);
+  // The end screens read the places: they must stand by the last results heard.
+  if (RaceEntity) RaceEntity->rank();
   OnEndGameAction.invoke();
 }
 

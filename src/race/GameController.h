@@ -4,10 +4,13 @@
 // over) or a scene opened directly (the debug set-up with RegimeForDebug). It builds the car list,
 // puts the cars on the grid, creates the race entity of the regime and then offers the scene the
 // race's state. In a room race it spawns the local car on the grid slot of the player's rank,
-// reacts to the finish event and runs the end-of-game countdown.
+// reacts to the finish event and runs the end-of-game countdown. Each car's result is the one its
+// owner's device sends (finished at a moment of the room's shared clock with its race time, or out
+// of time), so every device ranks and shows the same table.
 //
 // The kit reads the race through kit::RaceState, which the controller registers while it lives.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,9 @@ class GameController : public engine::Behaviour, public kit::RaceState, public R
   // Called by each networked car of a room race when it starts in the race scene.
   virtual void AddMultiplayerCar(NetworkedCar& multiplayerCar);
   static void SendFinishEvent();
+  // The local car's result in a room race, fixed the first time it is asked for: finished now with
+  // its race time, or out of time once the end countdown ran out first. None outside a room race.
+  std::optional<kit::FinishReport> LocalFinishReport();
   static void LeaveRoom();
 
   // kit::RaceState
@@ -81,7 +87,7 @@ class GameController : public engine::Behaviour, public kit::RaceState, public R
   void sendFinishEvent() override { SendFinishEvent(); }
 
   // RoomRaceListener
-  void onRoomEvent(std::uint8_t code, int senderActor) override;
+  void onFinishEvent(int senderActor, const std::optional<kit::FinishReport>& report) override;
   void onDisconnected() override {}
 
   void awake() override;
@@ -110,6 +116,8 @@ class GameController : public engine::Behaviour, public kit::RaceState, public R
   bool m_GameIsEnded = false;
   bool m_RaceIsStarted = false;
   bool m_EndGameTimerStarted = false;
+  bool m_EndCountdownRanOut = false;
+  std::optional<kit::FinishReport> m_LocalFinish;
   std::vector<engine::Ref<kit::CarController>> m_AllCars;
   engine::Ref<kit::CarController> m_PlayerCar;
   std::vector<MultiplayerCar> MultiplayerCars;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The garage as a player uses it: the strip rises, a car button picks that car's model, extras are
-# fitted and recorded, cancel takes them off, the arrows page the strip and play loads track
-# selection.
+# The garage as a player uses it: the strip rises, a car button picks that car's model (and its
+# figures), extras are fitted and recorded, cancel takes them off, the arrows page the strip and play
+# loads track selection.
 source "$(dirname "$0")/lib.sh"
 
 run_racing --script - <<'SCRIPT'
@@ -22,6 +22,7 @@ pref IndexBumper
 print Ford/#0/#1
 print Ford/#1/#2
 print Ford/#3
+seconds 0.1
 print Canvas/Stats/SpeedValue
 click Canvas/NumberField/Plus
 print Canvas/NumberField/OutputTxt/Shadow/Mirror
@@ -53,7 +54,7 @@ expect_out 'pref IndexBumper int 2'
 expect_out 'Ford/#0/#1: object active=1'
 expect_out 'Ford/#1/#2: object active=1'
 expect_out 'Ford/#3: object active=1'
-expect_out 'Canvas/Stats/SpeedValue: 0.8'
+expect_out 'Canvas/Stats/SpeedValue: 0.57'
 expect_out 'Canvas/NumberField/OutputTxt/Shadow/Mirror: 2'
 expect_out 'Canvas/UpgradesDock/Left: button interactable=0 active=1'
 expect_out 'pref IndexRamp int -1'

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Online play from the main menu against the room server the game starts itself: the online window
-# connects and shows the room list, creating a room lands on the room screen with the room's track
-# and the player's own row; a player back in the main menu while still in the room lands on the room
-# screen; back asks before leaving the room, and leaving shows the list again.
+# (after the nickname prompt of a first online play) connects and shows the room list, creating a
+# room lands on the room screen with the room's track and the player's own row; a player back in the
+# main menu while still in the room lands on the room screen; back asks before leaving the room, and
+# leaving shows the list again.
 # Every wait on the network waits for a log line or a text, as headless frames do not pause.
 source "$(dirname "$0")/lib.sh"
 
@@ -11,6 +12,8 @@ wait-scene LoginScreen
 load MainManu
 seconds 1
 click Canvas/MainMenu/StartMultiplayer
+# A fresh player is asked for a nickname first (tests/e2e/menu-walk.sh).
+click NicknamePrompt/Panel/ApplyButton
 wait-log "On joined lobby" 20
 print Canvas/Multiplayer/RoomList
 print Canvas/Multiplayer/Room

@@ -1,27 +1,33 @@
 #!/usr/bin/env bash
-# Headless self-play goes on from the sign-in scene to a kit race that the AI drives: it counts down,
-# prints the positions after each of the three laps and the result, and ends with status 0. Ten
-# seeds: every car keeps racing to the end (each has finished or is on its last lap).
+# Headless self-play plays the single-player flow by taps: the garage (a car, often with an extra),
+# a city and track, a three-lap city race that the AI drives on the player's car, the results scene
+# with the coin total posted, and the main menu. Eight seeds from a fresh data folder each: every
+# run ends its race and reaches the main menu, and the seeds between them race in several cities
+# and with fitted extras.
 source "$(dirname "$0")/lib.sh"
 
-orders=0
-for seed in 1 2 3 4 5 6 7 8 9 10; do
+cities="" extras=0
+for seed in 1 2 3 4 5 6 7 8; do
   rm -rf "$data/game"
   run_racing --seed "$seed"
   expect_status 0
-  for line in "scene LoginScreen 1" "scene harbour-loop 21" "scene RaceRegime 19" "countdown 4" "countdown 3" \
-              "countdown 2" "countdown 1" "countdown GO!" "result:" "self-play: done"; do
+  for line in "scene LoginScreen 1" "scene vehicleSelection 4" "scene track 5" "countdown 4" "countdown GO!" \
+              "scene LeaderBoard 9" "scene MainManu 6" "self-play: main menu" "self-play: done"; do
     expect_out "$line"
   done
-  laps=$(grep -c '^lap [123]: 1\. ' <<<"$out")
+  grep -qE '^self-play: posted [0-9]+ coins$' <<<"$out" || fail "seed $seed: no coin total posted"
+  laps=$(grep -cE '^lap [123] of 3 race time [0-9]{2} : [0-9]{2} : [0-9]{2}$' <<<"$out")
   [ "$laps" -eq 3 ] || fail "seed $seed: $laps lap lines, expected 3"
-  results=$(sed -n '/^result:$/,/^self-play: done$/p' <<<"$out" | grep -E '^[1-4]\. ')
-  [ "$(wc -l <<<"$results")" -eq 4 ] || fail "seed $seed: not four result lines"
-  grep -vqE ' ([0-9]{2}:[0-9]{2}\.[0-9]{2}|lap 3)$' <<<"$results" && fail "seed $seed: a car fell behind: $results"
-  grep -qE '^1\. .* [0-9]{2}:[0-9]{2}\.[0-9]{2}$' <<<"$results" || fail "seed $seed: the winner has no time"
-  [ "$(grep '^lap ' <<<"$out" | cut -d: -f2 | sort -u | wc -l)" -gt 1 ] && orders=$((orders + 1))
+  # The race time only grows from lap to lap.
+  times=$(grep -E '^lap [123] of 3' <<<"$out" | sed 's/.*race time //; s/ //g')
+  [ "$times" = "$(sort <<<"$times")" ] || fail "seed $seed: lap times out of order: $times"
+  city=$(sed -n 's/^self-play: track: \([A-Za-z]*\) track .*/\1/p' <<<"$out")
+  [ -n "$city" ] || fail "seed $seed: no track chosen"
+  cities="$cities $city"
+  grep -qE '^self-play: garage: [A-Za-z]+ with (Ramp|Bumper)[0-9]$' <<<"$out" && extras=$((extras + 1))
 done
-# The field is a race: in most runs the order changes between laps.
-[ "$orders" -ge 5 ] || fail "the order changed between laps in only $orders of 10 runs"
+distinct=$(tr ' ' '\n' <<<"$cities" | sed '/^$/d' | sort -u | wc -l)
+[ "$distinct" -ge 3 ] || fail "the seeds raced in only $distinct cities:$cities"
+[ "$extras" -ge 2 ] || fail "only $extras runs raced with a ramp or bumper fitted"
 
 finish

@@ -1,6 +1,6 @@
 // The garage cars on the kit's real wheels: each one, driven by the AI, finishes a lap of both kit
-// circuits without being reset; on a straight road they accelerate and top out differently, in the
-// order their makes promise.
+// circuits without being reset, the quick ones clearly sooner; on a straight road they accelerate
+// and top out differently, in the order their makes promise.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -44,11 +44,19 @@ Lap lapOf(const std::string& car, const std::string& track) {
 }
 
 TEST(GarageCarsDriving, EachFinishesALapOfBothKitCircuitsWithTheAiAtTheWheel) {
-  for (const std::string& car : garagecars::garageCarNames()) {
-    for (const char* track : {"harbour-loop", "quarry-esses"}) {
-      const Lap lap = lapOf(car, track);
-      EXPECT_TRUE(lap.finished) << car << " on " << track;
-      EXPECT_EQ(lap.resets, 0) << car << " on " << track;
+  for (const char* track : {"harbour-loop", "quarry-esses"}) {
+    std::map<std::string, Lap> laps;
+    for (const std::string& car : garagecars::garageCarNames()) {
+      laps[car] = lapOf(car, track);
+      EXPECT_TRUE(laps[car].finished) << car << " on " << track;
+      EXPECT_EQ(laps[car].resets, 0) << car << " on " << track;
+    }
+    // The sports car and the three-wheeler lap seconds quicker than the others: the gap a player
+    // notices between picking a fast car and a heavy one.
+    for (const char* quick : {"Lambo", "Slingshot"}) {
+      for (const char* slow : {"Jeep", "Suv", "Ford", "Cor"}) {
+        EXPECT_LT(laps[quick].seconds + 2.0f, laps[slow].seconds) << quick << " against " << slow << " on " << track;
+      }
     }
   }
 }
@@ -99,6 +107,18 @@ TEST(GarageCarsDriving, AccelerateAndTopOutEachInItsOwnWay) {
   EXPECT_LT(runs["Lambo"].toHundred, runs["Slingshot"].toHundred);
   for (const char* slower : {"Jeep", "Suv", "Ford", "Cor"}) {
     EXPECT_LT(runs["Slingshot"].toHundred, runs[slower].toHundred) << slower;
+  }
+  // The garage's figures rank the cars as the road does, wherever the road tells them clearly apart.
+  for (const std::string& a : garagecars::garageCarNames()) {
+    for (const std::string& b : garagecars::garageCarNames()) {
+      const garagecars::CarFigures figuresA = dataOf(a).figures, figuresB = dataOf(b).figures;
+      if (runs[a].topSpeed > runs[b].topSpeed + 5.0f) {
+        EXPECT_GT(figuresA.speed, figuresB.speed) << a << " against " << b;
+      }
+      if (runs[a].toHundred + 0.3f < runs[b].toHundred) {
+        EXPECT_GT(figuresA.acceleration, figuresB.acceleration) << a << " against " << b;
+      }
+    }
   }
 }
 

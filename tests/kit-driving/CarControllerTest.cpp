@@ -63,6 +63,35 @@ TEST(CarController, BrakesToAStandAndThenReverses) {
   EXPECT_LT(car.forwardSpeed(), -1.0f) << "the held pedal backs the car up once it stood";
 }
 
+// A car made several times heavier after it was built (a fitted ramp or bumper) still drives and
+// stops as it did: springs, drive and brakes carry the new mass.
+TEST(CarController, AHeavierCarKeepsItsPaceAndItsBrakes) {
+  struct Run {
+    float speedAfterFourSeconds = 0.0f;
+    float stoppedAfter = -1.0f;
+  };
+  auto run = [](float massFactor) {
+    World world;
+    kit::CarController& car = world.carOnRoad();
+    physics::Rigidbody& body = *car.rigidbody();
+    body.setMass(body.mass() * massFactor);
+    Run result;
+    world.hold(car, 0.0f, 1.0f, 4.0f, [](float) {});
+    result.speedAfterFourSeconds = car.speedKmh();
+    world.hold(car, 0.0f, -1.0f, 6.0f, [&](float t) {
+      if (result.stoppedAfter < 0.0f && car.speedKmh() < 1.0f) result.stoppedAfter = t;
+    });
+    return result;
+  };
+  const Run light = run(1.0f);
+  const Run heavy = run(7.0f);
+  ASSERT_GT(light.speedAfterFourSeconds, 40.0f);
+  EXPECT_NEAR(heavy.speedAfterFourSeconds, light.speedAfterFourSeconds, 0.15f * light.speedAfterFourSeconds);
+  ASSERT_GT(light.stoppedAfter, 0.0f);
+  ASSERT_GT(heavy.stoppedAfter, 0.0f) << "the heavy car never stopped";
+  EXPECT_NEAR(heavy.stoppedAfter, light.stoppedAfter, 0.5f);
+}
+
 TEST(CarController, TurnsTheWayItIsSteeredAndLessAtSpeed) {
   for (const float steer : {1.0f, -1.0f}) {
     World world;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "AiRace.h"
 #include "KitFixture.h"
 #include "platform/kit/AiDriver.h"
 #include "platform/kit/Drivers.h"
@@ -15,59 +16,13 @@
 
 namespace {
 
+using kittest::Race;
 using kittest::World;
-
-struct Race {
-  explicit Race(unsigned seed, const std::string& trackName, int rivals, int laps) : world(seed), data(kittest::track(trackName)) {
-    kit::DrivingOptions::aiDrivesPlayerCar = true;
-    kit::KitRaceOptions options;
-    options.rivals = rivals;
-    options.laps = laps;
-    setup = kit::setUpKitRace(world.engine, data, kittest::carTemplates(world.engine), options);
-    kit::DrivingOptions::aiDrivesPlayerCar = false;
-  }
-
-  // Runs until every car finished or the time is up; watches how far any car strays.
-  void runToTheEnd(float limit) {
-    while (!setup.race->allFinished() && world.engine.time().time() < limit) {
-      world.run(kittest::kFrame);
-      for (const kit::CarController* car : cars()) widest = std::max(widest, std::fabs(car->positioning().lateral()));
-    }
-  }
-
-  std::vector<kit::CarController*> cars() const {
-    std::vector<kit::CarController*> live;
-    for (const auto& ref : setup.race->cars) {
-      if (kit::CarController* car = ref.get()) live.push_back(car);
-    }
-    return live;
-  }
-
-  int resets() const {
-    int total = 0;
-    for (const kit::CarController* car : cars()) {
-      const kit::AiDriver* driver = car->sceneObject().getComponent<kit::AiDriver>();
-      total += driver != nullptr ? driver->resets() : 0;
-    }
-    return total;
-  }
-
-  // How far from the centre line a car's centre may be and still be on the track: the road and
-  // its kerbs (walls stand at the road's edge).
-  float trackEdge() const {
-    return data.roadWidth * 0.5f + (data.edges.kind == kit::EdgeKind::Kerbs ? data.edges.kerbWidth : 0.0f);
-  }
-
-  World world;
-  kit::TrackData data;
-  kit::KitRaceSetup setup;
-  float widest = 0.0f;
-};
 
 TEST(AiDriver, LapsEveryTrackWithoutLeavingItOrGettingStuck) {
   for (const char* trackName : {"harbour-loop", "quarry-esses"}) {
     for (const unsigned seed : {1u, 2u, 3u}) {
-      Race race(seed, trackName, 0, 1);
+      Race race(seed, kittest::track(trackName), 0, 1);
       race.runToTheEnd(120.0f);
       const std::string where = std::string(trackName) + " seed " + std::to_string(seed);
       EXPECT_TRUE(race.setup.race->allFinished()) << where;
@@ -79,7 +34,7 @@ TEST(AiDriver, LapsEveryTrackWithoutLeavingItOrGettingStuck) {
 
 TEST(AiDriver, RivalsRaceEachOtherWithoutGettingStuck) {
   for (const unsigned seed : {1u, 2u, 3u}) {
-    Race race(seed, "harbour-loop", 3, 1);
+    Race race(seed, kittest::track("harbour-loop"), 3, 1);
     race.runToTheEnd(150.0f);
     EXPECT_TRUE(race.setup.race->allFinished()) << "seed " << seed;
     EXPECT_EQ(race.resets(), 0) << "seed " << seed;
@@ -89,7 +44,7 @@ TEST(AiDriver, RivalsRaceEachOtherWithoutGettingStuck) {
 
 TEST(AiDriver, AQuickerDriverBehindGetsPastASlowerOne) {
   for (const unsigned seed : {1u, 2u}) {
-    Race race(seed, "harbour-loop", 1, 2);
+    Race race(seed, kittest::track("harbour-loop"), 1, 2);
     // The rival starts ahead of the player's car, which the AI drives too.
     kit::CarController& ahead = *race.cars().front();
     kit::CarController& behind = *race.setup.player;
@@ -108,7 +63,7 @@ TEST(AiDriver, AQuickerDriverBehindGetsPastASlowerOne) {
 }
 
 TEST(RaceEntity, RanksTheCarsAsTheyOvertakeAndFinishesTheRace) {
-  Race race(1, "harbour-loop", 5, 2);
+  Race race(1, kittest::track("harbour-loop"), 5, 2);
   kit::KitRace& state = *race.setup.race;
   std::vector<std::vector<const kit::CarController*>> orders;
   const kit::Subscription watching = state.ratingOfPlayersChanged().subscribe([&] {
@@ -153,7 +108,7 @@ TEST(RaceEntity, RanksTheCarsAsTheyOvertakeAndFinishesTheRace) {
 
 TEST(KitRace, IsTheSameRaceForTheSameSeed) {
   auto snapshot = [](unsigned seed) {
-    Race race(seed, "quarry-esses", 3, 1);
+    Race race(seed, kittest::track("quarry-esses"), 3, 1);
     race.world.run(20.0f);  // well past the first bends, where the cars first touch
     std::vector<float> values;
     for (const kit::CarController* car : race.cars()) {

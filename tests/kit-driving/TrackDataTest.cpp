@@ -58,6 +58,53 @@ TEST(TrackData, BadTracksAreRefusedWithTheEntryNamed) {
   }
 }
 
+// A city track's sections are checked against its centre line; each case breaks one rule on a
+// square city track that is otherwise fine (and is accepted as it stands).
+TEST(TrackData, CityTracksWithPlacesOffTheirRulesAreRefused) {
+  const std::string square =
+      R"("name": "C", "roadWidth": 12, "wayPoints": [[0,0],[100,0],[200,0],[200,100],[200,200],[100,200],[0,200],[0,100]])";
+  const auto city = [&](const std::string& sections, const std::string& grid = R"({"slots": 4})") {
+    return "{" + square + R"(, "city": "NewYork", "grid": )" + grid + (sections.empty() ? "" : ", " + sections) + "}";
+  };
+  EXPECT_EQ(kit::parseTrack(city(""), "t.json").city, kit::CityStyle::NewYork);
+  struct Case {
+    std::string text, expected;
+  };
+  const Case cases[] = {
+      {"{" + square + R"(, "city": "Paris"})", "city: expected \"Baltimore\""},
+      {"{" + square + R"(, "checkpoint": 300})", "checkpoint: is for city tracks"},
+      {city("", R"({"slots": 3})"), "grid.slots: a city track needs at least four"},
+      {R"({"name": "Tiny", "city": "NewYork", "grid": {"slots": 4}, "wayPoints": [[0,0],[60,0],[60,60],[0,60]]})",
+       "wayPoints: a city lap runs 600 to 2600 m"},
+      {city(R"("checkpoint": 5)"), "checkpoint: must lie between the blockers"},
+      {city(R"("checkpoint": 5000)"), "checkpoint: lies beyond the lap"},
+      {city(R"("prizeBoxes": [{"at": 100, "across": [0, 7]}])"), "prizeBoxes/0.across/1: stands off the road"},
+      {city(R"("coinLines": [{"at": 100, "length": 20, "lateral": 0, "endLateral": -6}])"), "coinLines/0.endLateral: runs off"},
+      {city(R"("trafficLoops": [{"lateral": 5}])"), "trafficLoops/0.lateral: runs off the road"},
+      {city(R"("trafficLoops": [{"lateral": 2, "street": {"wayPoints": [[0,0],[50,0],[50,50],[0,50]]}}])"),
+       "trafficLoops/0: give either"},
+      {city(R"("trafficLoops": [{"street": {"wayPoints": [[20,-30],[60,-30],[60,30],[20,30]]}}])"),
+       "trafficLoops/0.street: runs into the circuit"},
+      {city(R"("pedestrianPaths": [{"points": [[100, 20], [100, 2]]}])"), "pedestrianPaths/0.points/1: stands on the road"},
+      {city(R"("pedestrianPaths": [{"at": 100, "length": 40, "lateral": 3}])"), "pedestrianPaths/0.lateral: stands on"},
+      {city(R"("bridge": {"at": 5, "length": 30})"), "bridge: must lie between"},
+      {city(R"("bridge": {"at": 100, "length": 30, "channelReach": 300})"), "bridge.channelReach: the channel crosses"},
+      {city(R"("scenery": {"props": [{"kind": "tower", "position": [100, 3]}]})"), "scenery.props/0: stands on the circuit"},
+      {city(R"("scenery": {"props": [{"kind": "igloo"}]})"), "scenery.props/0.kind: expected a kind of prop"},
+      {city(R"("intro": [{"at": 0, "lookAt": 10}, {"at": 9000, "lookAt": 10}])"), "intro/1.at: lies beyond the lap"},
+      {R"({"name": "Bow", "city": "Desert", "grid": {"slots": 4},
+          "wayPoints": [[0,0],[200,0],[200,100],[100,-60],[0,100]]})", "wayPoints: the road runs into itself"},
+  };
+  for (const Case& c : cases) {
+    try {
+      kit::parseTrack(c.text, "t.json");
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const kit::DataError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << c.expected << " / " << error.what();
+    }
+  }
+}
+
 TEST(TrackPath, ProjectsMeasuresAndWrapsAlongTheLoop) {
   const kit::TrackData track = kit::parseTrack(kSquare, "square");
   const kit::TrackPath path = track.path();

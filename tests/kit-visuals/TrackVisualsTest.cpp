@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshFilter.h"
 #include "platform/engine/media/MeshRenderer.h"
+#include "platform/kit/CityLooks.h"
 #include "platform/kit/Track.h"
 #include "platform/kit/TrackBuilder.h"
 #include "platform/kit/TrackData.h"
@@ -17,7 +21,7 @@
 
 namespace {
 
-const std::string kTracks = RACING_SOURCE_DIR "/assets/tracks/";
+const std::string kAssets = RACING_SOURCE_DIR "/assets/";
 
 struct WorldTriangle {
   glm::vec3 a, b, c;
@@ -64,7 +68,7 @@ struct Box {
 class DressedTrack : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    data = kit::loadTrack(kTracks + GetParam() + ".json");
+    data = kit::loadTrack(kAssets + GetParam() + ".json");
     built = kit::buildTrack(engine, data);
     collidersBefore = engine.findObjectsOfType<physics::MeshCollider>().size();
     kit::dressTrack(engine, built, data);
@@ -92,6 +96,7 @@ TEST_P(DressedTrack, FlatPartsShowTheirFrontsUpwardsWithMatchingNormals) {
   // The front end culls back faces: a part wound the wrong way would not be drawn at all.
   std::vector<const char*> flat = {"Road", "Ground", "Edge lines"};
   if (data.edges.kind == kit::EdgeKind::Kerbs) flat.push_back("Runoff");
+  if (kit::cityLook(data.city).pavements) flat.push_back("Pavements");
   for (const char* name : flat) {
     const std::vector<WorldTriangle> triangles = drawnTriangles(part(name));
     ASSERT_FALSE(triangles.empty()) << name << " draws nothing";
@@ -160,6 +165,62 @@ TEST_P(DressedTrack, EveryGridSlotHasAMarkJustAheadAndTheLineCrossesTheRoad) {
   EXPECT_LT(line.high.z - line.low.z, 3.0f) << "the line is a strip across the road";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedTracks, DressedTrack, ::testing::Values("harbour-loop", "quarry-esses"));
+// Each city reads at a glance: its ground is not the kit's grass, and its scenery has its own kinds.
+class DressedCityTrack : public DressedTrack {};
+
+TEST_P(DressedCityTrack, ShowsItsCity) {
+  const std::map<kit::CityStyle, std::vector<const char*>> marks = {
+      {kit::CityStyle::Baltimore, {"Brick", "Lamp pole"}},
+      {kit::CityStyle::LosAngeles, {"Palm leaves", "Terracotta"}},
+      {kit::CityStyle::Desert, {"Dune", "Cactus"}},
+      {kit::CityStyle::NewYork, {"Glass blue", "Windows"}},
+  };
+  for (const char* name : marks.at(data.city)) EXPECT_NE(part("Scenery").find(name), nullptr) << name;
+  const engine::Transform& ground = part("Ground");
+  const auto* renderer = ground.sceneObject().getComponent<engine::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_NE(renderer->sharedMaterial()->color(), kit::cityLook(kit::CityStyle::None).ground);
+}
+
+// The deck carries its drawn road and railings, so they rise with it; the fixed road, walls and
+// lines leave the span open.
+class DressedBridgeTrack : public DressedTrack {};
+
+TEST_P(DressedBridgeTrack, DrawsTheSpanOnTheDeck) {
+  ASSERT_NE(built.bridgeDeck, nullptr);
+  EXPECT_FALSE(drawnTriangles(*built.bridgeDeck).empty());
+  EXPECT_NE(built.bridgeDeck->find("Railings")->sceneObject().getComponent<engine::MeshRenderer>(), nullptr);
+  EXPECT_NE(built.bridge->find("Channel"), nullptr);
+  const glm::vec3 middle = built.bridge->position();
+  for (const char* fixed : {"Road", "Walls", "Edge lines", "Pavements"}) {
+    for (const WorldTriangle& t : drawnTriangles(part(fixed))) {
+      const glm::vec3 centre = (t.a + t.b + t.c) / 3.0f;
+      ASSERT_GT(glm::distance(glm::vec2(centre.x, centre.z), glm::vec2(middle.x, middle.z)), 0.5f * built.bridgeLength - 3.0f)
+          << fixed << " is drawn over the span";
+    }
+  }
+}
+
+std::string fileStem(const ::testing::TestParamInfo<const char*>& param) {
+  std::string name = std::filesystem::path(param.param).stem().string();
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+const std::vector<const char*> kCityTracks = {
+    "city-tracks/GamePlay",  "city-tracks/GamePlay2", "city-tracks/GamePlay3", "city-tracks/GamePlay4",
+    "city-tracks/GamePlay5", "city-tracks/GamePlay6", "city-tracks/GamePlay7", "city-tracks/GamePlay8",
+    "city-tracks/Desert0",   "city-tracks/NewYork"};
+
+std::vector<const char*> everyTrack() {
+  std::vector<const char*> all = {"tracks/harbour-loop", "tracks/quarry-esses"};
+  all.insert(all.end(), kCityTracks.begin(), kCityTracks.end());
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTracks, DressedTrack, ::testing::ValuesIn(everyTrack()), fileStem);
+INSTANTIATE_TEST_SUITE_P(CityTracks, DressedCityTrack, ::testing::ValuesIn(kCityTracks), fileStem);
+INSTANTIATE_TEST_SUITE_P(BridgeTracks, DressedBridgeTrack, ::testing::Values("city-tracks/GamePlay", "city-tracks/GamePlay8"),
+                         fileStem);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "LoginFramwork/DataLogin.h"
 #include "LoginFramwork/LoginApplication.h"
 #include "LoginFramwork/LoginServices.h"
+#include "LoginFramwork/NicknameBeforeOnline.h"
 #include "engine-web/LocalServer.h"
 #include "foundation/AccountsClientSlot.h"
 #include "foundation/PreferenceKeys.h"
@@ -37,7 +38,7 @@ struct Prompt {
   engine::ui::Button& cancel;
 };
 
-Prompt addPrompt(engine::Engine& engine) {
+Prompt addPrompt(engine::Engine& engine, bool wake = true) {
   engine::SceneObject& object = engine.createObject("NickName");
   object.setActive(false);
   engine::SceneObject& holder = engine.createObject("Holder", &object.transform());
@@ -50,7 +51,7 @@ Prompt addPrompt(engine::Engine& engine) {
   prompt.InputField = field;
   prompt.ApplyButton = apply;
   prompt.CancelButton = cancel;
-  object.setActive(true);
+  object.setActive(wake);
   return {object, prompt, holder, field, apply, cancel};
 }
 
@@ -81,6 +82,39 @@ TEST(ChangeNickName, ApplySetsTheTypedNicknameEvenAnEmptyOne) {
   EXPECT_EQ(kit::PlayerProfile::nickname(), "");
   prompt.prompt.Show();
   EXPECT_TRUE(prompt.holder.activeSelf());
+}
+
+// The first online play asks once, whether the player applies or cancels, and goes on only after
+// the answer; a player who has a nickname is never asked.
+TEST(NicknameBeforeOnline, AsksOnceBeforeTheFirstOnlinePlayAndGoesOnAfterTheAnswer) {
+  const struct {
+    const char* answer;  // "apply", "cancel", or "" when a nickname exists already
+    const char* typed;
+  } cases[] = {{"apply", "Rally"}, {"cancel", "Rally"}, {"", ""}};
+  for (const auto& c : cases) {
+    engine::Engine engine;
+    const bool known = *c.answer == '\0';
+    if (known) kit::PlayerProfile::setNickname("Known");
+    Prompt prompt = addPrompt(engine, false);
+    auto& gate = engine.createObject("Gate").addComponent<NicknameBeforeOnline>();
+    gate.Prompt = prompt.prompt;
+    int wentOn = 0;
+    gate.Through([&wentOn] { ++wentOn; });
+    if (!known) {
+      EXPECT_TRUE(prompt.holder.activeInHierarchy()) << c.answer;
+      EXPECT_EQ(wentOn, 0) << "online play waits for the answer";
+      prompt.field.setText(c.typed);
+      ASSERT_TRUE((std::string(c.answer) == "apply" ? prompt.apply : prompt.cancel).click());
+    }
+    EXPECT_EQ(wentOn, 1) << c.answer;
+    EXPECT_FALSE(prompt.holder.activeInHierarchy()) << c.answer;
+    const std::string name = kit::PlayerProfile::nickname();
+    EXPECT_TRUE(std::string(c.answer) == "apply" ? name == "Rally" : name != "Rally") << c.answer << ": " << name;
+
+    gate.Through([&wentOn] { ++wentOn; });
+    EXPECT_EQ(wentOn, 2) << "the second online play goes on at once";
+    EXPECT_FALSE(prompt.holder.activeInHierarchy()) << c.answer;
+  }
 }
 
 // The custom-identifier log-in runs when its behaviour starts, against the real server.

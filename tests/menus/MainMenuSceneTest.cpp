@@ -15,6 +15,7 @@
 #include "platform/kit/KitSettings.h"
 #include "platform/kit/WorldLoading.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "race/GameController.h"
 
 namespace {
 
@@ -38,13 +39,14 @@ class MainMenuSceneTest : public menutest::MenuFixture {
     kit::WorldLoading::clear();
   }
 
-  engine::SceneObject& object(const std::string& path) const {
-    engine::Transform* found = engine_->find("Canvas")->transform().find(path);
-    if (found == nullptr) throw std::logic_error("no Canvas/" + path);
+  engine::SceneObject& object(const std::string& path, const char* root = "Canvas") const {
+    engine::SceneObject* top = engine_->find(root);
+    engine::Transform* found = top != nullptr ? top->transform().find(path) : nullptr;
+    if (found == nullptr) throw std::logic_error(std::string("no ") + root + "/" + path);
     return found->sceneObject();
   }
-  void tap(const std::string& path) {
-    const glm::vec2 centre = object(path).getComponent<engine::ui::RectTransform>()->worldRect().center();
+  void tap(const std::string& path, const char* root = "Canvas") {
+    const glm::vec2 centre = object(path, root).getComponent<engine::ui::RectTransform>()->worldRect().center();
     events_->route(engine::ui::PointerAction::Click, centre);
     run(0.5f);
   }
@@ -93,6 +95,59 @@ TEST_F(MainMenuSceneTest, TheDisplayedKitCarStandsStillOnTheTurntable) {
   tap("CarSelect/Select");
   run(1.0f);
   EXPECT_EQ(engine_->scenes().activeScene().name(), "harbour-loop");
+}
+
+// A kit race started from the menus, paused and left by taps alone.
+class KitRaceFromTheMenu : public MainMenuSceneTest {
+ protected:
+  void SetUp() override {
+    MainMenuSceneTest::SetUp();
+    tap("MainMenu/StartGame");
+    tap("TrackSelect/Select");
+    tap("CarSelect/Select");
+    run(1.0f);
+    ASSERT_EQ(activeScene(), "harbour-loop");
+    events_ = engine::ui::EventSystem::current(*engine_);
+    ASSERT_NE(events_, nullptr) << "the race scene routes taps";
+  }
+  std::string activeScene() const { return engine_->scenes().activeScene().name(); }
+  float timeScale() const { return engine_->time().timeScale(); }
+  bool shown(const std::string& path, const char* root = "Canvas") const { return object(path, root).activeInHierarchy(); }
+};
+
+TEST_F(KitRaceFromTheMenu, ThePauseMenuStopsTheClockOpensTheSettingsGoesOnAndLeavesForTheMainMenu) {
+  tap("PausePanel/PauseButton");
+  EXPECT_EQ(timeScale(), 0.0f);
+  EXPECT_TRUE(shown("PausePanel/PauseMenu"));
+  EXPECT_TRUE(shown("PausePanel/Blocker"));
+
+  tap("PausePanel/PauseMenu/Settings");
+  EXPECT_TRUE(shown("PausePanel/PauseSettings/SettingsPanel"));
+  EXPECT_FALSE(shown("PausePanel/PauseMenu"));
+  EXPECT_EQ(timeScale(), 0.0f) << "still paused behind the settings";
+  tap("PausePanel/PauseSettings/SettingsPanel/Back");
+  EXPECT_TRUE(shown("PausePanel/PauseMenu")) << "the settings' back returns to the pause menu";
+
+  tap("PausePanel/PauseMenu/Continue");
+  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_FALSE(shown("PausePanel/Blocker"));
+  EXPECT_FALSE(shown("PausePanel/PauseMenu"));
+
+  tap("PausePanel/PauseButton");
+  tap("PausePanel/PauseMenu/Exit");
+  run(1.0f);
+  EXPECT_EQ(activeScene(), foundation::scenes::MainManu);
+  EXPECT_EQ(timeScale(), 1.0f);
+}
+
+TEST_F(KitRaceFromTheMenu, TheEndOfRaceScreenLeadsBackToTheMainMenu) {
+  EXPECT_FALSE(shown("EndOfRace/ResultsPanel", "RaceStatisticsCanvas"));
+  race::GameController::OnEndGameAction.invoke();
+  run(0.5f);
+  ASSERT_TRUE(shown("EndOfRace/ResultsPanel", "RaceStatisticsCanvas"));
+  tap("EndOfRace/ResultsPanel/MainMenu", "RaceStatisticsCanvas");
+  run(1.0f);
+  EXPECT_EQ(activeScene(), foundation::scenes::MainManu);
 }
 
 }  // namespace

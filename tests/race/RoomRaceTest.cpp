@@ -21,33 +21,36 @@ class FakeRoom final : public race::RoomRace {
   };
   std::vector<Spawn> spawns;
   int finishEventsRaised = 0;
+  std::int64_t serverMs = 1000;
   bool leftInactive = false;
 
   std::vector<int> actorNumbers() const override { return actors; }
   int localActorNumber() const override { return local; }
+  std::int64_t serverTimeMs() const override { return serverMs; }
   engine::SceneObject* instantiateCar(const std::string& name, glm::vec3 position, glm::quat) override {
     spawns.push_back({name, position});
     return nullptr;
   }
-  void raiseEvent(std::uint8_t code) override {
-    if (code == finishEventCode) ++finishEventsRaised;
-    pending_.push_back({code, local});
+  void raiseFinishEvent(const kit::FinishReport& report) override {
+    ++finishEventsRaised;
+    pending_.push_back({local, report});
   }
   void leaveRoom(bool becomeInactive) override { leftInactive = becomeInactive; }
   void addListener(race::RoomRaceListener& listener) override { listeners_.push_back(&listener); }
   void removeListener(race::RoomRaceListener& listener) override { std::erase(listeners_, &listener); }
 
-  void eventFrom(int sender) { pending_.push_back({finishEventCode, sender}); }
+  // An event in the older form, without a result.
+  void eventFrom(int sender) { pending_.push_back({sender, std::nullopt}); }
   void deliver() {
     while (!pending_.empty()) {
-      const auto [code, sender] = pending_.front();
+      const auto [sender, report] = pending_.front();
       pending_.pop_front();
-      for (race::RoomRaceListener* listener : listeners_) listener->onRoomEvent(code, sender);
+      for (race::RoomRaceListener* listener : listeners_) listener->onFinishEvent(sender, report);
     }
   }
 
  private:
-  std::deque<std::pair<std::uint8_t, int>> pending_;
+  std::deque<std::pair<int, std::optional<kit::FinishReport>>> pending_;
   std::vector<race::RoomRaceListener*> listeners_;
 };
 

@@ -1,5 +1,6 @@
 #include "arcade/spawner/TrafficVehicleController.h"
 
+#include <functional>
 #include <string>
 
 #include "arcade/weapons/PlayerWeapon.h"
@@ -18,6 +19,14 @@ namespace arcade {
 namespace {
 
 namespace keys = foundation::keys;
+
+// The weapon stays disabled until "GO!": a button pressed before then does nothing.
+template <class Action>
+auto onceStarted(Action action) {
+  return [action](PlayerWeapon& weapon) {
+    if (weapon.enabled()) std::invoke(action, weapon);
+  };
+}
 
 }  // namespace
 
@@ -98,13 +107,15 @@ void TrafficVehicleController::pointSpeedometer() {
 }
 
 void TrafficVehicleController::bindButtons(PlayerWeapon& weapon) {
-  engine::ui::bindClick(Gosht, weapon, &PlayerWeapon::GhostPower);
-  for (const auto* bolt : {&LightBolt, &LightBolt1, &LightBolt2}) engine::ui::bindClick(*bolt, weapon, &PlayerWeapon::LightBolt);
-  engine::ui::bindClick(Nos, weapon, &PlayerWeapon::NosPower);
-  engine::ui::bindClick(oilSpillButton, weapon, &PlayerWeapon::OilSpil);
-  engine::ui::bindClick(BulletFire, weapon, &PlayerWeapon::Fire);
-  engine::ui::bindClick(shield, weapon, &PlayerWeapon::shield);
-  engine::ui::bindClick(MissileFire, weapon, &PlayerWeapon::OnMissileClik);
+  engine::ui::bindClick(Gosht, weapon, onceStarted(&PlayerWeapon::GhostPower));
+  for (const auto* bolt : {&LightBolt, &LightBolt1, &LightBolt2}) {
+    engine::ui::bindClick(*bolt, weapon, onceStarted(&PlayerWeapon::LightBolt));
+  }
+  engine::ui::bindClick(Nos, weapon, onceStarted(&PlayerWeapon::NosPower));
+  engine::ui::bindClick(oilSpillButton, weapon, onceStarted(&PlayerWeapon::OilSpil));
+  engine::ui::bindClick(BulletFire, weapon, onceStarted(&PlayerWeapon::Fire));
+  engine::ui::bindClick(shield, weapon, onceStarted(&PlayerWeapon::shield));
+  engine::ui::bindClick(MissileFire, weapon, onceStarted(&PlayerWeapon::OnMissileClik));
 }
 
 PlayerWeapon* TrafficVehicleController::weapon() const {

@@ -1,5 +1,7 @@
 #include "arcade/traffic/FrontSensors.h"
 
+#include <optional>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Transform.h"
@@ -9,9 +11,13 @@ namespace arcade {
 
 namespace {
 
-bool hits(glm::vec3 origin, glm::vec3 direction, float length) {
-  return physics::Physics::raycast(origin, direction, length).has_value();
+// Lap lines, curve zones and pickups are triggers, not obstacles: a ray that saw them would swerve
+// at nothing.
+std::optional<physics::RaycastHit> cast(glm::vec3 origin, glm::vec3 direction, float length) {
+  return physics::Physics::raycast(origin, direction, length, physics::kAllLayers, physics::QueryTriggers::Ignore);
 }
+
+bool hits(glm::vec3 origin, glm::vec3 direction, float length) { return cast(origin, direction, length).has_value(); }
 
 glm::vec3 yawed(glm::vec3 forward, glm::vec3 up, float degrees) {
   return glm::angleAxis(glm::radians(degrees), up) * forward;
@@ -48,7 +54,7 @@ SensorReading senseObstacles(const engine::Transform& car, const FrontSensorLayo
 
   if (reading.multiplier == 0.0f) {
     const glm::vec3 middle = frontLeft + right * layout.frontSideSensorPos;
-    if (const auto hit = physics::Physics::raycast(middle, forward, layout.sensorLength)) {
+    if (const auto hit = cast(middle, forward, layout.sensorLength)) {
       sensed(hit->normal.x < 0.0f ? 0.5f : -0.5f);
     }
   }

@@ -43,10 +43,21 @@ void PlayerWeapon::update() {
       body->addForce(transform().forward() * forceamount, physics::ForceMode::Acceleration);
     }
   }
-  // Every frame while the count stays there, until the race-end countdown resets it.
-  if (race::LapController::LapCounter == race::LapController::lapsToFinish) {
-    sendToAll(multiplayer::RemoteCall::LoadLapFinshed);
+  announceFinish();
+}
+
+// Once per finish, from the player's own car (the copies of the others' cars on this device stay
+// quiet); a count below the finish, as at a race's start, clears the latch.
+void PlayerWeapon::announceFinish() {
+  if (race::LapController::LapCounter != race::LapController::lapsToFinish) {
+    finishAnnounced_ = false;
+    return;
   }
+  if (finishAnnounced_) return;
+  auto* view = sceneObject().getComponentInParent<rooms::views::NetworkViewComponent>();
+  if (view == nullptr || !view->isBound() || !view->isMine()) return;
+  finishAnnounced_ = true;
+  sendToAll(multiplayer::RemoteCall::LoadLapFinshed);
 }
 
 void PlayerWeapon::sendToAll(const char* method) {

@@ -85,6 +85,7 @@ class PlayerWeapon final : public engine::Behaviour {
   void launch(const engine::SceneObject& shot);
   // Sends a remote call to every player through the car's network view; outside a room it is dropped.
   void sendToAll(const char* method);
+  void announceFinish();
   void registerRemoteCalls();
   void showVehicle(bool shown);
 
@@ -95,6 +96,7 @@ class PlayerWeapon final : public engine::Behaviour {
 
   // A request to refill the batch on the next frame.
   bool UpdateNoOfMissile = false;
+  bool finishAnnounced_ = false;
 };
 
 }  // namespace arcade

@@ -12,7 +12,8 @@ namespace arcade {
 void RaceEndCountdown::begin(engine::SceneObject& host, float seconds) {
   auto* countdown = host.getComponent<RaceEndCountdown>();
   if (countdown == nullptr) countdown = &host.addComponent<RaceEndCountdown>();
-  countdown->startRoutine(countdown->LeaderBoard(seconds));
+  if (countdown->running_.isRunning()) return;
+  countdown->running_ = countdown->startRoutine(countdown->LeaderBoard(seconds));
 }
 
 engine::Routine RaceEndCountdown::LeaderBoard(float waitTime) {

@@ -12,11 +12,13 @@ class RaceEndCountdown final : public engine::Behaviour {
   // The finish panel: this child of the "DriftStatisticsCanvas".
   static constexpr int finishPanelChild = 1;
 
-  // Starts a countdown on `host` (the countdown is added to it when it has none).
+  // Starts a countdown on `host` (the countdown is added to it when it has none). While one runs
+  // there, a later finish (another player's) starts no second one.
   static void begin(engine::SceneObject& host, float seconds);
 
  private:
   engine::Routine LeaderBoard(float waitTime);
+  engine::RoutineHandle running_;
 };
 
 }  // namespace arcade

@@ -46,6 +46,8 @@ void CarSelectionController::start() {
   if (ScrollButton) ScrollButton->setActive(true);
   IsAddRamp = IsAddBumper = IsAddGun = false;
   i = 0;
+  // The car chosen on an earlier visit is the one the race takes: show it, not the scene's first.
+  if (chosenCar() != nullptr) showOnly(SelectedVechile);
 }
 
 void CarSelectionController::fixedUpdate() {
@@ -114,15 +116,21 @@ void CarSelectionController::selectVehicle(int vechileIndex) {
     return;
   }
   numberNames.clear();
+  // The extras were fitted to the car shown so far; another car must not race with them.
+  if (button->name() != SelectedVechile) OnCancel();
   SelectedVechile = button->name();
-  for (const auto& model : vehiclelist) {
-    if (model) model->setActive(model->name() == SelectedVechile);
-  }
+  showOnly(SelectedVechile);
   if (vechileIndex >= 0 && vechileIndex < static_cast<int>(carKeys.size())) {
     numberNames.emplace(carKeys[static_cast<std::size_t>(vechileIndex)], vechileIndex);
   }
   showStrip(false);
   selectionCount = 0;
+}
+
+void CarSelectionController::showOnly(const std::string& car) {
+  for (const auto& model : vehiclelist) {
+    if (model) model->setActive(model->name() == car);
+  }
 }
 
 engine::SceneObject* CarSelectionController::chosenCar() const {
@@ -142,27 +150,34 @@ arcade::VehicleManagerExtrapart* CarSelectionController::fittableExtras() const 
   return extras;
 }
 
+// A flag is set only with the extra on the chosen car: the race fits what the flags say, so a flag
+// without the extra would put the ramp or bumper of an earlier car on a car that carries none.
 void CarSelectionController::OnGun() {
-  if (engine::SceneObject* car = chosenCar()) setChildActive(*car, gunChild, true);
+  engine::SceneObject* car = chosenCar();
+  if (car == nullptr) return;
+  setChildActive(*car, gunChild, true);
   IsAddGun = true;
 }
 
 void CarSelectionController::OnRamp(int Index) {
-  IsAddRamp = true;
   engine().log().info("Ramp" + SelectedVechile);
   arcade::VehicleManagerExtrapart* extras = fittableExtras();
   if (extras == nullptr) return;
+  IsAddRamp = true;
   if (SelectedVechile == "Jeep") engine().log().info("jeep" + std::to_string(Index));
+  // Shown again after a cancel hid the holder, as the race shows it for a fitted ramp.
+  setChildActive(extras->sceneObject(), rampChild, true);
   extras->OnRamp(Index);
   engine().preferences().setInt(foundation::keys::IndexRamp, Index);
 }
 
 void CarSelectionController::OnBumper(int Index) {
-  IsAddBumper = true;
   i = 1;
   engine().log().info(SelectedVechile + "::Bumper::" + std::to_string(i));
   arcade::VehicleManagerExtrapart* extras = fittableExtras();
   if (extras == nullptr) return;
+  IsAddBumper = true;
+  setChildActive(extras->sceneObject(), bumperChild, true);
   extras->OnBumper(Index);
   engine().preferences().setInt(foundation::keys::IndexBumper, Index);
 }

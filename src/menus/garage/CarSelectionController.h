@@ -37,7 +37,8 @@ class CarSelectionController final : public engine::Behaviour, public foundation
   inline static std::string SelectedVechile;
   // After a choice, the chosen car's key and index (empty for an index without a key).
   inline static std::map<std::string, int> numberNames;
-  // The extras fitted; cleared whenever the garage starts.
+  // The extras fitted to the chosen car, each set only while that car shows it; cleared whenever
+  // the garage starts and when another car is chosen.
   inline static bool IsAddRamp = false;
   inline static bool IsAddBumper = false;
   inline static bool IsAddGun = false;
@@ -75,6 +76,8 @@ class CarSelectionController final : public engine::Behaviour, public foundation
   void showStrip(bool shown);
   void moveStrip(engine::Transform& strip);
   void setArrows(bool forward, bool back);
+  // Shows the displayed model of that name and hides the others.
+  void showOnly(const std::string& car);
   // The displayed model of the chosen car (nullptr before a choice).
   engine::SceneObject* chosenCar() const;
   // The extras behaviour of the chosen car when it is one that takes extras (nullptr otherwise).

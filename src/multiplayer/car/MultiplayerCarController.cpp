@@ -4,6 +4,7 @@
 
 #include "GameBalance/Settings.h"
 #include "multiplayer/car/CarExtrapolation.h"
+#include "multiplayer/car/FinishWire.h"
 #include "multiplayer/protocol/CarState.h"
 #include "multiplayer/protocol/RemoteCalls.h"
 #include "multiplayer/protocol/RoomReading.h"
@@ -29,12 +30,6 @@ namespace multiplayer {
 namespace {
 
 GameBalance::MultiplayerSettings& settings() { return GameBalance::Settings::Instance().MultiplayerSettings(); }
-
-// A remote call's first argument as a number.
-std::optional<float> numberArgument(const rooms::Arguments& args) {
-  const std::optional<double> number = args.empty() ? std::nullopt : numberValue(args[0]);
-  return number ? std::optional<float>(static_cast<float>(*number)) : std::nullopt;
-}
 
 glm::quat blend(glm::quat from, glm::quat to, float t) {
   if (glm::dot(from, to) < 0.0f) to = -to;
@@ -69,12 +64,35 @@ void MultiplayerCarController::awake() {
   view_ = getComponent<rooms::views::NetworkViewComponent>();
   rooms::views::NetworkViewComponent* view = view_.get();
   if (!view) return;
-  view->registerRemoteCall(*this, RemoteCall::UpdateTotalScore, [this](const rooms::Arguments& args, int) {
-    if (auto score = numberArgument(args)) UpdateTotalScore(*score);
+  view->registerRemoteCall(*this, RemoteCall::UpdateTotalScore, [this](const rooms::Arguments& args, int sender) {
+    if (!fromOwner(RemoteCall::UpdateTotalScore, sender)) return;
+    // The score becomes an int: anything past that range is as impossible as a negative one.
+    const std::optional<double> score = args.empty() ? std::nullopt : plausibleNumber(args[0]);
+    if (!score || *score > 2.0e9) return refuse(RemoteCall::UpdateTotalScore, sender);
+    UpdateTotalScore(static_cast<float>(*score));
   });
-  view->registerRemoteCall(*this, RemoteCall::RPCOnFinishRace, [this](const rooms::Arguments& args, int) {
-    if (auto time = numberArgument(args)) RPCOnFinishRace(*time);
+  view->registerRemoteCall(*this, RemoteCall::RPCOnFinishRace, [this](const rooms::Arguments& args, int sender) {
+    if (!fromOwner(RemoteCall::RPCOnFinishRace, sender)) return;
+    const std::optional<FinishCallReading> finish = readFinishCall(args);
+    if (!finish) return refuse(RemoteCall::RPCOnFinishRace, sender);
+    RPCOnFinishRace(finish->raceSeconds);
+    // The newer form also says when: the car's place then stands by it on every device.
+    if (finish->atServerMs && Car) {
+      Car->positioning().setFinishReport({true, *finish->atServerMs, finish->raceSeconds, ownerActorNumber()});
+    }
   });
+}
+
+bool MultiplayerCarController::fromOwner(const char* method, int sender) const {
+  if (sender == ownerActorNumber()) return true;
+  engine().log().warning(std::string(method) + " from player " + std::to_string(sender) + " for the car of player " +
+                         std::to_string(ownerActorNumber()) + " is ignored: only the car's owner reports it");
+  return false;
+}
+
+void MultiplayerCarController::refuse(const char* method, int sender) const {
+  engine().log().warning(std::string(method) + " from player " + std::to_string(sender) +
+                         " carries no plausible number; it is ignored");
 }
 
 void MultiplayerCarController::start() {
@@ -256,10 +274,12 @@ void MultiplayerCarController::UpdateTotalScore(float totalScore) {
 
 void MultiplayerCarController::OnFinishRace() {
   rooms::views::NetworkViewComponent* view = networkView();
-  kit::RaceEntity* entity = race::GameController::RaceEntity.get();
-  if (!IsMine() || !StatisticsRace || !view || !entity) return;
-  view->remoteCall(RemoteCall::RPCOnFinishRace, rooms::Target::Others,
-                   {static_cast<double>(StatisticsRace->raceTime(entity->now()))});
+  race::GameController* controller = race::GameController::Instance.get();
+  if (!IsMine() || !StatisticsRace || !view || !controller) return;
+  // A car out of time by the end countdown has no race time to tell; its finish event says so.
+  const std::optional<kit::FinishReport> report = controller->LocalFinishReport();
+  if (!report || !report->completed) return;
+  view->remoteCall(RemoteCall::RPCOnFinishRace, rooms::Target::Others, finishCallArguments(report->raceSeconds, report->atMs));
 }
 
 void MultiplayerCarController::RPCOnFinishRace(float time) {

@@ -6,6 +6,9 @@
 // hands the received controls to the copy's car controller, paints it in the owner's colour and
 // shows the owner's nickname above it (hidden at first; the settings' key toggles every label).
 //
+// Only the car's owner may report its score or finish; a report from anyone else, or one whose
+// number is not finite or plainly impossible, is refused with a warning.
+//
 // Outside a room race it removes itself and the network view when it starts.
 #include <string>
 
@@ -75,6 +78,8 @@ class MultiplayerCarController final : public engine::Behaviour,
   void update() override;
 
  private:
+  bool fromOwner(const char* method, int sender) const;
+  void refuse(const char* method, int sender) const;
   void removeFromNetwork();
   void setUpDrivers(kit::CarController& car);
   void paintInOwnersColour(kit::CarController& car);

@@ -252,10 +252,15 @@ void InRoomUI::onMasterClientSwitched(const rooms::Player& newMaster) {
   UpdateCustomProperties();
 }
 
-void InRoomUI::onEvent(std::uint8_t code, int /*senderActor*/, const rooms::Arguments& /*content*/) {
+void InRoomUI::onEvent(std::uint8_t code, int senderActor, const rooms::Arguments& /*content*/) {
   if (code != RoomEvent::RaceStart) return;
   rooms::RoomService* service = roomServiceOf(sceneObject().engine());
   if (service == nullptr || !service->inRoom()) return;
+  if (senderActor != service->currentRoom()->masterActor) {
+    sceneObject().engine().log().warning("InRoomUI: a race start from player " + std::to_string(senderActor) +
+                                         ", who is not the room's master, is ignored");
+    return;
+  }
   kit::WorldLoading::setMultiplayer(true);
   service->setPlayerProperties(
       {{PlayerProperty::IsReady, false}, {PlayerProperty::IsLoading, false}, {PlayerProperty::TrackVote, ""}});

@@ -8,8 +8,8 @@
 #include "multiplayer/protocol/RoomReading.h"
 #include "multiplayer/roomscreens/PingIndicator.h"
 #include "multiplayer/roomscreens/TrackShow.h"
-#include "platform/engine/Shown.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -46,14 +46,21 @@ void PlayerItemInRoomUI::UpdateProperties(const rooms::Player& targetPlayer, std
 }
 
 void PlayerItemInRoomUI::update() {
-  Timer -= sceneObject().engine().time().deltaTime();
-  if (Timer > 0.0f) return;
-  Timer = GameBalance::Settings::Instance().MultiplayerSettings().PingUpdateSettings();
   // Only the local player's row publishes: one write per interval, however many rows show.
   if (!isLocalPlayer_) return;
-  if (rooms::RoomService* service = roomServiceOf(sceneObject().engine()); service && service->inRoom()) {
-    service->setPlayerProperties({{PlayerProperty::Ping, service->pingMs()}});
+  rooms::RoomService* service = roomServiceOf(sceneObject().engine());
+  if (service == nullptr || !service->inRoom()) return;
+  const float interval = GameBalance::Settings::Instance().MultiplayerSettings().PingUpdateSettings();
+  const std::int64_t now = service->serverTimeMs();
+  // A time sync may set the clock back; the interval then counts from the new reading.
+  if (lastSampleMs_ && now < *lastSampleMs_) lastSampleMs_ = now;
+  if (lastSampleMs_) {
+    Timer = interval - static_cast<float>(now - *lastSampleMs_) / 1000.0f;
+    if (Timer > 0.0f) return;
   }
+  lastSampleMs_ = now;
+  Timer = interval;
+  service->setPlayerProperties({{PlayerProperty::Ping, service->pingMs()}});
 }
 
 }  // namespace multiplayer

@@ -1,8 +1,12 @@
 #pragma once
 // One player's row on the room screen: the car, ready or not, the ping and, in the random room's
 // layout, the track the player votes for; the master of a normal room gets a kick button. The
-// local player's row also publishes the local ping as the player's "pt" once a ping interval.
+// local player's row also publishes the local ping as the player's "pt" once a ping interval of the
+// room service's clock (real time: a headless run covers many game seconds in one real second, and
+// every write is a reliable message the server budgets).
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
@@ -32,7 +36,7 @@ class PlayerItemInRoomUI final : public engine::Behaviour {
   engine::Ref<engine::ui::Image> TrackIconImage;
   engine::Ref<engine::ui::Image> RegimeIconImage;
   engine::Ref<engine::ui::Text> TrackNameText;
-  float Timer = 0.0f;     // seconds to the next ping sample
+  float Timer = 0.0f;     // seconds to the next ping sample, on the service's clock
   std::string trackName;  // the voted track's name
 
   // Shows the player's properties; without a kick action the kick button hides.
@@ -42,6 +46,7 @@ class PlayerItemInRoomUI final : public engine::Behaviour {
 
  private:
   bool isLocalPlayer_ = false;
+  std::optional<std::int64_t> lastSampleMs_;  // service time of the last published sample
 };
 
 }  // namespace multiplayer

@@ -54,7 +54,7 @@ OnlineSession::OnlineSession(engine::Engine& engine, OnlineSessionOptions option
   objects.setHold([] { return kit::LoadingScreen::instance().isLoading(); });
   objects.setFitter(fitNetworkedCar);
   objects_ = &objects;
-  raceLink_ = std::make_unique<RoomRaceLink>(*client_, objects);
+  raceLink_ = std::make_unique<RoomRaceLink>(*client_, objects, engine.log());
   race::setCurrentRoom(raceLink_.get());
   running = this;
 }

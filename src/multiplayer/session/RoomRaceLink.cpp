@@ -1,13 +1,17 @@
 #include "multiplayer/session/RoomRaceLink.h"
 
 #include <algorithm>
+#include <string>
 
+#include "multiplayer/car/FinishWire.h"
+#include "multiplayer/protocol/RoomEvents.h"
+#include "platform/engine/Log.h"
 #include "platform/rooms/client/RoomService.h"
 
 namespace multiplayer {
 
-RoomRaceLink::RoomRaceLink(rooms::RoomService& service, rooms::views::NetworkObjects& objects)
-    : service_(service), objects_(&objects) {
+RoomRaceLink::RoomRaceLink(rooms::RoomService& service, rooms::views::NetworkObjects& objects, engine::Log& log)
+    : service_(service), log_(log), objects_(&objects) {
   service_.addListener(this);
 }
 
@@ -25,13 +29,17 @@ int RoomRaceLink::localActorNumber() const {
   return local ? local->actorNumber : 0;
 }
 
+std::int64_t RoomRaceLink::serverTimeMs() const { return service_.serverTimeMs(); }
+
 engine::SceneObject* RoomRaceLink::instantiateCar(const std::string& templateName, glm::vec3 position,
                                                  glm::quat rotation) {
   rooms::views::NetworkObjects* objects = objects_.get();
   return objects ? objects->instantiate(templateName, position, rotation) : nullptr;
 }
 
-void RoomRaceLink::raiseEvent(std::uint8_t code) { service_.raiseEvent(code, {}, rooms::Target::All); }
+void RoomRaceLink::raiseFinishEvent(const kit::FinishReport& report) {
+  service_.raiseEvent(RoomEvent::Finish, finishEventContent(report), rooms::Target::All);
+}
 
 void RoomRaceLink::leaveRoom(bool becomeInactive) { service_.leaveRoom(becomeInactive); }
 
@@ -41,8 +49,14 @@ void RoomRaceLink::addListener(race::RoomRaceListener& listener) {
 
 void RoomRaceLink::removeListener(race::RoomRaceListener& listener) { std::erase(listeners_, &listener); }
 
-void RoomRaceLink::onEvent(std::uint8_t code, int senderActor, const rooms::Arguments&) {
-  tell([&](race::RoomRaceListener& listener) { listener.onRoomEvent(code, senderActor); });
+void RoomRaceLink::onEvent(std::uint8_t code, int senderActor, const rooms::Arguments& content) {
+  if (code != RoomEvent::Finish) return;
+  const FinishEventReading reading = readFinishEvent(content);
+  if (reading.refused) {
+    log_.warning("the finish event of player " + std::to_string(senderActor) + " is malformed; it is ignored");
+    return;
+  }
+  tell([&](race::RoomRaceListener& listener) { listener.onFinishEvent(senderActor, reading.report); });
 }
 
 void RoomRaceLink::onDisconnected(const rooms::DisconnectCause&) {

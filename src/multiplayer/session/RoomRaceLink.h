@@ -1,7 +1,8 @@
 #pragma once
 // The race controller's view of the room (race::RoomRace) over the room client: the players by
-// actor number, network instantiation of the local car, the finish event, leaving, and room events
-// and disconnection passed on to the controller.
+// actor number, the server clock, network instantiation of the local car, the finish event with its
+// result, leaving, and finish events and disconnection passed on to the controller. A finish event
+// whose content is malformed is refused with a warning.
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "platform/rooms/views/NetworkObjects.h"
 #include "race/RoomRace.h"
 
+namespace engine {
+class Log;
+}
 namespace rooms {
 class RoomService;
 }
@@ -18,15 +22,16 @@ namespace multiplayer {
 
 class RoomRaceLink final : public race::RoomRace, private rooms::RoomListener {
  public:
-  RoomRaceLink(rooms::RoomService& service, rooms::views::NetworkObjects& objects);
+  RoomRaceLink(rooms::RoomService& service, rooms::views::NetworkObjects& objects, engine::Log& log);
   ~RoomRaceLink() override;
   RoomRaceLink(const RoomRaceLink&) = delete;
   RoomRaceLink& operator=(const RoomRaceLink&) = delete;
 
   std::vector<int> actorNumbers() const override;
   int localActorNumber() const override;
+  std::int64_t serverTimeMs() const override;
   engine::SceneObject* instantiateCar(const std::string& templateName, glm::vec3 position, glm::quat rotation) override;
-  void raiseEvent(std::uint8_t code) override;
+  void raiseFinishEvent(const kit::FinishReport& report) override;
   void leaveRoom(bool becomeInactive) override;
   void addListener(race::RoomRaceListener& listener) override;
   void removeListener(race::RoomRaceListener& listener) override;
@@ -37,6 +42,7 @@ class RoomRaceLink final : public race::RoomRace, private rooms::RoomListener {
   void tell(const std::function<void(race::RoomRaceListener&)>& call);
 
   rooms::RoomService& service_;
+  engine::Log& log_;
   engine::Ref<rooms::views::NetworkObjects> objects_;
   std::vector<race::RoomRaceListener*> listeners_;
 };

@@ -45,13 +45,14 @@ physics::FrictionCurve frictionOf(const WheelFrictionConfig& c, float stiffnessF
   return curve;
 }
 
-void applyWheelConfig(physics::WheelCollider& wheel, const WheelConfig& c) {
+// `load`: the body's mass over the mass the car was built with; the springs carry it.
+void applyWheelConfig(physics::WheelCollider& wheel, const WheelConfig& c, float load) {
   wheel.mass = c.Mass;
   wheel.suspensionDistance = c.SuspensionDistance;
   wheel.forceAppPointDistance = c.ForceAppPointDistance;
   wheel.wheelDampingRate = c.WheelDampingRate;
-  wheel.suspensionSpring.spring = c.Spring;
-  wheel.suspensionSpring.damper = c.Damper;
+  wheel.suspensionSpring.spring = c.Spring * load;
+  wheel.suspensionSpring.damper = c.Damper * load;
   wheel.suspensionSpring.targetPosition = c.TargetPosition;
   wheel.forwardFriction = frictionOf(c.ForwardFriction, 1.0f);
   wheel.sidewaysFriction = frictionOf(c.SidewaysFriction, 1.0f);
@@ -99,13 +100,25 @@ void CarController::setWheelConfigs(const WheelConfig& front, const WheelConfig&
   frontWheels_ = front;
   rearWheels_ = rear;
   for (const CarWheel& wheel : wheels) {
-    if (physics::WheelCollider* collider = wheel.collider.get()) applyWheelConfig(*collider, wheel.front ? front : rear);
+    if (physics::WheelCollider* collider = wheel.collider.get()) {
+      applyWheelConfig(*collider, wheel.front ? front : rear, load_);
+    }
   }
+}
+
+// A car made heavier after it was built (the spawner's ramp or bumper) keeps its handling: springs,
+// drive and brakes grow with the mass, so the extra weight tells only when it hits something.
+void CarController::rateForMass(const physics::Rigidbody& body) {
+  const float load = ratedMass_ > 0.0f ? body.mass() / ratedMass_ : 1.0f;
+  if (load == load_) return;
+  load_ = load;
+  setWheelConfigs(frontWheels_, rearWheels_);
 }
 
 void CarController::awake() {
   body_ = getComponent<physics::Rigidbody>();
   if (!body_) engine().log().error("CarController on \"" + name() + "\" has no rigid body");
+  if (body_) ratedMass_ = body_->mass();
   positioning_.car = this;
   setWheelConfigs(frontWheels_, rearWheels_);
 }
@@ -162,6 +175,7 @@ void CarController::fixedUpdate() {
   physics::Rigidbody* body = body_.get();
   if (body == nullptr) return;
   const float dt = engine().time().fixedDeltaTime();
+  rateForMass(*body);
   if (inMainMenuScene(engine())) {
     standStill();
     return;
@@ -189,7 +203,7 @@ void CarController::standStill() {
     physics::WheelCollider* collider = wheel.collider.get();
     if (collider == nullptr) continue;
     collider->motorTorque = 0.0f;
-    collider->brakeTorque = config_.MaxBrakeTorque;
+    collider->brakeTorque = config_.MaxBrakeTorque * load_;
     collider->steerAngle = 0.0f;
   }
 }
@@ -230,17 +244,18 @@ void CarController::drive(float dt) {
   const Powertrain::Output out = powertrain_->step(step, engine().random());
   if (out.backfire) backfire_.invoke();
 
-  const float torquePerWheel = driven > 0 ? out.wheelTorque / static_cast<float>(driven) : 0.0f;
+  const float torquePerWheel = driven > 0 ? out.wheelTorque * load_ / static_cast<float>(driven) : 0.0f;
+  const float maxBrake = config_.MaxBrakeTorque * load_;
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     const CarWheel& wheel = wheels[i];
     physics::WheelCollider* collider = wheel.collider.get();
     if (collider == nullptr) continue;
     collider->motorTorque = isDriven(wheel, config_.DriveType) ? torquePerWheel : 0.0f;
     const bool handBrake = brake_ && !wheel.front;
-    float brakeTorque = out.brake * config_.MaxBrakeTorque;
+    float brakeTorque = out.brake * maxBrake;
     // Anti-lock brakes: a wheel about to lock gets its brake eased for this step.
     if (antiLockBrakes && hits_[i] && hits_[i]->forwardSlip < -kLockSlip) brakeTorque *= kAntiLockShare;
-    collider->brakeTorque = held || handBrake ? config_.MaxBrakeTorque : brakeTorque;
+    collider->brakeTorque = held || handBrake ? maxBrake : brakeTorque;
     const WheelConfig& base = wheel.front ? frontWheels_ : rearWheels_;
     collider->forwardFriction = frictionOf(base.ForwardFriction, handBrake ? drift_.HandBrakeForwardStiffness : 1.0f);
     collider->sidewaysFriction =

@@ -108,6 +108,7 @@ class CarController : public engine::Behaviour, public ISetColor {
   void helpSteer(physics::Rigidbody& body, float dt);
   void keepUpright(physics::Rigidbody& body, float dt);
   void measureSlip();
+  void rateForMass(const physics::Rigidbody& body);
   bool carNear(glm::vec3 point) const;
 
   CarConfig config_;
@@ -123,6 +124,8 @@ class CarController : public engine::Behaviour, public ISetColor {
   ControlsTap* tap_ = nullptr;
   float steerMultiplier_ = 1.0f;
   float tractionShare_ = 1.0f;
+  float ratedMass_ = 0.0f;  // the body's mass when the car woke
+  float load_ = 1.0f;       // the body's mass now over ratedMass_
   std::vector<std::size_t> posedWheels_;
   std::vector<std::optional<physics::WheelHit>> hits_;  // each wheel's ground, read once a step
   float largestSlip_ = 0.0f;

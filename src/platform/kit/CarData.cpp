@@ -4,24 +4,14 @@
 #include "platform/kit/RecordsJson.h"
 
 namespace kit {
-namespace {
-
-void readVector(const nlohmann::json& json, const std::string& path, glm::vec3& value) {
-  std::vector<float> numbers;
-  readRecord(json, path, numbers);
-  if (numbers.size() != 3) failData(path, "expected [x, y, z]");
-  value = {numbers[0], numbers[1], numbers[2]};
-}
-
-}  // namespace
 
 void readRecord(const nlohmann::json& json, const std::string& path, CarData& car) {
   FieldReader r(json, path);
   r.read("name", car.name);
   r.read("mass", car.mass);
-  r.read("bodySize", car.bodySize, readVector);
-  r.read("bodyCenter", car.bodyCenter, readVector);
-  r.read("centerOfMass", car.centerOfMass, readVector);
+  r.read("bodySize", car.bodySize, readRecord);
+  r.read("bodyCenter", car.bodyCenter, readRecord);
+  r.read("centerOfMass", car.centerOfMass, readRecord);
   r.read("wheelRadius", car.wheelRadius);
   r.read("wheelFrontZ", car.wheelFrontZ);
   r.read("wheelRearZ", car.wheelRearZ);

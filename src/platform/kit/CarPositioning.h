@@ -2,6 +2,9 @@
 // Where one car stands in the race: its progress along the circuit, the laps it has completed,
 // its race position and whether it has finished. The race entity's statistics move it on every
 // physics step; finishing (normally or by force) happens once.
+#include <cstdint>
+#include <optional>
+
 #include <glm/vec3.hpp>
 
 #include "platform/engine/Ref.h"
@@ -11,6 +14,15 @@ namespace kit {
 
 class CarController;
 class TrackPath;
+
+// A room race's result for one car as its owner's device decided it, the same on every device:
+// the race ranks and shows the car by it rather than by when this device heard of the finish.
+struct FinishReport {
+  bool completed = true;     // false: the end-of-race countdown ran out before the car finished
+  std::int64_t atMs = 0;     // the moment, on the clock every device of the room shares
+  float raceSeconds = 0.0f;  // the race time the owner measured (completed cars)
+  int tieBreak = 0;          // orders cars level on everything else the same way everywhere
+};
 
 class CarPositioning {
  public:
@@ -43,6 +55,14 @@ class CarPositioning {
   // The car counts as finished from now on; a car driven on this device finishes normally.
   void forceFinish();
 
+  // The first report stands: the owner sends one result.
+  void setFinishReport(const FinishReport& report) {
+    if (!report_) report_ = report;
+  }
+  const std::optional<FinishReport>& finishReport() const noexcept { return report_; }
+  // Finished, and not by a report that the car ran out of time.
+  bool completedRace() const noexcept { return finished_ && (!report_ || report_->completed); }
+
   // Cars of other players in a room are moved by their owners' devices, not driven here.
   bool drivenHere = true;
   engine::Ref<CarController> car;
@@ -56,6 +76,7 @@ class CarPositioning {
   int segment_ = 0;
   int lapsCompleted_ = 0;
   int racePosition_ = 0;
+  std::optional<FinishReport> report_;
   Action finishRace_;
 };
 

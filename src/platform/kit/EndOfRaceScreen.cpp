@@ -28,9 +28,10 @@ std::string EndOfRaceScreen::results() const {
   std::string lines;
   for (std::size_t i = 0; i < cars.size(); ++i) {
     const CarController& car = *cars[i];
-    const std::string time = car.positioning().isFinished()
-                                 ? timeToText(clock_.raceTime(car))
-                                 : "lap " + std::to_string(car.positioning().lapsCompleted() + 1);
+    const CarPositioning& positioning = car.positioning();
+    const std::string time = !positioning.isFinished()  ? "lap " + std::to_string(positioning.lapsCompleted() + 1)
+                             : positioning.completedRace() ? timeToText(clock_.raceTime(car))
+                                                           : "not finished";
     lines += (lines.empty() ? "" : "\n") + std::to_string(i + 1) + ". " + car.playerName + " " + time;
   }
   return lines;
@@ -46,13 +47,13 @@ void EndOfRaceScreen::onEndGame() {
   if (player == nullptr) return;
   const CarPositioning& positioning = player->positioning();
   const int place = std::clamp(positioning.racePosition(), 1, 4);
-  const int reward = positioning.isFinished() ? rewards[place - 1] : 0;
+  const int reward = positioning.completedRace() ? rewards[place - 1] : 0;
   PlayerProfile::addMoney(reward);
   const CarPreset* car = WorldLoading::playerCar();
   const TrackPreset* track = WorldLoading::loadingTrack();
   PlayerProfile::recordRace(car != nullptr ? car->caption : player->playerName, track != nullptr ? track->objectName : "",
                             reward, clock_.raceTime(*player), std::max(positioning.progress(), 0.0f),
-                            positioning.isFinished());
+                            positioning.completedRace());
 }
 
 }  // namespace kit

@@ -25,7 +25,8 @@ class EndOfRaceScreen final : public engine::Behaviour {
   void start() override;
 
   bool shown() const noexcept { return shown_; }
-  // One line per car: "1. Alma 02:31.40", or the lap it is on while still racing.
+  // One line per car: "1. Alma 02:31.40", the lap it is on while still racing, or "not finished"
+  // when a room race's countdown ran out first.
   std::string results() const;
 
  private:

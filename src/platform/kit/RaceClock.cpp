@@ -46,6 +46,7 @@ std::optional<float> RaceClock::finishTime(const CarController& car) const {
 }
 
 float RaceClock::raceTime(const CarController& car) const {
+  if (const auto& report = car.positioning().finishReport(); report && report->completed) return report->raceSeconds;
   if (!start_) return 0.0f;
   if (const std::optional<float> finish = finishTime(car)) return *finish;
   return static_cast<float>(engine_->time().time() - *start_);

@@ -25,7 +25,8 @@ class RaceClock {
   void follow(RaceState& race, engine::Engine& engine);
 
   bool started() const noexcept { return start_.has_value(); }
-  // Seconds since the start, frozen at the car's finish; 0 before the start.
+  // Seconds since the start, frozen at the car's finish; 0 before the start. A completed finish
+  // report's time stands instead.
   float raceTime(const CarController& car) const;
   std::optional<float> finishTime(const CarController& car) const;
 

@@ -1,6 +1,7 @@
 #include "platform/kit/RaceEntity.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/kit/CarController.h"
@@ -66,11 +67,31 @@ void RaceEntity::onFixedUpdate() {
   rank();
 }
 
+namespace {
+
+enum class Standing { Reported, FinishedHere, Racing, OutOfTime };
+
+Standing standingOf(const RaceStatistics& statistics) {
+  if (const auto& report = statistics.positioning()->finishReport()) {
+    return report->completed ? Standing::Reported : Standing::OutOfTime;
+  }
+  return statistics.finishTime() ? Standing::FinishedHere : Standing::Racing;
+}
+
+}  // namespace
+
 bool RaceEntity::ahead(const RaceStatistics& a, const RaceStatistics& b) const {
-  const auto fa = a.finishTime(), fb = b.finishTime();
-  if (fa && fb) return *fa < *fb;
-  if (fa || fb) return fa.has_value();
-  return a.positioning()->progress() > b.positioning()->progress();
+  const Standing sa = standingOf(a), sb = standingOf(b);
+  if (sa != sb) return sa < sb;
+  const auto& ra = a.positioning()->finishReport();
+  const auto& rb = b.positioning()->finishReport();
+  switch (sa) {
+    case Standing::Reported: return std::pair(ra->atMs, ra->tieBreak) < std::pair(rb->atMs, rb->tieBreak);
+    case Standing::FinishedHere: return *a.finishTime() < *b.finishTime();
+    case Standing::Racing: return a.positioning()->progress() > b.positioning()->progress();
+    case Standing::OutOfTime: return ra->tieBreak < rb->tieBreak;
+  }
+  return false;
 }
 
 std::vector<CarController*> RaceEntity::order() const {

@@ -40,6 +40,8 @@ class RaceEntity {
   // The cars in race order, first place first (cars that are gone are left out).
   std::vector<CarController*> order() const;
   double now() const noexcept;
+  // Sets every car's race position by order() and tells the race when the order changed.
+  void rank();
 
  protected:
   using StatisticsMaker = std::function<std::unique_ptr<RaceStatistics>(CarController& car)>;
@@ -47,14 +49,14 @@ class RaceEntity {
   RaceEntity(RaceState& race, int laps, StatisticsMaker makeStatistics);
 
   virtual void stepStatistics(RaceStatistics& statistics, const Track& track, double now);
-  // True when a should stand before b; finished cars first, by finish time, then by progress.
+  // True when a should stand before b: cars with a completed finish report by its moment, then
+  // cars finished here by their finish time, then cars racing by progress, then cars out of time.
   virtual bool ahead(const RaceStatistics& a, const RaceStatistics& b) const;
 
  private:
   bool current() const noexcept;
   void onFixedUpdate();
   void onStartRace();
-  void rank();
 
   RaceState& race_;
   engine::Engine& engine_;

@@ -119,4 +119,11 @@ void readRecord(const nlohmann::json& json, const std::string& path, std::vector
   for (std::size_t i = 0; i < json.size(); ++i) numbers.push_back(readNumber(json[i], path + "/" + std::to_string(i)));
 }
 
+void readRecord(const nlohmann::json& json, const std::string& path, glm::vec3& vector) {
+  std::vector<float> numbers;
+  readRecord(json, path, numbers);
+  if (numbers.size() != 3) failData(path, "expected [x, y, z]");
+  vector = {numbers[0], numbers[1], numbers[2]};
+}
+
 }  // namespace kit

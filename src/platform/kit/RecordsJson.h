@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/kit/CarColorPreset.h"
@@ -23,5 +24,7 @@ void readRecord(const nlohmann::json& json, const std::string& path, CarColorPre
 void readRecord(const nlohmann::json& json, const std::string& path, Curve& curve);
 void readRecord(const nlohmann::json& json, const std::string& path, DriveType& type);
 void readRecord(const nlohmann::json& json, const std::string& path, std::vector<float>& numbers);
+// [x, y, z]
+void readRecord(const nlohmann::json& json, const std::string& path, glm::vec3& vector);
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 #include "platform/kit/TrackBuilder.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -8,6 +9,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/kit/KitLayers.h"
 #include "platform/kit/Track.h"
+#include "platform/kit/TrackBuildParts.h"
+#include "platform/kit/TrackPlaceLayout.h"
 #include "platform/physics/MeshCollider.h"
 
 namespace kit {
@@ -36,6 +39,8 @@ glm::vec3 offsetAt(const TrackPath& path, int point, float lateral) {
   return here + mitre * lateral * scale;
 }
 
+}  // namespace
+
 glm::quat facing(glm::vec3 forward) { return glm::quatLookAt(-forward, glm::vec3(0.0f, 1.0f, 0.0f)); }
 
 engine::SceneObject& meshObject(engine::Engine& engine, engine::Transform& parent, const std::string& name, int layer,
@@ -51,8 +56,6 @@ void appendMesh(physics::CollisionMesh& into, const physics::CollisionMesh& from
   into.vertices.insert(into.vertices.end(), from.vertices.begin(), from.vertices.end());
   for (std::uint32_t index : from.indices) into.indices.push_back(base + index);
 }
-
-}  // namespace
 
 physics::CollisionMesh stripMesh(const TrackPath& path, float fromLateral, float toLateral, float height, int first,
                                  int count) {
@@ -97,7 +100,8 @@ BuiltTrack buildTrack(engine::Engine& engine, const TrackData& data, engine::Tra
   const TrackPath& path = built.track->path();
   const float half = data.roadWidth * 0.5f;
   const TrackEdges& edges = data.edges;
-  const float wallFrom = edges.kind == EdgeKind::Kerbs ? half + edges.kerbWidth + edges.runoff : half;
+  const float wallFrom = data.wallOffset();
+  const std::optional<BridgeSpan> span = bridgeSpanOf(data, path);
 
   engine::SceneObject& road = engine.createObject("Road", &root.transform());
   engine::SceneObject* kerbs = edges.kind == EdgeKind::Kerbs ? &engine.createObject("Kerbs", &root.transform()) : nullptr;
@@ -108,17 +112,23 @@ BuiltTrack buildTrack(engine::Engine& engine, const TrackData& data, engine::Tra
   for (int first = 0, piece = 0; first < n; first += kPieceSegments, ++piece) {
     const int count = std::min(kPieceSegments, n - first);
     const std::string suffix = " " + std::to_string(piece);
-    built.road.push_back(std::make_shared<const physics::CollisionMesh>(stripMesh(path, -half, half, 0.0f, first, count)));
+    physics::CollisionMesh roadMesh, kerbMesh, wallMesh;
+    for (const auto& [from, segments] : runsOffSpan(first, count, span)) {
+      appendMesh(roadMesh, stripMesh(path, -half, half, 0.0f, from, segments));
+      if (kerbs != nullptr) {
+        appendMesh(kerbMesh, bandMesh(path, -half - edges.kerbWidth, -half, edges.kerbHeight, from, segments));
+        appendMesh(kerbMesh, bandMesh(path, half, half + edges.kerbWidth, edges.kerbHeight, from, segments));
+      }
+      appendMesh(wallMesh, bandMesh(path, -wallFrom - edges.thickness, -wallFrom, edges.height, from, segments));
+      appendMesh(wallMesh, bandMesh(path, wallFrom, wallFrom + edges.thickness, edges.height, from, segments));
+    }
+    built.road.push_back(std::make_shared<const physics::CollisionMesh>(std::move(roadMesh)));
     meshObject(engine, road.transform(), "Road" + suffix, KitLayers::road, built.road.back());
     if (kerbs != nullptr) {
-      physics::CollisionMesh mesh = bandMesh(path, -half - edges.kerbWidth, -half, edges.kerbHeight, first, count);
-      appendMesh(mesh, bandMesh(path, half, half + edges.kerbWidth, edges.kerbHeight, first, count));
-      built.kerbs.push_back(std::make_shared<const physics::CollisionMesh>(std::move(mesh)));
+      built.kerbs.push_back(std::make_shared<const physics::CollisionMesh>(std::move(kerbMesh)));
       meshObject(engine, kerbs->transform(), "Kerbs" + suffix, KitLayers::road, built.kerbs.back());
     }
-    physics::CollisionMesh mesh = bandMesh(path, -wallFrom - edges.thickness, -wallFrom, edges.height, first, count);
-    appendMesh(mesh, bandMesh(path, wallFrom, wallFrom + edges.thickness, edges.height, first, count));
-    built.walls.push_back(std::make_shared<const physics::CollisionMesh>(std::move(mesh)));
+    built.walls.push_back(std::make_shared<const physics::CollisionMesh>(std::move(wallMesh)));
   }
   for (std::size_t i = 0; i < built.walls.size(); ++i) {
     meshObject(engine, walls.transform(), "Walls " + std::to_string(i), KitLayers::walls, built.walls[i]);
@@ -150,6 +160,12 @@ BuiltTrack buildTrack(engine::Engine& engine, const TrackData& data, engine::Tra
     slot.transform().setPositionAndRotation(slots[i].position, facing(slots[i].forward));
     built.gridSlots.push_back(&slot.transform());
   }
+
+  if (data.city == CityStyle::None) return built;
+  built.style = data.city;
+  buildPlaces(engine, data, path, built);
+  buildSideStreets(engine, data, built);
+  if (span) buildBridge(engine, data, path, *span, built);
   return built;
 }
 

@@ -7,11 +7,28 @@
 //   "Walls"         pieces of the walls, or of the barriers beyond the run-off (walls layer),
 //   "StartFinish"   on the line, facing the driving direction,
 //   "Grid"          with children "CarPosition 0".. in grid order.
+// A city track (one with a "city") also gets its places, empty scene objects on the road surface
+// (y = 0) facing the way the cars go, unless said otherwise:
+//   "Checkpoint"                      the half-lap checkpoint,
+//   "BlockerBefore", "BlockerAfter"   the blockers before and after the line,
+//   "PrizeBoxes/PrizeBox i"           every box of every row, rows in order,
+//   "CoinLines/CoinLine i/Coin j",
+//   "TrafficLoops/Loop i/Point j"     closed loops (the last point leads to the first), each point
+//                                     facing the next,
+//   "PedestrianPaths/Path i/Point j"  on the ground off the road, each point facing the next (a
+//                                     walker there walks towards it),
+//   "IntroPath/Point j"               the fly-by's way points above the track, each looking at its
+//                                     child "Target" on the road,
+//   "SideStreets/Street i"            the traffic loops' own streets (road layer),
+//   "Bridge" with "Deck"              where the track has one: the bridge's middle; the deck carries
+//                                     the span's road and railings (the road and walls leave a gap
+//                                     there), so whatever moves the deck moves the span.
 // The pieces collide; their meshes are kept on the result, and kit::dressTrack (TrackVisuals.h)
 // draws them.
 #include <memory>
 #include <vector>
 
+#include "platform/kit/CityStyle.h"
 #include "platform/kit/TrackData.h"
 #include "platform/physics/PhysicsTypes.h"
 
@@ -34,6 +51,24 @@ struct BuiltTrack {
   Meshes kerbs;  // none for walled tracks
   Meshes walls;
   std::shared_ptr<const physics::CollisionMesh> ground;
+
+  // City tracks only (see above); empty or null otherwise.
+  CityStyle style = CityStyle::None;
+  engine::Transform* checkpoint = nullptr;
+  engine::Transform* blockerBefore = nullptr;
+  engine::Transform* blockerAfter = nullptr;
+  std::vector<engine::Transform*> prizeBoxes;
+  std::vector<std::vector<engine::Transform*>> coinLines;
+  std::vector<std::vector<engine::Transform*>> trafficLoops;
+  std::vector<std::vector<engine::Transform*>> pedestrianPaths;
+  std::vector<engine::Transform*> introPath;
+  Meshes sideStreets;  // mesh i is "SideStreets/Street i"'s
+  engine::Transform* bridge = nullptr;
+  engine::Transform* bridgeDeck = nullptr;
+  float bridgeLength = 0.0f;  // along the road, the span the deck carries
+  // In the deck's own space.
+  std::shared_ptr<const physics::CollisionMesh> bridgeRoad;
+  std::shared_ptr<const physics::CollisionMesh> bridgeRailings;
 };
 
 // Builds in the active scene (or under parent).

@@ -2,20 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/kit/FieldReader.h"
+#include "platform/kit/TrackChecks.h"
+#include "platform/kit/TrackJson.h"
 
 namespace kit {
 namespace {
-
-void readRecord(const nlohmann::json& json, const std::string& path, std::vector<glm::vec3>& points) {
-  if (!json.is_array()) failData(path, "expected a list of [x, z] points");
-  points.clear();
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    const std::string pointPath = path + "/" + std::to_string(i);
-    if (!json[i].is_array() || json[i].size() != 2) failData(pointPath, "expected [x, z]");
-    points.push_back({readNumber(json[i][0], pointPath + "/0"), 0.0f, readNumber(json[i][1], pointPath + "/1")});
-  }
-}
 
 void readRecord(const nlohmann::json& json, const std::string& path, EdgeKind& kind) {
   if (json == "walls") {
@@ -53,9 +44,24 @@ void readRecord(const nlohmann::json& json, const std::string& path, TrackGrid& 
   if (grid.stagger <= 0.0f) failData(r.fieldPath("stagger"), "must be positive");
 }
 
+void readCity(const nlohmann::json& json, const std::string& path, CityStyle& city) {
+  const std::optional<CityStyle> named = json.is_string() ? cityStyleNamed(json.get<std::string>()) : std::nullopt;
+  if (!named || *named == CityStyle::None) failData(path, "expected \"Baltimore\", \"LosAngeles\", \"Desert\" or \"NewYork\"");
+  city = *named;
+}
+
 }  // namespace
 
 TrackPath TrackData::path() const { return TrackPath(smoothClosedLoop(wayPoints, pathSpacing)); }
+
+float TrackData::wallOffset() const noexcept {
+  const float half = roadWidth * 0.5f;
+  return edges.kind == EdgeKind::Kerbs ? half + edges.kerbWidth + edges.runoff : half;
+}
+
+float TrackData::gridLength() const noexcept {
+  return grid.firstSlotBehindLine + grid.stagger * static_cast<float>(grid.slots);
+}
 
 TrackData parseTrack(const std::string& text, const std::string& source) {
   const nlohmann::json json = parseJson(text, source);
@@ -64,10 +70,18 @@ TrackData parseTrack(const std::string& text, const std::string& source) {
   r.read("name", track.name);
   r.read("roadWidth", track.roadWidth);
   r.read("pathSpacing", track.pathSpacing);
-  r.read("wayPoints", track.wayPoints, readRecord);
+  r.read("wayPoints", track.wayPoints, readGroundPoints);
   r.read("edges", track.edges, readRecord);
   r.read("grid", track.grid, readRecord);
+  r.read("city", track.city, readCity);
+  readPlaces(r, track.places);
+  r.read("scenery", track.scenery, readScenery);
   r.finish();
+  for (const char* key : {"checkpoint", "blockers", "prizeBoxes", "coinLines", "trafficLoops", "pedestrianPaths", "bridge",
+                          "intro", "scenery"}) {
+    // The kit's own circuits are built without places: a section given there would be dropped.
+    if (track.city == CityStyle::None && json.contains(key)) failData(r.fieldPath(key), "is for city tracks: give \"city\"");
+  }
   if (track.name.empty()) failData(r.fieldPath("name"), "a track needs a name");
   if (track.roadWidth < 4.0f) failData(r.fieldPath("roadWidth"), "a road narrower than 4 m cannot be raced");
   if (track.pathSpacing < 0.5f) failData(r.fieldPath("pathSpacing"), "must be at least 0.5 m");
@@ -75,13 +89,14 @@ TrackData parseTrack(const std::string& text, const std::string& source) {
   if (std::abs(track.grid.laneOffset) * 2.0f > track.roadWidth) {
     failData(r.fieldPath("grid.laneOffset"), "grid slots would stand off the road");
   }
+  std::optional<TrackPath> path;
   try {
-    const TrackPath path = track.path();
-    const float gridLength = track.grid.firstSlotBehindLine + track.grid.stagger * static_cast<float>(track.grid.slots);
-    if (gridLength >= path.length() * 0.5f) failData(r.fieldPath("grid"), "the grid is longer than half the lap");
+    path.emplace(track.path());
   } catch (const DataError& error) {
     failData(r.fieldPath("wayPoints"), error.what());
   }
+  if (track.gridLength() >= path->length() * 0.5f) failData(r.fieldPath("grid"), "the grid is longer than half the lap");
+  checkTrack(track, *path, source);
   return track;
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -12,6 +11,7 @@
 #include "platform/engine/media/MeshPrimitives.h"
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/MeshBatch.h"
+#include "platform/kit/Scatter.h"
 #include "platform/kit/TrackPath.h"
 
 namespace kit {
@@ -26,25 +26,6 @@ constexpr int kStandSteps = 4;
 constexpr float kStandStepDepth = 2.2f;
 constexpr float kStandStepRise = 1.0f;
 constexpr float kStandGap = 2.0f;  // from the barrier's outer face
-
-// Numbers in 0..1 from the track's name (FNV-1a, then xorshift): the same circuit, the same scenery.
-class Scatter {
- public:
-  explicit Scatter(const std::string& seed) {
-    for (const char c : seed) state_ = (state_ ^ static_cast<std::uint8_t>(c)) * 16777619u;
-    if (state_ == 0) state_ = 1;
-  }
-  float next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-  }
-  float between(float low, float high) { return low + (high - low) * next(); }
-
- private:
-  std::uint32_t state_ = 2166136261u;
-};
 
 // Ground taken by what is already placed, so that nothing stands inside anything else.
 struct Footprint {

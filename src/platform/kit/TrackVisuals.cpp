@@ -1,6 +1,7 @@
 #include "platform/kit/TrackVisuals.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <glm/common.hpp>
@@ -8,11 +9,14 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshPrimitives.h"
+#include "platform/kit/CityDressing.h"
+#include "platform/kit/CityLooks.h"
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/MeshBatch.h"
 #include "platform/kit/Track.h"
 #include "platform/kit/TrackBuilder.h"
 #include "platform/kit/TrackLooks.h"
+#include "platform/kit/TrackPlaceLayout.h"
 #include "platform/kit/TrackScenery.h"
 
 namespace kit {
@@ -23,6 +27,8 @@ namespace {
 constexpr float kGroundDrawnAt = -0.04f;
 constexpr float kGroundDrawnReach = 1300.0f;  // metres beyond the collision ground
 constexpr float kRunoffDrawnAt = -0.015f;
+constexpr float kPavementDrawnAt = -0.015f;
+constexpr float kPavementWidth = 3.0f;  // city tracks: beyond the barriers, where the walkers go
 constexpr float kPaintHeight = 0.012f;  // lines painted on the road stand this far above it
 constexpr float kEdgeLineInset = 0.35f;
 constexpr float kEdgeLineWidth = 0.25f;
@@ -34,30 +40,20 @@ struct Stripes {
 };
 
 const Stripes kKerbStripes{2, {"Kerb stripes red", "Kerb stripes white"}, {trackLooks::kerbRed, trackLooks::kerbWhite}};
-const Stripes kWallPanels{8, {"Wall panels light", "Wall panels blue"}, {trackLooks::wall, trackLooks::wallBand}};
+Stripes wallPanels(const CityLook& look) { return {8, {"Wall panels light", "Wall panels band"}, {look.wall, look.wallBand}}; }
 
-// The track's pieces drawn flat-shaded with the meshes they collide with: child i of the holder has
-// mesh i.
-void drawPieces(engine::Transform* holder, const BuiltTrack::Meshes& meshes, const engine::MaterialPtr& material) {
-  if (holder == nullptr) return;
-  const std::size_t count = std::min(static_cast<std::size_t>(holder->childCount()), meshes.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    engine::SceneObject& piece = holder->child(static_cast<int>(i))->sceneObject();
-    MeshBatch batch;
-    batch.addFlat(*meshes[i]);
-    showMesh(piece, batch.build(piece.name()), material);
+// Both sides of the road: the strip from `from` to `to` metres off the centre line and its mirror,
+// all round but over a bridge's span.
+void addBothSides(MeshBatch& batch, const TrackPath& path, float from, float to, float height,
+                  const std::optional<BridgeSpan>& span) {
+  for (const auto& [first, count] : runsOffSpan(0, path.segmentCount(), span)) {
+    batch.addFlat(stripMesh(path, from, to, height, first, count));
+    batch.addFlat(stripMesh(path, -to, -from, height, first, count));
   }
 }
 
-// Both sides of the road: the strip from `from` to `to` metres off the centre line and its mirror.
-void addBothSides(MeshBatch& batch, const TrackPath& path, float from, float to, float height) {
-  const int n = path.segmentCount();
-  batch.addFlat(stripMesh(path, from, to, height, 0, n));
-  batch.addFlat(stripMesh(path, -to, -from, height, 0, n));
-}
-
 // The collision ground's quad spread out to the horizon and lowered under it.
-void drawGround(engine::SceneObject& ground, const physics::CollisionMesh& collided) {
+void drawGround(engine::SceneObject& ground, const physics::CollisionMesh& collided, engine::Color colour) {
   if (collided.vertices.empty()) return;
   glm::vec3 centre(0.0f);
   for (const glm::vec3& v : collided.vertices) centre += v / static_cast<float>(collided.vertices.size());
@@ -68,20 +64,21 @@ void drawGround(engine::SceneObject& ground, const physics::CollisionMesh& colli
   }
   MeshBatch batch;
   batch.addFlat(drawn);
-  showMesh(ground, batch.build("Ground"), plainMaterial("Grass", trackLooks::grass, 0.0f));
+  showMesh(ground, batch.build("Ground"), plainMaterial("Ground", colour, 0.0f));
 }
 
 // Bands on both sides of the road from `inner` to `outer` metres off the centre line, `height`
 // tall, in stripes of two alternating colours.
 void drawStripedBands(engine::Engine& engine, engine::Transform& holder, const TrackPath& path, float inner, float outer,
-                      float height, const Stripes& stripes) {
+                      float height, const Stripes& stripes, const std::optional<BridgeSpan>& span) {
   MeshBatch batches[2];
   const int n = path.segmentCount();
-  for (int first = 0, stripe = 0; first < n; first += stripes.segments, ++stripe) {
-    const int count = std::min(stripes.segments, n - first);
+  for (int start = 0, stripe = 0; start < n; start += stripes.segments, ++stripe) {
     MeshBatch& batch = batches[stripe % 2];
-    batch.addFlat(bandMesh(path, -outer, -inner, height, first, count));
-    batch.addFlat(bandMesh(path, inner, outer, height, first, count));
+    for (const auto& [first, count] : runsOffSpan(start, std::min(stripes.segments, n - start), span)) {
+      batch.addFlat(bandMesh(path, -outer, -inner, height, first, count));
+      batch.addFlat(bandMesh(path, inner, outer, height, first, count));
+    }
   }
   for (int i = 0; i < 2; ++i) {
     meshChild(engine, holder, stripes.names[i], batches[i].build(stripes.names[i]),
@@ -135,28 +132,39 @@ void dressTrack(engine::Engine& engine, const BuiltTrack& built, const TrackData
   const TrackEdges& edges = data.edges;
   const float half = data.roadWidth * 0.5f;
   const bool kerbs = edges.kind == EdgeKind::Kerbs;
-  const float wallFrom = kerbs ? half + edges.kerbWidth + edges.runoff : half;
+  const float wallFrom = data.wallOffset();
+  const CityLook& look = cityLook(built.style);
+  const std::optional<BridgeSpan> span = bridgeSpanOf(data, path);
 
-  drawPieces(root.find("Road"), built.road, plainMaterial("Road", trackLooks::road, 0.15f));
+  showPieces(root.find("Road"), built.road, plainMaterial("Road", look.road, 0.15f));
   if (engine::Transform* walls = root.find("Walls")) {
-    drawStripedBands(engine, *walls, path, wallFrom, wallFrom + edges.thickness, edges.height, kWallPanels);
+    drawStripedBands(engine, *walls, path, wallFrom, data.barrierOffset(), edges.height, wallPanels(look), span);
   }
   if (engine::Transform* ground = root.find("Ground"); ground != nullptr && built.ground) {
-    drawGround(ground->sceneObject(), *built.ground);
+    drawGround(ground->sceneObject(), *built.ground, look.ground);
   }
 
   MeshBatch lines;
-  addBothSides(lines, path, half - kEdgeLineInset - kEdgeLineWidth, half - kEdgeLineInset, kPaintHeight);
+  addBothSides(lines, path, half - kEdgeLineInset - kEdgeLineWidth, half - kEdgeLineInset, kPaintHeight, span);
   meshChild(engine, root, "Edge lines", lines.build("Edge lines"), plainMaterial("Edge lines", trackLooks::roadLine));
   if (engine::Transform* kerbHolder = root.find("Kerbs"); kerbs && kerbHolder != nullptr) {
-    drawStripedBands(engine, *kerbHolder, path, half, half + edges.kerbWidth, edges.kerbHeight, kKerbStripes);
+    drawStripedBands(engine, *kerbHolder, path, half, half + edges.kerbWidth, edges.kerbHeight, kKerbStripes, span);
     MeshBatch gravel;
-    addBothSides(gravel, path, half + edges.kerbWidth, wallFrom, kRunoffDrawnAt);
+    addBothSides(gravel, path, half + edges.kerbWidth, wallFrom, kRunoffDrawnAt, span);
     meshChild(engine, root, "Runoff", gravel.build("Runoff"), plainMaterial("Gravel", trackLooks::runoff, 0.0f));
+  }
+  if (look.pavements) {
+    MeshBatch pavements;
+    addBothSides(pavements, path, data.barrierOffset(), data.barrierOffset() + kPavementWidth, kPavementDrawnAt, span);
+    meshChild(engine, root, "Pavements", pavements.build("Pavements"), plainMaterial("Pavement", look.pavement, 0.1f));
   }
   if (engine::Transform* line = root.find("StartFinish")) drawStartLine(engine, *line, data.roadWidth);
   if (engine::Transform* grid = root.find("Grid")) drawGridMarks(engine, *grid, built.gridSlots);
-  addScenery(engine, root, path, data.name, wallFrom + edges.thickness);
+  if (built.style == CityStyle::None) {
+    addScenery(engine, root, path, data.name, data.barrierOffset());
+  } else {
+    dressCity(engine, built, data, look);
+  }
 }
 
 }  // namespace kit

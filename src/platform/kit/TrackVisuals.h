@@ -4,6 +4,11 @@
 // panels, red and white kerb stripes, gravel on the run-off, white edge lines, the
 // chequered start/finish line, a mark at every grid slot, and simple roadside scenery beyond the
 // barriers. Nothing it adds collides with anything.
+//
+// A city track is drawn in its city's colours (CityLooks.h) instead of grass and blue panels, with
+// pavements beyond the barriers (but in the desert), and its own scenery in place of the
+// grandstand, houses and trees: its side streets, its bridge and the props of its data
+// (CityDressing.h).
 namespace engine {
 class Engine;
 }

@@ -4,6 +4,7 @@
 // loading screen.
 #include <string>
 
+#include "foundation/SceneCatalogue.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/media/AudioClip.h"
@@ -13,7 +14,7 @@ namespace race {
 class AttentionUI final : public engine::Behaviour {
  public:
   engine::AudioClipPtr ClickClip;
-  std::string NextSceneName = "MainMenuScene";
+  std::string NextSceneName = foundation::scenes::MainManu;
   engine::Ref<engine::SceneObject> PCTextObject;      // the prompt for a keyboard
   engine::Ref<engine::SceneObject> MobileTextObject;  // the prompt for a touch screen
 

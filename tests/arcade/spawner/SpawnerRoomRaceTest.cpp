@@ -18,6 +18,7 @@
 #include "platform/kit/RaceCamera.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/rooms/views/NetworkViewComponent.h"
+#include "race/CountdownController.h"
 #include "race/RoomRace.h"
 #include "race/hud/Speedometer.h"
 #include "tests/arcade/spawner/SpawnerScene.h"
@@ -62,7 +63,7 @@ class SpawnerRoomRaceTest : public ::testing::Test {
     ASSERT_TRUE(harness.enterRoom(ann, "race"));
     ASSERT_TRUE(harness.enterRoom(me, "race"));
     ASSERT_TRUE(harness.stepUntil([&] { return ann.client->playerList().size() == 2; }));
-    link = std::make_unique<multiplayer::RoomRaceLink>(*me.client, *me.objects);
+    link = std::make_unique<multiplayer::RoomRaceLink>(*me.client, *me.objects, me.engine->log());
     race::setCurrentRoom(link.get());
     scene = buildSpawnerScene(*me.engine, spawnPoints);
     scene.wake();
@@ -93,6 +94,8 @@ TEST_F(SpawnerRoomRaceTest, EveryPlayerGetsTheCarMadeOnTheLocalActorsStart) {
   EXPECT_FALSE(car.getComponent<kit::InputDriver>()->enabled());
   EXPECT_TRUE(car.transform().child(arcade::TrafficVehicleController::gunChild)->sceneObject().activeSelf());
   EXPECT_FLOAT_EQ(car.getComponent<physics::Rigidbody>()->mass(), arcade::TrafficVehicleController::gunMass);
+  race::CountdownController::IsWeapon = true;  // "GO!": the buttons act from here on
+  harness.step();
   scene.bulletFire->onClick().invoke();
   EXPECT_NE(me.engine->find("Bullet(Clone)"), nullptr);
 

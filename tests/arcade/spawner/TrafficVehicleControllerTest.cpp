@@ -60,6 +60,11 @@ class TrafficVehicleControllerTest : public ::testing::Test {
   void frames(int count) {
     for (int i = 0; i < count; ++i) engine.step(kFrame);
   }
+  // The countdown's "GO!": the spawner switches the weapon on at the next physics step.
+  void go() {
+    race::CountdownController::IsWeapon = true;
+    frames(1);
+  }
   static bool shown(engine::SceneObject& car, int child) {
     return car.transform().child(child)->sceneObject().activeSelf();
   }
@@ -126,6 +131,7 @@ TEST_F(TrafficVehicleControllerTest, EachHudButtonRunsItsOperationOnTheSpawnedCa
     scene = buildSpawnerScene(engine);
     engine::SceneObject& car = spawn();
     PlayerWeapon& weapon = *car.getComponent<PlayerWeapon>();
+    go();
     ASSERT_FALSE(each.happened(car, weapon));
     (scene.*each.pressed)->onClick().invoke();
     EXPECT_TRUE(each.happened(car, weapon));
@@ -200,6 +206,7 @@ TEST_F(TrafficVehicleControllerTest, ACarNamedUnlikeTheGaragesChoiceGetsNoExtras
   EXPECT_FLOAT_EQ(car.getComponent<physics::Rigidbody>()->mass(), kTemplateMass);
   EXPECT_EQ(race::Speedometer::target.get(), car.getComponent<physics::Rigidbody>());
   EXPECT_EQ(scene.camera->followed(), car.getComponent<kit::CarController>());
+  go();
   scene.bulletFire->onClick().invoke();
   EXPECT_NE(engine.find("Bullet(Clone)"), nullptr);
 }
@@ -257,8 +264,21 @@ TEST_F(TrafficVehicleControllerTest, WeaponsStayOffUntilGoAndTheLabelShowsMissil
   frames(3);
   EXPECT_FALSE(weapon->enabled());
   EXPECT_EQ(scene.missileLabel->text(), "4");
-  race::CountdownController::IsWeapon = true;
+  // Before "GO!" no HUD button acts.
+  for (engine::ui::Button* button : {scene.bulletFire, scene.missileFire, scene.lightBolt, scene.nos, scene.oilSpill,
+                                     scene.shield, scene.ghost}) {
+    button->onClick().invoke();
+  }
   frames(1);
+  EXPECT_EQ(scene.missileLabel->text(), "4");
+  EXPECT_EQ(engine.find("Bullet(Clone)"), nullptr);
+  EXPECT_EQ(engine.find("Oil(Clone)"), nullptr);
+  EXPECT_FALSE(weapon->IsNOS);
+  EXPECT_FALSE(weapon->LightBoltObj->activeSelf());
+  EXPECT_FALSE(weaponstest::part(car, "Shield").activeSelf());
+  EXPECT_FALSE(weaponstest::part(car, "Ghost").activeSelf());
+
+  go();
   EXPECT_TRUE(weapon->enabled());
   scene.missileFire->onClick().invoke();
   frames(1);

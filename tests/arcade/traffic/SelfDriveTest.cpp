@@ -32,6 +32,7 @@ struct ParkedCar : TrafficScene {
 struct Box {
   glm::vec3 at, size;
   float yaw = 0.0f;
+  bool trigger = false;
 };
 struct SensorCase {
   const char* name;
@@ -70,11 +71,14 @@ TEST(SelfDriveSensors, RaysCombineIntoTheSwerve) {
       {"wall, face looking to -x", {{{0.0f, 1.0f, 10.0f}, {8.0f, 2.0f, 1.0f}, 10.0f}}, true, 0.5f},
       {"wall, face looking to +x", {{{0.0f, 1.0f, 10.0f}, {8.0f, 2.0f, 1.0f}, -10.0f}}, true, -0.5f},
       {"wall beyond the front rays", {{{0.0f, 1.0f, 27.0f}, {8.0f, 2.0f, 1.0f}}}, false, 0.0f},
+      // A lap line or curve zone across the road is a trigger: nothing to swerve from.
+      {"trigger across the road", {{{0.0f, 1.0f, 10.0f}, {8.0f, 2.0f, 1.0f}, 10.0f, true}}, false, 0.0f},
+      {"trigger beside the car", {{kRightSide.at, kRightSide.size, 0.0f, true}}, false, 0.0f},
   };
   for (const SensorCase& c : cases) {
     SCOPED_TRACE(c.name);
     ParkedCar scene;
-    for (const Box& box : c.obstacles) scene.obstacle(box.at, box.size, box.yaw);
+    for (const Box& box : c.obstacles) scene.obstacle(box.at, box.size, box.yaw, box.trigger);
     EXPECT_NEAR(scene.sensedMultiplier(), c.multiplier, 1e-4f);
     EXPECT_EQ(scene.drive.isAvoiding(), c.avoiding);
   }

@@ -35,11 +35,13 @@ struct TrafficScene {
   }
 
   // A static box; yaw turns it about the world's up axis (degrees, positive to the right).
-  engine::SceneObject& obstacle(glm::vec3 at, glm::vec3 size, float yaw = 0.0f) {
+  engine::SceneObject& obstacle(glm::vec3 at, glm::vec3 size, float yaw = 0.0f, bool trigger = false) {
     engine::SceneObject& object = engine.createObject("Obstacle");
     object.transform().setPosition(at);
     object.transform().setEulerAngles({0.0f, yaw, 0.0f});
-    object.addComponent<physics::BoxCollider>().size = size;
+    auto& box = object.addComponent<physics::BoxCollider>();
+    box.size = size;
+    box.isTrigger = trigger;
     return object;
   }
 

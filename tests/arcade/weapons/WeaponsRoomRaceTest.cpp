@@ -136,5 +136,30 @@ TEST_F(WeaponsRoomRaceTest, ThreeLapsOfOnePlayerEndTheRaceOnEveryDevice) {
   EXPECT_EQ(race::LapController::LapCounter, 0);
 }
 
+// The finisher's device announces once, not every frame the count stays at three; the copy of
+// that car on another device announces nothing; a new race announces again.
+TEST_F(WeaponsRoomRaceTest, AFinishIsAnnouncedOncePerRace) {
+  int annHeard = 0, meHeard = 0;
+  auto counter = [](int& heard) { return [&heard](const rooms::Arguments&, int) { ++heard; }; };
+  annCar->getComponent<rooms::views::NetworkViewComponent>()->registerRemoteCall(*annWeapon, "LoadLapFinshed",
+                                                                                  counter(annHeard));
+  annCopy->getComponent<rooms::views::NetworkViewComponent>()->registerRemoteCall(
+      *annCopy->getComponent<PlayerWeapon>(), "LoadLapFinshed", counter(meHeard));
+
+  race::LapController::LapCounter = 3;
+  ASSERT_TRUE(harness.stepUntil([&] { return annHeard > 0 && meHeard > 0; }));
+  seconds(1.0f);
+  EXPECT_EQ(annHeard, 1);
+  EXPECT_EQ(meHeard, 1);
+
+  race::LapController::LapCounter = 0;  // the next race starts
+  harness.step();
+  race::LapController::LapCounter = 3;
+  ASSERT_TRUE(harness.stepUntil([&] { return annHeard == 2 && meHeard == 2; }));
+  seconds(0.5f);
+  EXPECT_EQ(annHeard, 2);
+  EXPECT_EQ(meHeard, 2);
+}
+
 }  // namespace
 }  // namespace weaponstest

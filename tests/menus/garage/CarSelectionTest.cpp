@@ -158,7 +158,7 @@ TEST_F(CarSelection, ExtrasAreFittedOnTheChosenModelAndRecorded) {
   EXPECT_EQ(pref("RampNumber"), 1);
 }
 
-TEST_F(CarSelection, ExtrasForNoCarOrACarWithoutExtrasOnlySetTheFlags) {
+TEST_F(CarSelection, ExtrasForNoCarOrACarWithoutExtrasAreNeitherFittedNorRecorded) {
   for (const char* chosen : {"", "Cor"}) {
     SCOPED_TRACE(chosen);
     Garage::SelectedVechile = chosen;
@@ -167,12 +167,48 @@ TEST_F(CarSelection, ExtrasForNoCarOrACarWithoutExtrasOnlySetTheFlags) {
     Garage::IsAddRamp = Garage::IsAddBumper = Garage::IsAddGun = false;
     garage->OnRamp(0);
     garage->OnBumper(0);
-    EXPECT_TRUE(Garage::IsAddRamp && Garage::IsAddBumper);
+    // The race fits what the flags say: a flag here would put a ramp or bumper on a car without them.
+    EXPECT_FALSE(Garage::IsAddRamp || Garage::IsAddBumper);
     EXPECT_EQ(pref("IndexRamp"), 2);
     EXPECT_EQ(pref("IndexBumper"), 2);
     EXPECT_FALSE(variant("Cor", ramps, 0).activeSelf());
     EXPECT_FALSE(variant("Cor", bumpers, 0).activeSelf());
   }
+  Garage::SelectedVechile.clear();
+  garage->OnGun();
+  EXPECT_FALSE(Garage::IsAddGun) << "no car to carry the gun";
+}
+
+TEST_F(CarSelection, ChoosingAnotherCarTakesOffTheExtrasOfTheCarShownBefore) {
+  tapCar("Jeep");
+  garage->OnRamp(1);
+  garage->OnBumper(0);
+  garage->OnGun();
+  tapCar("Jeep");  // the same car again keeps what it carries
+  EXPECT_TRUE(Garage::IsAddRamp && Garage::IsAddBumper && Garage::IsAddGun);
+  EXPECT_TRUE(variant("Jeep", ramps, 1).activeSelf());
+
+  for (const char* next : {"Cor", "Suv"}) {  // without extras of its own, and with them
+    SCOPED_TRACE(next);
+    tapCar("Jeep");
+    garage->OnRamp(1);
+    garage->OnBumper(0);
+    garage->OnGun();
+    tapCar(next);
+    EXPECT_FALSE(Garage::IsAddRamp || Garage::IsAddBumper || Garage::IsAddGun);
+    EXPECT_EQ(pref("IndexRamp"), -1);
+    EXPECT_EQ(pref("IndexBumper"), -1);
+    EXPECT_FALSE(variant("Jeep", ramps, 1).activeSelf());
+    EXPECT_FALSE(variant("Jeep", bumpers, 0).activeSelf());
+    EXPECT_FALSE(extra("Jeep", gun).activeSelf());
+  }
+}
+
+TEST_F(CarSelection, TheGarageOpensOnTheCarChosenBefore) {
+  tapCar("Lambo");
+  engine.scenes().loadScene(foundation::scenes::Garage);
+  frames(1);
+  for (engine::SceneObject* car : models) EXPECT_EQ(car->activeSelf(), car->name() == "Lambo") << car->name();
 }
 
 TEST_F(CarSelection, CancelTakesEveryExtraOffAndStoresNone) {
@@ -187,6 +223,12 @@ TEST_F(CarSelection, CancelTakesEveryExtraOffAndStoresNone) {
   for (int child : {ramps, bumpers, gun}) EXPECT_FALSE(extra("Lambo", child).activeSelf()) << child;
   EXPECT_FALSE(variant("Lambo", ramps, 2).activeSelf());
   EXPECT_FALSE(variant("Lambo", bumpers, 1).activeSelf());
+
+  // Fitted again, the extras are seen again although the cancel hid their holders.
+  garage->OnRamp(2);
+  garage->OnBumper(2);
+  EXPECT_TRUE(extra("Lambo", ramps).activeInHierarchy() && variant("Lambo", ramps, 2).activeInHierarchy());
+  EXPECT_TRUE(extra("Lambo", bumpers).activeInHierarchy() && variant("Lambo", bumpers, 2).activeInHierarchy());
 }
 
 TEST_F(CarSelection, PlayLoadsTrackSelectionWithTheLoadingOverlay) {

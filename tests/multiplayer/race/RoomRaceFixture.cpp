@@ -10,9 +10,8 @@
 #include "race/RoomRace.h"
 
 namespace multiplayer::test {
-namespace {
 
-rooms::views::NetworkObjects::TemplateFinder remoteTemplates() {
+rooms::views::NetworkObjects::TemplateFinder bareCarTemplates() {
   auto made = std::make_shared<engine::SceneObject*>(nullptr);
   return [made](engine::Engine& engine, const std::string& name) -> const engine::SceneObject* {
     if (name != "Sparrow") return nullptr;
@@ -24,8 +23,6 @@ rooms::views::NetworkObjects::TemplateFinder remoteTemplates() {
     return &root;
   };
 }
-
-}  // namespace
 
 void RoomRaceFixture::SetUp() {
   ASSERT_TRUE(harness.error().empty()) << harness.error();
@@ -45,7 +42,7 @@ void RoomRaceFixture::TearDown() {
 
 Device& RoomRaceFixture::remote(const std::string& nickname) {
   EXPECT_FALSE(engine_) << "remote devices must be made before the game's";
-  return harness.addDevice(nickname, remoteTemplates());
+  return harness.addDevice(nickname, bareCarTemplates());
 }
 
 void RoomRaceFixture::enterGame() {

@@ -38,6 +38,9 @@ struct RemoteCar final : engine::Component, rooms::views::StreamObserver {
   }
 };
 
+// Other players' devices make their "Sparrow" from this: a bare network object with a RemoteCar.
+rooms::views::NetworkObjects::TemplateFinder bareCarTemplates();
+
 // Events and remote calls a device was told of, in order.
 struct Heard : rooms::RoomListener {
   std::vector<std::pair<std::uint8_t, int>> events;  // code, sender

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/kit/KitSettings.h"
+#include "platform/kit/LoadingScreen.h"
 #include "platform/kit/PlayerProfile.h"
 #include "platform/kit/WorldLoading.h"
 #include "platform/rooms/client/RoomClient.h"
@@ -216,6 +217,33 @@ TEST_F(RoomScreenTest, ANonMasterSeesNoKickAndLosesTheTrackButtonWhenAnotherPlay
   ASSERT_TRUE(stepUntil([&] { return stringProperty(client().currentRoom()->properties, "rc") == kit::PlayerProfile::nickname(); }));
 }
 
+TEST_F(RoomScreenTest, ARaceStartFromAPlayerWhoIsNotTheMasterChangesNothing) {
+  Device& ann = other("ann");
+  Device& bob = other("bob");
+  Device& me = game();
+  makeScreen();
+  engine().keepAcrossScenes(screen_->sceneObject());
+  ASSERT_TRUE(harness.enterRoom(ann, "r", normalRoomOptions("ann", "Harbour", 4)));
+  ASSERT_TRUE(harness.enterRoom(bob, "r"));
+  ASSERT_TRUE(harness.enterRoom(me, "r"));
+  show();
+  ASSERT_TRUE(stepUntil([&] { return rowOf(me) != nullptr; }));
+  ASSERT_TRUE(client().setPlayerProperties({{"ir", true}}));
+  ASSERT_TRUE(stepUntil([&] { return isReady(*client().localPlayer()); }));
+
+  ASSERT_TRUE(bob.client->raiseEvent(0, {}, rooms::Target::All));
+  ASSERT_TRUE(stepUntil([&] { return engine().log().capture().contains(engine::LogLevel::Warning, "not the room's master"); }));
+  steps(10);
+  EXPECT_FALSE(kit::WorldLoading::isMultiplayer());
+  EXPECT_FALSE(kit::LoadingScreen::instance().isLoading());
+  EXPECT_EQ(boolProperty(mine(), "ir"), true);
+
+  // The master's start counts.
+  ASSERT_TRUE(ann.client->raiseEvent(0, {}, rooms::Target::All));
+  ASSERT_TRUE(stepUntil([&] { return kit::WorldLoading::isMultiplayer() && boolProperty(mine(), "ir") == false; }));
+  kit::WorldLoading::clear();
+}
+
 TEST_F(RoomScreenTest, InARandomRoomTheMasterSettlesTheVoteBeforeTheStart) {
   Device& ann = other("ann");
   Device& bob = other("bob");
@@ -287,6 +315,35 @@ TEST_F(RoomScreenTest, ARowShowsPingAndAKnownVoteOnlyAndTheLocalRowPublishesTheP
   // The local row samples the local ping into the local player's "pt", which its row then shows.
   ASSERT_TRUE(stepUntil([&] { return mine().contains("pt"); }));
   ASSERT_TRUE(stepUntil([&] { return rowOf(me) && rowOf(me)->PingIndicatorImage->sceneObject().activeSelf(); }));
+}
+
+TEST_F(RoomScreenTest, TheLocalRowPublishesThePingOnceASecondOfServiceTimeHoweverFastGameTimeRuns) {
+  // Ann counts the local player's "pt" writes.
+  struct PingWrites final : rooms::RoomListener {
+    int from = 0;
+    int count = 0;
+    void onPlayerPropertiesUpdate(const rooms::Player& player, const rooms::Properties& changed) override {
+      count += player.actorNumber == from && changed.contains("pt");
+    }
+  } writes;
+  Device& ann = other("ann");
+  Device& me = game();
+  makeScreen();
+  ASSERT_TRUE(harness.enterRoom(me, "r", normalRoomOptions("me", "Harbour", 4)));
+  ASSERT_TRUE(harness.enterRoom(ann, "r"));
+  writes.from = rooms::test::actorOf(me);
+  ann.client->addListener(&writes);
+  // Two game seconds a frame, as a headless run covers them.
+  engine().time().setTimeScale(120.0f);
+  show();
+  ASSERT_TRUE(stepUntil([&] { return writes.count > 0; }));
+  const std::int64_t from = harness.nowMs();
+  ASSERT_TRUE(stepUntil([&] { return harness.nowMs() - from >= 5000; }));
+  steps(10);  // the last write on its way
+  ann.client->removeListener(&writes);
+  // One at the first sample and one each second after it: 6; per game second it would be hundreds.
+  EXPECT_GE(writes.count, 5);
+  EXPECT_LE(writes.count, 7);
 }
 
 TEST_F(RoomScreenTest, TheChosenCarIsPublishedWithItsColourAndKeptWhenTheScreenOpensAgain) {

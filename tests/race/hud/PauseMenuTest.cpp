@@ -26,8 +26,9 @@ struct LeavingRoom final : race::RoomRace {
   int leaves = 0;
   std::vector<int> actorNumbers() const override { return {1}; }
   int localActorNumber() const override { return 1; }
+  std::int64_t serverTimeMs() const override { return 0; }
   engine::SceneObject* instantiateCar(const std::string&, glm::vec3, glm::quat) override { return nullptr; }
-  void raiseEvent(std::uint8_t) override {}
+  void raiseFinishEvent(const kit::FinishReport&) override {}
   void leaveRoom(bool) override { ++leaves; }
   void addListener(race::RoomRaceListener&) override {}
   void removeListener(race::RoomRaceListener&) override {}

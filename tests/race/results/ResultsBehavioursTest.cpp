@@ -30,7 +30,7 @@ using SignIn = Orvane::Script::LoginFramwork::Login::SignInController;
 class SmallScene : public ::testing::Test {
  protected:
   explicit SmallScene(bool mobile = false) : engine(engine::EngineOptions{3, {}, "test", mobile}) {
-    for (const char* name : {foundation::scenes::MainManu, foundation::scenes::LeaderBoard, "MainMenuScene", "Credits"}) {
+    for (const char* name : {foundation::scenes::MainManu, foundation::scenes::LeaderBoard, "Credits"}) {
       engine.scenes().registerScene(next++, name, [](engine::Scene&) {});
     }
   }
@@ -260,7 +260,7 @@ TEST_F(Attention, OnADesktopAKeyPressMovesOnOnceWithTheClick) {
   EXPECT_FALSE(attention) << "the screen acts once: it removes itself";
   EXPECT_TRUE(clickPlayed());
   framesUntilMoved();
-  EXPECT_EQ(activeScene(), "MainMenuScene");
+  EXPECT_EQ(activeScene(), foundation::scenes::MainManu);
 }
 
 TEST_F(Attention, TheSceneMayNameAnotherNextScene) {
@@ -283,7 +283,7 @@ TEST_F(AttentionOnMobile, ShowsTheTouchPromptAndMovesOnAtATouch) {
   frames(1);
   EXPECT_TRUE(clickPlayed());
   framesUntilMoved();
-  EXPECT_EQ(activeScene(), "MainMenuScene");
+  EXPECT_EQ(activeScene(), foundation::scenes::MainManu);
 }
 
 }  // namespace
