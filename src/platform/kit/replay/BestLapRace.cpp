@@ -88,6 +88,7 @@ void BestLapRace::startReplayCar() {
     if (car == nullptr) return;
     replay = &ReplayCar::makeLike(*car, *best_);
     replayCar_ = replay;
+    engine().log().info("a replay car drives the best lap of '" + track + "': " + seconds(best_->lapSeconds()));
   } else {
     replay->setLap(*best_);
   }
