@@ -1,9 +1,9 @@
-// Frame cost of the renderer on the kit race: a single-player race opened as the console's
-// race-setup does, with the AI at the wheel of the player's car, drawn at 1280x720 (by default)
-// under whatever display it is given (Xvfb with Mesa's software rendering in CI). The intro and the
-// countdown run undrawn; from the start, each measured frame steps the race, draws the scene and
-// the HUD through the race camera, waits for the GPU and shows it. The last line gives the time,
-// draw calls and triangles per frame.
+// Frame cost of the renderer on a city race: a single-player race scene opened as the track
+// screen's play button opens it (the garage's car in the statics, the control mode "Automatic", so
+// the AI drives it), drawn at 1280x720 (by default) under whatever display it is given (Xvfb with
+// Mesa's software rendering in CI). The intro and the countdown run undrawn; from the start, each
+// measured frame steps the race, draws the scene and the HUD through the race camera, waits for the
+// GPU and shows it. The last line gives the time, draw calls and triangles per frame.
 
 #include <chrono>
 #include <cstdio>
@@ -11,7 +11,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include "content/kit-race/KitRaceScenes.h"
+#include "content/cars/GarageCars.h"
+#include "content/city-race/CityRaceScene.h"
+#include "foundation/PreferenceKeys.h"
+#include "foundation/SceneCatalogue.h"
+#include "menus/garage/CarSelectionController.h"
 #include "platform/engine/Engine.h"
 #include "platform/frontend/WindowedFrontend.h"
 #include "platform/kit/AssetFolder.h"
@@ -19,30 +23,40 @@
 #include "platform/kit/KitSettings.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "race/GameController.h"
-#include "race/RaceSetup.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kStartLimit = 60.0f;  // game seconds the race may take to start
-constexpr int kFirstBuildIndex = 19;
+
+// The garage's choice as the garage leaves it, and the race scene with the scenes it leads to as
+// empty stand-ins (the bench ends before the results). A scene with no track file is a
+// kit::DataError naming the file.
+void registerCityRace(engine::Engine& engine, const std::string& scene, const std::string& car) {
+  namespace keys = foundation::keys;
+  engine.preferences().setString(keys::Singleplayer, keys::singlePlayerMode);
+  engine.preferences().setString(keys::SelectedToggle, keys::controlAutomatic);
+  menus::CarSelectionController::SelectedVechile = car;
+  engine.scenes().registerScene(1, foundation::scenes::LeaderBoard, [](engine::Scene&) {});
+  engine.scenes().registerScene(2, foundation::scenes::MainManu, [](engine::Scene&) {});
+  engine.scenes().registerScene(3, scene, cityrace::cityRaceScene(scene));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"racing-bench-render: renders the kit race for a number of frames and prints the time per frame"};
+  CLI::App cli{"racing-bench-render: renders a city race for a number of frames and prints the time per frame"};
   int frames = 300;
   int width = 1280;
   int height = 720;
-  race::RaceSetupChoice choice;
-  choice.rivals = 7;
+  std::string scene = "GamePlay";
+  std::string car = "Jeep";
   unsigned seed = 1;
   cli.add_option("--frames", frames, "frames to measure (after 10 warm-up frames)")->check(CLI::PositiveNumber);
   cli.add_option("--width", width, "window width in pixels")->check(CLI::PositiveNumber);
   cli.add_option("--height", height, "window height in pixels")->check(CLI::PositiveNumber);
-  cli.add_option("--car", choice.car, "a car preset's caption (default: the first)");
-  cli.add_option("--track", choice.track, "a track preset's name (default: the first)");
-  cli.add_option("--rivals", choice.rivals, "AI rivals of the player's car")->capture_default_str();
+  cli.add_option("--scene", scene, "a city race scene (GamePlay .. GamePlay8, Desert0, NewYork)")->capture_default_str();
+  cli.add_option("--car", car, "a garage car (Jeep, Suv, Lambo, Ford, Cor, Slingshot)")->capture_default_str();
   cli.add_option("--seed", seed, "random seed of the race")->capture_default_str();
   std::string screenshot;
   cli.add_option("--screenshot", screenshot, "also write the last frame to FILE.png")->type_name("FILE");
@@ -56,7 +70,8 @@ int main(int argc, char** argv) {
   physics::PhysicsWorld physics(engine);
   try {
     kit::KitSettings::get();
-    kitrace::registerKitRaceScenes(engine.scenes(), kFirstBuildIndex, kit::assetFolder());
+    garagecars::registerGarageCarTemplates(kit::assetFolder() / "garage-cars");
+    registerCityRace(engine, scene, car);
   } catch (const kit::DataError& error) {
     std::fprintf(stderr, "racing-bench-render: %s\n", error.what());
     return 2;
@@ -72,10 +87,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "racing-bench-render: %s\n", error.c_str());
     return 1;
   }
-  if (const auto refused = race::openKitRace(choice)) {
-    std::fprintf(stderr, "racing-bench-render: %s\n", refused->c_str());
-    return 2;
-  }
+  engine.scenes().loadScene(scene);
   while (!(race::GameController::InGameScene() && race::GameController::RaceIsStarted()) &&
          engine.time().time() < kStartLimit) {
     engine.step(kFrame);
