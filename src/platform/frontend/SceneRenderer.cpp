@@ -7,6 +7,7 @@
 #include "platform/frontend/GradingPass.h"
 #include "platform/frontend/ShaderProgram.h"
 #include "platform/frontend/Shaders.h"
+#include "platform/frontend/ViewCulling.h"
 
 namespace frontend {
 
@@ -53,12 +54,14 @@ void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
   lit_->use();
-  lit_->set("uViewProjection", camera.projection * camera.view);
+  const glm::mat4 viewProjection = camera.projection * camera.view;
+  lit_->set("uViewProjection", viewProjection);
   lit_->set("uLightDirection", frame.sun.direction);
   lit_->set("uLightColor", frame.sun.color);
   lit_->set("uEye", camera.position);
   bool blending = false;
   for (const MeshDraw& draw : frame.draws) {
+    if (!mayBeSeen(viewProjection, draw.model, draw.mesh->bounds())) continue;
     if (draw.transparent() != blending) {
       blending = draw.transparent();
       if (blending) {
