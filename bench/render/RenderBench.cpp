@@ -3,11 +3,14 @@
 // the AI drives it), drawn at 1280x720 (by default) under whatever display it is given (Xvfb with
 // Mesa's software rendering in CI). The intro and the countdown run undrawn; from the start, each
 // measured frame steps the race, draws the scene and the HUD through the race camera, waits for the
-// GPU and shows it. The last line gives the time, draw calls and triangles per frame.
+// GPU and shows it. The last line gives the time, draw calls and triangles per frame; the line
+// before it the processor time per frame of all the program's threads.
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +30,15 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// Processor time of every thread of the program (the software renderer's among them), in ms: on a
+// busy machine it moves far less than the time on the clock.
+double processorMs() {
+  rusage used{};
+  getrusage(RUSAGE_SELF, &used);
+  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
+  return ms(used.ru_utime) + ms(used.ru_stime);
+}
 constexpr float kStartLimit = 60.0f;  // game seconds the race may take to start
 
 // The garage's choice as the garage leaves it, and the race scene with the scenes it leads to as
@@ -109,8 +121,10 @@ int main(int argc, char** argv) {
   run(10);
   drawn = {};
   const auto start = std::chrono::steady_clock::now();
+  const double processorAtStart = processorMs();
   run(frames);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double processor = processorMs() - processorAtStart;
   if (!screenshot.empty() && !front->screenshot(engine, screenshot, error)) {
     std::fprintf(stderr, "racing-bench-render: %s\n", error.c_str());
     return 1;
@@ -118,6 +132,7 @@ int main(int argc, char** argv) {
   const auto size = front->drawableSize();
   std::printf("renderer=%s cars=%zu\n", front->rendererName().c_str(), race::GameController::AllCars().size());
   std::printf("width=%d height=%d frames=%d\n", size.x, size.y, frames);
+  std::printf("processor_ms_per_frame=%.2f\n", processor / frames);
   // Counts are per frame, averaged over the measured frames.
   std::printf("ms_per_frame=%.2f draw_calls=%ld triangles=%ld\n", ms / frames, drawn.drawCalls / frames,
               drawn.triangles / frames);
