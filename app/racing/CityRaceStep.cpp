@@ -1,7 +1,10 @@
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "LapTimes.h"
+#include "RaceTape.h"
 #include "SelfPlaySteps.h"
 #include "content/city-race/arcade/ArcadeCommands.h"
 #include "foundation/PreferenceKeys.h"
@@ -9,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Text.h"
 #include "race/CountdownController.h"
+#include "race/GameController.h"
 #include "race/laps/LapController.h"
 #include "race/laps/Timer.h"
 
@@ -21,6 +25,7 @@ struct RaceWatch {
   int coins = 0;
   std::string raceTime;  // the last the timer showed: the third lap loads the results in its frame
   int laps = 0;
+  bool ended = false;
 };
 
 std::string shown(const engine::Ref<engine::ui::Text>& text) {
@@ -30,15 +35,17 @@ std::string shown(const engine::Ref<engine::ui::Text>& text) {
 }  // namespace
 
 // The city race the track screen opened, with the player's car in the control mode the settings
-// keep ("Automatic": the AI drives it): prints the countdown and each lap with the race time, and
-// is done when the results scene follows the third lap.
-SelfPlayStep cityRaceStep() {
+// keep ("Automatic": the AI drives it): prints the countdown and each lap with the race time, every
+// car's lap times once the race has ended, and is done when the results scene follows. The tape
+// takes the player's car as soon as it stands on the grid.
+SelfPlayStep cityRaceStep(RaceTape* tape) {
   auto watch = std::make_shared<RaceWatch>();
   SelfPlayStep step;
   step.name = "race three laps with the AI at the wheel";
   step.timeoutSeconds = 900.0;
-  step.done = [watch](SelfPlayContext& context) {
+  step.done = [watch, tape](SelfPlayContext& context) {
     engine::Engine& engine = context.engine;
+    if (tape != nullptr) tape->follow(engine, std::cerr);
     if (const auto* countdown = engine.findObjectOfType<race::CountdownController>()) {
       const std::string number = shown(countdown->countdownDisplay);
       if (!number.empty() && number != watch->countdown) {
@@ -62,7 +69,15 @@ SelfPlayStep cityRaceStep() {
       context.out << "lap " << watch->laps << " of " << race::LapController::lapsToFinish << " race time "
                   << watch->raceTime << std::endl;
     }
-    return engine.scenes().activeScene().name() == foundation::scenes::LeaderBoard;
+    const bool left = engine.scenes().activeScene().name() == foundation::scenes::LeaderBoard;
+    // The race's own end comes a few steps after the line's third count: the car's middle passes
+    // the line after its nose touched the line's trigger.
+    if (!watch->ended && (race::GameController::RaceIsEnded() || left)) {
+      watch->ended = true;
+      printLapTimes(context.out);
+      if (tape != nullptr) tape->finish(context.out, std::cerr);
+    }
+    return left;
   };
   return step;
 }
