@@ -11,7 +11,7 @@ packages=(
   libsodium-dev libsqlite3-dev libpq-dev libssl-dev zlib1g-dev libbrotli-dev libcli11-dev
   libcurl4-openssl-dev
   clang libclang-rt-dev
-  xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri fonts-lato fonts-dejavu-core
   postgresql
   openssl
 )

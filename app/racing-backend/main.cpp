@@ -44,7 +44,8 @@ bool splitListen(const std::string& text, racing::server::ServerSettings& settin
 int main(int argc, char** argv) {
     CLI::App app{"racing-backend: accounts, statistics and leaderboards over HTTP/JSON"};
     std::string configFile, listen;
-    std::optional<std::string> database, titleId, tlsCert, tlsKey, outbox, linkBase, logLevel, facebookUrl, googleUrl;
+    std::optional<std::string> database, titleId, tlsCert, tlsKey, outbox, linkBase, logLevel, facebookUrl, googleUrl,
+        roomKeyFile, roomKeyFolder;
     std::optional<std::uint64_t> passes, memoryKib;
     std::optional<std::size_t> hashSlots, httpThreads;
     app.add_option("--config", configFile, "JSON settings file (flags given here win over it)")->check(CLI::ExistingFile);
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
     app.add_option("--http-threads", httpThreads, "request threads; each kept-alive connection holds one (default 128)");
     app.add_option("--facebook-verifier-url", facebookUrl, "service that checks Facebook access tokens");
     app.add_option("--google-verifier-url", googleUrl, "service that checks Google server authorisation codes");
+    app.add_option("--room-ticket-key-file", roomKeyFile, "secret key file that signs room tickets (mode 0600)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--room-ticket-key-folder", roomKeyFolder,
+                   "folder of the room-ticket key pair, generated there on first start");
     app.add_option("--log-level", logLevel, "debug, info, warning or error (default info)");
     CLI11_PARSE(app, argc, argv);
 
@@ -91,6 +96,8 @@ int main(int argc, char** argv) {
     take(settings.logLevel, logLevel);
     take(settings.facebookVerifierUrl, facebookUrl);
     take(settings.googleVerifierUrl, googleUrl);
+    take(settings.roomTicketKeyFile, roomKeyFile);
+    take(settings.roomTicketKeyFolder, roomKeyFolder);
     take(settings.hashCost.passes, passes);
     take(settings.maxConcurrentHashes, hashSlots);
     take(settings.httpThreads, httpThreads);

@@ -20,11 +20,15 @@ int main(int argc, char** argv) {
   std::string listen;
   std::string region;
   std::string configFile;
+  std::string ticketKeyFile;
   double statsEvery = 0;
   bool busyPoll = false;
   app.add_option("--listen", listen, "HOST:PORT to listen on; port 0 picks a free port (default 127.0.0.1:0)");
   app.add_option("--region", region, "the region token this server serves (default \"local\")");
   app.add_option("--config", configFile, "a JSON file of settings (see docs/operations-rooms.md)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--ticket-key-file", ticketKeyFile,
+                 "the room-ticket public key file (room_ticket_public_key_file in the settings)")
       ->check(CLI::ExistingFile);
   app.add_option("--stats-every", statsEvery, "seconds between stats lines (default 10)")
       ->check(CLI::PositiveNumber);
@@ -47,6 +51,16 @@ int main(int argc, char** argv) {
   if (!region.empty()) config.region = region;
   if (statsEvery > 0) config.statsEverySeconds = statsEvery;
   if (busyPoll) config.busyPoll = true;
+  if (!ticketKeyFile.empty()) {
+    if (auto error = rooms::server::loadTicketKeyFile(ticketKeyFile, config)) {
+      std::cerr << "racing-rooms: " << *error << "\n";
+      return 2;
+    }
+  }
+  if (auto error = rooms::server::validateForStart(config)) {
+    std::cerr << "racing-rooms: " << *error << "\n";
+    return 2;
+  }
 
   rooms::server::RoomServer server(config);
   if (auto error = server.start()) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "GameRoomTickets.h"
 #include "LoginFramwork/LoginServices.h"
 #include "foundation/AccountsClientSlot.h"
 #include "platform/backend/HttpBackendClient.h"
@@ -30,7 +31,8 @@ std::unique_ptr<racing::backend::LocalServerProcess> startLocalServer(const Acco
   options.databasePath = (dataDir / "accounts.sqlite").string();
   options.outboxFolder = (dataDir / "outbox").string();
   options.logFile = (dataDir / "racing-backend.log").string();
-  options.extraArgs = {"--title-id", settings.titleId};
+  ensureLocalTicketPair(dataDir, log);
+  options.extraArgs = {"--title-id", settings.titleId, "--room-ticket-key-folder", dataDir.string()};
   auto server = std::make_unique<racing::backend::LocalServerProcess>(std::move(options));
   server->start();
   log.info("accounts: local server at " + server->url() + ", data in " + dataDir.string());

@@ -1,5 +1,7 @@
 #include "AccountsSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 
@@ -11,6 +13,17 @@
 #include "platform/engine/web/Url.h"
 
 namespace app {
+
+namespace {
+
+// Plain http stays on this machine: 127.0.0.0/8, [::1] or localhost.
+bool isLoopbackHost(const std::string& host) {
+  if (host == "localhost" || host == "[::1]") return true;
+  if (host.rfind("127.", 0) != 0) return false;
+  return std::all_of(host.begin(), host.end(), [](unsigned char c) { return std::isdigit(c) || c == '.'; });
+}
+
+}  // namespace
 
 std::optional<std::string> readAccountsSettings(const std::filesystem::path& file, AccountsSettings& settings) {
   std::ifstream in(file);
@@ -40,8 +53,14 @@ std::optional<std::string> resolveAccountsSettings(const Options& options, const
   }
   if (options.backendUrl) settings.backendUrl = *options.backendUrl;
   if (options.backendCaFile) settings.backendCaFile = *options.backendCaFile;
-  if (!settings.backendUrl.empty() && !engine::web::parseUrl(settings.backendUrl)) {
-    return "the accounts server '" + settings.backendUrl + "' is not an http or https address";
+  if (!settings.backendUrl.empty()) {
+    const auto backend = engine::web::parseUrl(settings.backendUrl);
+    if (!backend) return "the accounts server '" + settings.backendUrl + "' is not an http or https address";
+    if (backend->scheme == "http" && !isLoopbackHost(backend->host) && !options.insecureBackend) {
+      return "the accounts server '" + settings.backendUrl +
+             "' is plain http on another host, so passwords would cross the network unencrypted; use https or pass "
+             "--insecure-backend";
+    }
   }
   const auto form = engine::web::parseUrl(settings.formLoginUrl);
   if (!settings.formLoginUrl.empty() && (!form || form->scheme != "https")) {

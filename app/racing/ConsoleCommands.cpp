@@ -2,6 +2,7 @@
 #include "ConsoleCommands.h"
 
 #include "arcade/spawner/PowerCommands.h"
+#include "content/city-race/arcade/ArcadeCommands.h"
 #include "menus/MenuCommands.h"
 #include "multiplayer/session/NetCommands.h"
 #include "platform/console/CommandRegistry.h"
@@ -15,6 +16,7 @@ void addConsoleCommands(console::CommandRegistry& registry) {
   arcade::addPowerCommands(registry);
   multiplayer::addNetCommands(registry);
   menus::addMenuCommands(registry);
+  cityrace::addArcadeCommands(registry);
 }
 
 }  // namespace app

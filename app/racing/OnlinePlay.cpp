@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameRoomTickets.h"
 #include "Options.h"
 #include "SettingsFile.h"
 #include "multiplayer/session/OnlineSession.h"
@@ -12,6 +13,7 @@
 #include "platform/kit/DataError.h"
 #include "platform/kit/KitSettings.h"
 #include "platform/process/ListeningProcess.h"
+#include "platform/tickets/KeyFiles.h"
 
 namespace app {
 namespace {
@@ -65,7 +67,10 @@ std::unique_ptr<multiplayer::OnlineSession> startOnlinePlay(engine::Engine& engi
   std::error_code madeFolder;
   if (!dataDir.empty() && (std::filesystem::create_directories(dataDir, madeFolder) || !madeFolder)) {
     online.localServerLog = (dataDir / "racing-rooms.log").string();
+    // The local room server trusts the public half of the pair the local accounts server signs with.
+    if (ensureLocalTicketPair(dataDir, engine.log())) online.localServerTicketKey = dataDir / tickets::PublicKeyFileName;
   }
+  online.client.ticketSource = accountsTicketSource();
   return std::make_unique<multiplayer::OnlineSession>(engine, std::move(online));
 }
 

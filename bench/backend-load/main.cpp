@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -193,8 +194,14 @@ int main(int argc, char** argv) {
         options.outboxFolder = folder + "/outbox";
         options.logFile = folder + "/server.log";
         options.cpus = cpus;
-        options.extraArgs = {"--title-id", titleId, "--argon2-passes", std::to_string(passes), "--argon2-memory-kib",
-                             std::to_string(memoryKib)};
+        // Every simulated player comes from this one address and posts far more often than a racer:
+        // the limits meant for single players would measure themselves, not the server.
+        const std::string settingsFile = folder + "/settings.json";
+        std::ofstream(settingsFile) << json{{"registrationsPerAddress", 100000000},
+                                            {"accountLoginsPerAddress", 100000000},
+                                            {"statisticUpdatesPerAccount", 100000000}}.dump();
+        options.extraArgs = {"--config", settingsFile, "--title-id", titleId, "--argon2-passes", std::to_string(passes),
+                             "--argon2-memory-kib", std::to_string(memoryKib)};
         own = std::make_unique<racing::backend::LocalServerProcess>(options);
         try {
             own->start();

@@ -5,13 +5,17 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 
+#include "platform/rooms/client/SigningTicketSource.h"
 #include "platform/rooms/client/StreamSchedule.h"
 #include "platform/rooms/client/TimeSync.h"
 #include "platform/rooms/protocol/Codec.h"
 #include "platform/rooms/protocol/KeepAlive.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
+#include "platform/rooms/protocol/SessionCipher.h"
+#include "platform/tickets/KeyText.h"
 
 namespace rooms::load {
 
@@ -38,6 +42,8 @@ struct Player {
   std::int64_t phaseUs = 0;  // of its room's stream ticks
   std::int64_t lastTick = std::numeric_limits<std::int64_t>::min();
   std::int64_t nextSendNs = 0;  // with --unaligned
+  ExchangeKeyPair exchange;
+  std::optional<SessionCipher> cipher;  // from the welcome on
 };
 
 std::int64_t monotonicMs() { return monotonicNs() / 1'000'000; }
@@ -54,7 +60,7 @@ struct LoadWorker::Impl {
   std::vector<bool> roomCreated;  // by position in `rooms`
   Decoder decoder{serverMessageLimits()};
   ServerMessage incoming;
-  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t> bytes, sealed, opened;
   std::mt19937 random{std::random_device{}()};
   std::size_t connectNext = 0;
   TimeSync serverClock;  // one estimate for the worker: its players share the machine's clock
@@ -68,11 +74,26 @@ struct LoadWorker::Impl {
 
   void send(Player& p, const ClientMessage& message, bool reliable) {
     encode(message, bytes);
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (enet_peer_send(p.peer, reliable ? ReliableChannel : StreamChannel, packet) != 0) enet_packet_destroy(packet);
+    const int channel = reliable ? ReliableChannel : StreamChannel;
+    std::span<const std::uint8_t> frame = bytes;
+    if (p.cipher) {
+      p.cipher->seal(channel, bytes, sealed);
+      frame = sealed;
+    }
+    ENetPacket* packet = enet_packet_create(frame.data(), frame.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(p.peer, static_cast<enet_uint8>(channel), packet) != 0) enet_packet_destroy(packet);
   }
 
-  static std::string roomName(int room) { return "load-" + std::to_string(room); }
+  void sayHello(Player& p) {
+    p.exchange = ExchangeKeyPair::generate();
+    p.cipher.reset();
+    std::string ticket = signRoomTicket(plan.ticketKey, plan.appId, plan.region, {"load-" + std::to_string(p.room) + "-" + std::to_string(p.index), "load"},
+                                        tickets::publicKeyText(p.exchange.publicKey));
+    const auto* text = reinterpret_cast<const std::uint8_t*>(ticket.data());
+    send(p, Hello{ProtocolVersion, plan.appId, plan.appVersion, "load", Payload{{text, ticket.size()}}}, true);
+  }
+
+  std::string roomName(int room) const { return "load-" + plan.runName + "-" + std::to_string(room); }
 
   bool start() {
     host = enet_host_create(nullptr, rooms.size() * static_cast<std::size_t>(plan.players), ChannelCount, 0, 0);
@@ -84,7 +105,9 @@ struct LoadWorker::Impl {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
     for (std::size_t r = 0; r < rooms.size(); ++r) {
       for (int i = 0; i < plan.players; ++i) {
-        Player p{rooms[r], i};
+        Player p;
+        p.room = rooms[r];
+        p.index = i;
         p.phaseUs = streamPhaseUs(roomName(rooms[r]), 1'000'000 / plan.rate);
         players.push_back(p);
       }
@@ -122,10 +145,20 @@ struct LoadWorker::Impl {
     return 0;
   }
 
-  void onMessage(Player& p, std::span<const std::uint8_t> packet) {
+  void onMessage(Player& p, int channel, std::span<const std::uint8_t> packet) {
+    if (p.cipher) {
+      if (!p.cipher->open(channel, packet, opened)) return;
+      packet = opened;
+    }
     if (decoder.decode(packet, incoming) != DecodeStatus::Ok) return;
     if (auto* relayed = std::get_if<StreamRelayed>(&incoming)) return onStream(*relayed);
     if (auto* welcome = std::get_if<Welcome>(&incoming)) {
+      auto keys = clientSessionKeys(p.exchange, welcome->serverKey.bytes);
+      if (!keys) {
+        result.error = "the server's welcome holds no usable key";
+        return;
+      }
+      p.cipher.emplace(*keys);
       serverClock.addSample(p.helloMs, welcome->serverTimeMs, monotonicMs());
       p.stage = Stage::WaitingForRoom;
       if (p.index == 0) {
@@ -215,9 +248,9 @@ struct LoadWorker::Impl {
         if (event.type == ENET_EVENT_TYPE_CONNECT && p) {
           p->stage = Stage::Greeting;
           p->helloMs = monotonicMs();
-          send(*p, Hello{ProtocolVersion, plan.appId, plan.appVersion, "load"}, true);
+          sayHello(*p);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-          if (p) onMessage(*p, {event.packet->data, event.packet->dataLength});
+          if (p) onMessage(*p, event.channelID, {event.packet->data, event.packet->dataLength});
           enet_packet_destroy(event.packet);
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT && p && clock.streamFromNs.load() == 0) {
           result.error = "a player lost its connection while setting up";

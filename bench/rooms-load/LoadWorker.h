@@ -1,11 +1,14 @@
 #pragma once
 // One thread of the load generator: a UDP host carrying the players of some rooms. Each player connects,
-// says hello, creates or joins its room, creates one network object and then streams state at a fixed rate.
+// says hello with a room ticket it signs itself, creates or joins its room, creates one network object and then
+// streams state at a fixed rate, sealed like the room client's.
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/tickets/TicketKeys.h"
 
 namespace rooms::load {
 
@@ -17,6 +20,9 @@ struct LoadPlan {
   bool unaligned = false;  // each player at its own phase instead of on its room's server-clock ticks
   std::string appId = "racing";
   std::string appVersion = "1.0";
+  std::string region = "local";  // the server's region, which the tickets name
+  std::string runName;           // rooms are "load-<runName>-<n>", so runs against one server do not meet
+  tickets::SecretKey ticketKey{};
 };
 
 // Shared by all workers: readiness, the measurement window, and the stop flag.

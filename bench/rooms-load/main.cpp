@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <random>
 #include <thread>
 
+#include "bench/rooms-load/LoadServerConfig.h"
 #include "bench/rooms-load/LoadWorker.h"
 #include "platform/process/ListeningProcess.h"
 #include "servers/rooms/ServerConfig.h"
@@ -28,13 +31,20 @@ double percentileMs(std::vector<std::uint32_t>& samples, double fraction) {
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+std::string randomRunName() {
+  std::random_device random;
+  char name[9];
+  std::snprintf(name, sizeof name, "%08x", random());
+  return name;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"racing-rooms-load: streams car state through a room server and reports rate, latency and loss"};
   int roomCount = 100, players = 4, rate = 20, threads = 4, serverCpu = -1;
   double seconds = 10, warmup = 2;
-  std::string server, serverLog;
+  std::string server, serverLog, region = "local", writeConfig;
   app.add_option("--rooms", roomCount, "rooms (default 100)")->check(CLI::Range(1, 4095));
   app.add_option("--players", players, "players per room (default 4)")->check(CLI::Range(2, 64));
   app.add_option("--rate", rate, "state messages per player per second (default 20)")->check(CLI::Range(1, 120));
@@ -43,6 +53,9 @@ int main(int argc, char** argv) {
   app.add_option("--server", server, "HOST:PORT of a running racing-rooms; without it one is started");
   app.add_option("--server-cpu", serverCpu, "pin the started server to this processor");
   app.add_option("--server-log", serverLog, "write the started server's log to this file (default: discarded)");
+  app.add_option("--region", region, "the region of the server, which the tickets name (default \"local\")");
+  app.add_option("--write-server-config", writeConfig,
+                 "write settings for a server this generator can load (its test ticket key, loopback limits) and exit");
   app.add_option("--threads", threads, "load generator threads, each busy on one core (default 4)")->check(CLI::Range(1, 64));
   bool unaligned = false;
   app.add_flag("--unaligned", unaligned,
@@ -52,14 +65,28 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "racing-rooms-load: at most 4095 players fit on one server\n");
     return 2;
   }
+  if (!writeConfig.empty()) {
+    if (writeServerConfig(writeConfig, region)) return 0;
+    std::fprintf(stderr, "racing-rooms-load: cannot write %s\n", writeConfig.c_str());
+    return 1;
+  }
   enet_initialize();
 
   LoadPlan plan;
   plan.players = players;
   plan.rate = rate;
   plan.unaligned = unaligned;
+  plan.region = region;
+  plan.runName = randomRunName();
+  plan.ticketKey = loadTestKeys().secretKey;
+  const std::string ownConfig =
+      (std::filesystem::temp_directory_path() / ("racing-rooms-load-" + plan.runName + ".json")).string();
+  if (server.empty() && !writeServerConfig(ownConfig, region)) {
+    std::fprintf(stderr, "racing-rooms-load: cannot write %s\n", ownConfig.c_str());
+    return 1;
+  }
   process::ListeningProcess own({"the room server", process::besideThisProgram("racing-rooms").string(),
-                                 {"--listen", "127.0.0.1:0", "--stats-every", "3600", "--busy-poll"},
+                                 {"--listen", "127.0.0.1:0", "--stats-every", "3600", "--busy-poll", "--config", ownConfig},
                                  serverLog.empty() ? "/dev/null" : serverLog,
                                  serverCpu >= 0 ? std::vector<int>{serverCpu} : std::vector<int>{}});
   if (server.empty()) {
@@ -120,6 +147,8 @@ int main(int argc, char** argv) {
   for (auto& t : running) t.join();
   if (error.empty()) error = firstError();
   int serverStatus = server.empty() ? own.stop() : 0;
+  std::error_code ignored;
+  std::filesystem::remove(ownConfig, ignored);
   if (!error.empty()) {
     std::fprintf(stderr, "racing-rooms-load: %s\n", error.c_str());
     return 1;

@@ -4,6 +4,7 @@
 #include "content/city-race/LapPlaces.h"
 #include "content/city-race/LiftingBridge.h"
 #include "content/city-race/RaceCars.h"
+#include "content/city-race/arcade/ArcadePlacement.h"
 #include "content/city-race/hud/RaceHud.h"
 #include "foundation/SceneObjectNames.h"
 #include "platform/engine/Engine.h"
@@ -73,6 +74,7 @@ void buildCityRaceScene(engine::Scene& scene, const kit::TrackData& track) {
   placeLapBehaviours(engine, built, hud);
   placeLiftingBridge(engine, built);
   placeDesertWalkers(engine, built);
+  placeArcade(engine, built, track, hud);
 }
 
 }  // namespace cityrace

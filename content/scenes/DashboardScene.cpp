@@ -5,6 +5,7 @@
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/NicknamePrompt.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SignOutButton.h"
 #include "content/scenes/UiBuilders.h"
@@ -28,13 +29,16 @@ const glm::vec2 modeButtonSize{360.0f, 96.0f};
 }  // namespace
 
 void buildDashboardScene(engine::Scene& scene) {
+  addBackdrop(scene);
   engine::SceneObject& canvas = addCanvas(scene);
   engine::SceneObject& hub = addPanel(canvas, "Dashboard", {0.0f, 0.0f}, referenceScreenSize);
   auto& modes = hub.addComponent<LoadTrackSelectionScreen>();
-  addText(hub, "Title", "Dashboard", {0.0f, 280.0f}, {800.0f, 70.0f}, 48);
+  styleTitle(addText(hub, "Title", "Dashboard", {0.0f, 280.0f}, {800.0f, 70.0f}, 48));
   modes.message = addText(hub, "Name", "", {-400.0f, 200.0f}, {400.0f, 50.0f}, 30);
   modes.Score = addText(hub, "Coins", "", {400.0f, 200.0f}, {400.0f, 50.0f}, 30);
-  bindClick(addButton(hub, "SinglePlayer", "Single player", {-220.0f, 0.0f}, modeButtonSize), modes,
+  engine::ui::Button& single = addButton(hub, "SinglePlayer", "Single player", {-220.0f, 0.0f}, modeButtonSize);
+  makePrimary(single);
+  bindClick(single, modes,
             &LoadTrackSelectionScreen::SinglePlayer);
   NicknameBeforeOnline& nickname = addNicknamePrompt(scene);
   bindOnlineClick(addButton(hub, "Multiplayer", "Multiplayer", {220.0f, 0.0f}, modeButtonSize), nickname, modes,

@@ -22,6 +22,8 @@ engine::ui::Button& addButton(engine::SceneObject& parent, std::string name, std
 engine::ui::InputField& addInputField(engine::SceneObject& parent, std::string name, std::string placeholder,
                                       glm::vec2 position, glm::vec2 size,
                                       engine::ui::ContentType type = engine::ui::ContentType::Standard);
+// The screen's main way on (sign in, play): drawn in the accent colour.
+void makePrimary(engine::ui::Button& button);
 // The whole row (box and label) takes the tap.
 engine::ui::Toggle& addToggle(engine::SceneObject& parent, std::string name, std::string label, glm::vec2 position,
                               glm::vec2 size);

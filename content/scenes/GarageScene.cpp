@@ -7,6 +7,7 @@
 #include "content/scenes/GarageCarFigures.h"
 #include "content/scenes/GarageStand.h"
 #include "content/scenes/LoadingOverlay.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/UiBuilders.h"
 #include "menus/garage/CarSelectionController.h"
@@ -153,8 +154,9 @@ void addNumberField(engine::SceneObject& canvas) {
 // The garage: pick a car from the strip, see it on the stand, fit its extras, then play (track
 // selection), go back (dashboard) or open the settings.
 void buildGarageScene(engine::Scene& scene) {
+  addBackdrop(scene, BackdropPicture::None);
   engine::SceneObject& canvas = addCanvas(scene);
-  addText(canvas, "Title", "Garage", {0.0f, 320.0f}, {600.0f, 70.0f}, 48);
+  styleTitle(addText(canvas, "Title", "Garage", {0.0f, 320.0f}, {600.0f, 70.0f}, 48));
   auto& garage = scene.createObject("CarSelectionController").addComponent<CarSelectionController>();
   garage.userName = addText(canvas, "userName", "", {-480.0f, 320.0f}, {300.0f, 50.0f}, 28);
   garage.Score = addText(canvas, "Score", "", {480.0f, 320.0f}, {300.0f, 50.0f}, 28);
@@ -170,7 +172,9 @@ void buildGarageScene(engine::Scene& scene) {
                                &CarSelectionController::OnBack);
   wire<CarSelectionController>(addButton(canvas, "Setting", "Settings", {560.0f, 240.0f}, {140.0f, 50.0f}), garage,
                                &CarSelectionController::OnSetting);
-  wire<CarSelectionController>(addButton(canvas, "Play", "Play", {560.0f, -320.0f}, {140.0f, 60.0f}), garage,
+  engine::ui::Button& play = addButton(canvas, "Play", "Play", {560.0f, -320.0f}, {140.0f, 60.0f});
+  makePrimary(play);
+  wire<CarSelectionController>(play, garage,
                                &CarSelectionController::OnPlay);
   // Last, so that it lies above everything.
   static_cast<foundation::LoadingOverlay&>(garage) = addLoadingOverlay(canvas);

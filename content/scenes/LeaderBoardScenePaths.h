@@ -8,10 +8,14 @@ inline constexpr const char* resultsScore = "Canvas/Results/Score";
 inline constexpr const char* resultsFetching = "Canvas/Results/Board/Fetching";
 inline constexpr const char* resultsList = "Canvas/Results/Board/List";
 inline constexpr const char* resultsRows = "Canvas/Results/Board/List/Rows";
+inline constexpr const char* resultsAttention = "Canvas/Results/Board/List/Attention";
 inline constexpr const char* resultsOk = "Canvas/Results/OkButton";
 inline constexpr const char* resultsMainMenu = "Canvas/Results/MainMenuButton";
 inline constexpr const char* resultsBack = "Canvas/Results/BackButton";
 inline constexpr const char* resultsInfo = "Canvas/Results/InfoButton";
 inline constexpr const char* resultsSetting = "Canvas/Results/SettingButton";
+inline constexpr const char* bests = "Canvas/Bests";
+inline constexpr const char* bestsTotalScore = "Canvas/Bests/TotalScore";
+inline constexpr const char* bestsClose = "Canvas/Bests/Close";
 
 }  // namespace content::paths

@@ -12,6 +12,7 @@
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/NicknamePrompt.h"
 #include "content/scenes/OnlineWindow.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/ShowroomCamera.h"
@@ -150,8 +151,9 @@ menus::SelectTrackMenuUI& addTrackChooser(engine::SceneObject& canvas, menus::Se
 menus::MainMenuUI& addMainMenu(engine::SceneObject& canvas, NicknameBeforeOnline& nickname) {
   engine::SceneObject& window = addWindowPanel(canvas, "MainMenu");
   auto& menu = window.addComponent<menus::MainMenuUI>();
-  addText(window, "Title", "Main menu", {0.0f, 260.0f}, {800.0f, 70.0f}, 48);
+  styleTitle(addText(window, "Title", "Main menu", {0.0f, 260.0f}, {800.0f, 70.0f}, 48));
   menu.StartGameButton = addButton(window, "StartGame", "Single player", {0.0f, 120.0f}, menuButtonSize);
+  makePrimary(*menu.StartGameButton.get());
   bindOnlineClick(addButton(window, "StartMultiplayer", "Multiplayer", {0.0f, 40.0f}, menuButtonSize), nickname, menu,
                   &menus::MainMenuUI::StartMultiplayer);
   menu.SettingsButton = addButton(window, "Settings", "Settings", {0.0f, -40.0f}, menuButtonSize);
@@ -186,6 +188,7 @@ void addShowroomCamera(engine::Scene& scene) {
 
 void buildMainMenuScene(engine::Scene& scene) {
   addShowroomCamera(scene);
+  addBackdrop(scene, BackdropPicture::None);
   engine::SceneObject& canvas = addCanvas(scene);
   menus::MainMenuUI& menu = addMainMenu(canvas, addNicknamePrompt(scene));
   menus::SelectCarMenuUI& cars = addCarChooser(scene, canvas);

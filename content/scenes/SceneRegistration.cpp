@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/city-race/CityRaceScene.h"
+#include "content/pictures/GamePictures.h"
 #include "content/scenes/SceneBuilders.h"
 #include "foundation/SceneCatalogue.h"
 #include "platform/engine/SceneManager.h"
@@ -51,6 +52,7 @@ std::vector<SceneEntry> catalogue() {
 
 void registerScenes(engine::SceneManager& scenes) {
   registerLobbyTemplates();
+  pictures::registerGamePictures();
   for (SceneEntry& entry : catalogue()) scenes.registerScene(entry.buildIndex, std::move(entry.name), std::move(entry.builder));
 }
 

@@ -4,6 +4,8 @@
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/PointerBindings.h"
 #include "content/scenes/SignInPanels.h"
+#include "content/scenes/MenuBackdrop.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/UiBuilders.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/media/Color.h"
@@ -32,8 +34,10 @@ engine::ui::Text& addErrorLine(engine::SceneObject& panel, std::string name, glm
 }
 
 SignInController& addSignInPanel(engine::SceneObject& canvas) {
-  engine::SceneObject& panel = addImage(canvas, "PanelSignIn", {0.0f, 0.0f}, {1280.0f, 720.0f}).sceneObject();
-  addText(panel, "Title", "Sign in", {0.0f, 280.0f}, {600.0f, 70.0f}, 48);
+  engine::ui::Image& screenImage = addImage(canvas, "PanelSignIn", {0.0f, 0.0f}, {1280.0f, 720.0f});
+  screenImage.setColor(engine::colors::clear);
+  engine::SceneObject& panel = screenImage.sceneObject();
+  styleTitle(addText(panel, "Title", "Sign in", {0.0f, 280.0f}, {600.0f, 70.0f}, 48));
   auto& screen = panel.addComponent<SignInController>();
   screen.inputField = addInputField(panel, "EmailField", "E-mail address", {0.0f, 190.0f}, fieldSize);
   screen.EmailErrorText = addErrorLine(panel, "EmailErrorText", {0.0f, 148.0f});
@@ -43,7 +47,7 @@ SignInController& addSignInPanel(engine::SceneObject& canvas) {
 
   // Held down, it shows the password in the clear.
   engine::ui::Image& eye = addImage(panel, "Eye", {310.0f, 90.0f}, {80.0f, 48.0f});
-  eye.setColor(engine::colors::gray);
+  theme::apply(eye, theme::Kind::Card);
   addText(eye.sceneObject(), "Text", "Show", {0.0f, 0.0f}, {80.0f, 48.0f}, 20);
   auto& hold = eye.sceneObject().addComponent<PointerBindings>();
   hold.pressed = whileAlive(screen, &SignInController::OnEyeDown);
@@ -55,6 +59,7 @@ SignInController& addSignInPanel(engine::SceneObject& canvas) {
       .onClick()
       .addListener(whileAlive(screen, &SignInController::ForgetPassword));
   screen.loginButton = addButton(panel, "LoginButton", "Sign in", {0.0f, -60.0f}, {520.0f, 60.0f});
+  makePrimary(*screen.loginButton.get());
   screen.registerButton = addButton(panel, "RegisterButton", "Create an account", {0.0f, -130.0f}, fieldSize);
   screen.googleSignInButton = addButton(panel, "GoogleButton", "Google", {-135.0f, -200.0f}, {250.0f, 56.0f});
   engine::ui::Button& facebook = addButton(panel, "FacebookButton", "Facebook", {135.0f, -200.0f}, {250.0f, 56.0f});

@@ -3,6 +3,7 @@
 #include "LoginFramwork/WhileAlive.h"
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/SignInPanels.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/UiBuilders.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Button.h"
@@ -18,8 +19,10 @@ const glm::vec2 fieldSize{520.0f, 56.0f};
 
 SignUpController& addSignUpPanel(engine::SceneObject& canvas, engine::SceneObject& signInPanel,
                                  SwitchLoginSignUp& panelSwitch) {
-  engine::SceneObject& panel = addImage(canvas, "PanelSignUp", {0.0f, 0.0f}, {1280.0f, 720.0f}).sceneObject();
-  addText(panel, "Title", "Create an account", {0.0f, 280.0f}, {600.0f, 70.0f}, 48);
+  engine::ui::Image& screenImage = addImage(canvas, "PanelSignUp", {0.0f, 0.0f}, {1280.0f, 720.0f});
+  screenImage.setColor(engine::colors::clear);
+  engine::SceneObject& panel = screenImage.sceneObject();
+  styleTitle(addText(panel, "Title", "Create an account", {0.0f, 280.0f}, {600.0f, 70.0f}, 48));
   auto& screen = panel.addComponent<SignUpController>();
   screen.LoginScreen = signInPanel;
   screen.mailField = addInputField(panel, "MailField", "E-mail address", {0.0f, 190.0f}, fieldSize);
@@ -30,6 +33,7 @@ SignUpController& addSignUpPanel(engine::SceneObject& canvas, engine::SceneObjec
   screen.nicknameField = addInputField(panel, "NicknameField", "User name", {0.0f, -10.0f}, fieldSize);
   screen.UserNameErrorText = addErrorLine(panel, "UserNameErrorText", {0.0f, -52.0f});
   screen.createButton = addButton(panel, "CreateButton", "Create account", {0.0f, -120.0f}, {520.0f, 60.0f});
+  makePrimary(*screen.createButton.get());
   addButton(panel, "BackButton", "Back", {-135.0f, -200.0f}, {250.0f, 56.0f})
       .onClick()
       .addListener(whileAlive(screen, &SignUpController::BackButtonClickHandler));

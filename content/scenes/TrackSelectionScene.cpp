@@ -7,6 +7,7 @@
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/RowStack.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/UiBuilders.h"
 #include "foundation/SceneCatalogue.h"
@@ -57,7 +58,8 @@ engine::SceneObject& addCardTemplate(engine::SceneObject& canvas) {
   engine::SceneObject& holder = addPanel(canvas, "Templates", {0.0f, 0.0f}, {0.0f, 0.0f});
   holder.setActive(false);
   engine::SceneObject& card = addPanel(holder, "Card", {0.0f, 0.0f}, cardSize);
-  card.addComponent<engine::ui::Image>();
+  // The glow is the card's face; the card's own image only takes the taps.
+  card.addComponent<engine::ui::Image>().setColor(engine::colors::clear);
   card.addComponent<engine::ui::Button>();
   card.addComponent<engine::Animator>().setEnabled(false);
   card.addComponent<menus::TrackTemplate>();
@@ -94,6 +96,7 @@ void addList(engine::SceneObject& canvas, menus::TrackListDetails& list, const s
 }  // namespace
 
 void buildTrackSelectionScene(engine::Scene& scene) {
+  styleTitle(addText(addBackdrop(scene), "Title", "Choose your race", {0.0f, 0.0f}, {600.0f, 70.0f}));
   engine::SceneObject& canvas = addCanvas(scene);
 
   // The three-card screen comes first: the card lists take its play button when they start.
@@ -103,6 +106,7 @@ void buildTrackSelectionScene(engine::Scene& scene) {
   threeCards.userName = addText(canvas, "userName", "", {-440.0f, 320.0f}, {360.0f, 50.0f});
   threeCards.Score = addText(canvas, "Score", "", {440.0f, 320.0f}, {360.0f, 50.0f});
   engine::ui::Button& play = addButton(canvas, "Play", "Play", {480.0f, -300.0f}, {220.0f, 70.0f});
+  makePrimary(play);
   play.setInteractable(false);
   play.sceneObject().addComponent<race::ZoomInOutButton>().setEnabled(false);
   threeCards.Play = play;

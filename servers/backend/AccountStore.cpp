@@ -32,6 +32,11 @@ std::optional<Account> accountByUserName(SqlConnection& db, const std::string& u
         "SELECT player_id, email, user_name, password_hash FROM accounts WHERE user_name_key = ?", {userNameKey}));
 }
 
+std::string userNameOf(SqlConnection& db, const std::string& playerId) {
+    const auto rows = db.query("SELECT COALESCE(user_name, '') FROM accounts WHERE player_id = ?", {playerId});
+    return rows.empty() ? std::string() : rows.front().text(0);
+}
+
 void insertAccount(SqlConnection& db, const Account& account, std::int64_t nowMicros) {
     db.execute(
         "INSERT INTO accounts (player_id, email, email_key, user_name, user_name_key, password_hash, created_at)"
@@ -80,6 +85,10 @@ void deleteExpiredSessions(SqlConnection& db, const std::string& playerId, std::
 
 void deleteSessions(SqlConnection& db, const std::string& playerId) {
     db.execute("DELETE FROM sessions WHERE player_id = ?", {playerId});
+}
+
+void deleteSession(SqlConnection& db, const std::string& ticketDigest) {
+    db.execute("DELETE FROM sessions WHERE ticket_hash = ?", {ticketDigest});
 }
 
 void setStatistic(SqlConnection& db, const std::string& playerId, const StatisticValue& statistic,

@@ -31,6 +31,8 @@ struct LeaderboardRow {
 
 std::optional<Account> accountByEmail(SqlConnection& db, const std::string& emailKey);
 std::optional<Account> accountByUserName(SqlConnection& db, const std::string& userNameKey);
+// The account's user name; empty when it has none (custom id, provider) or there is no such account.
+std::string userNameOf(SqlConnection& db, const std::string& playerId);
 void insertAccount(SqlConnection& db, const Account& account, std::int64_t nowMicros);
 void setPasswordHash(SqlConnection& db, const std::string& playerId, const std::string& passwordHash);
 
@@ -48,6 +50,7 @@ struct SessionRow {
 std::optional<SessionRow> sessionByDigest(SqlConnection& db, const std::string& ticketDigest);
 void deleteExpiredSessions(SqlConnection& db, const std::string& playerId, std::int64_t nowMicros);
 void deleteSessions(SqlConnection& db, const std::string& playerId);
+void deleteSession(SqlConnection& db, const std::string& ticketDigest);
 
 // Replaces the value; the time it was reached changes only when the value does, so ties keep
 // their order.

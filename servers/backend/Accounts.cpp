@@ -23,7 +23,9 @@ Accounts::Accounts(const ServerSettings& settings, Database& database, const Clo
       facebook_(std::move(facebook)),
       google_(std::move(google)),
       failuresPerAccount_(settings.failedLoginsPerAccount, clock),
-      failuresPerAddress_(settings.failedLoginsPerAddress, clock) {}
+      failuresPerAddress_(settings.failedLoginsPerAddress, clock),
+      registrationsPerAddress_(settings.registrationsPerAddress, clock),
+      accountLoginsPerAddress_(settings.accountLoginsPerAddress, clock) {}
 
 std::string Accounts::hashPassword(const std::string& password) {
     auto hash = hasher_.hash(password);
@@ -33,7 +35,13 @@ std::string Accounts::hashPassword(const std::string& password) {
     return *hash;
 }
 
-SignedIn Accounts::registerUser(const std::string& email, const std::string& password, const std::string& userName) {
+SignedIn Accounts::registerUser(const std::string& email, const std::string& password, const std::string& userName,
+                                const std::string& address) {
+    // Every attempt counts: each may cost a hash, and a refused one is cheap to repeat.
+    if (!registrationsPerAddress_.tryRecord(address)) {
+        Log::warning("registration refused, too many from address=" + address);
+        fail(errors::tooManyAttempts());
+    }
     // Format first; uniqueness only for values that are well formed. Field order is fixed.
     const auto emailProblem = checkEmail(email);
     const auto passwordProblem = checkPassword(password);
@@ -89,7 +97,7 @@ SignedIn Accounts::loginWithEmail(const std::string& email, const std::string& p
     }
     std::optional<store::Account> account;
     database_.read([&](SqlConnection& db) { account = store::accountByEmail(db, lookupKey(email)); });
-    return verifyAndOpen(account, lookupKey(email), password, address);
+    return verifyAndOpen(account, password, address);
 }
 
 SignedIn Accounts::loginWithNameOrEmail(const std::string& name, const std::string& password,
@@ -102,13 +110,13 @@ SignedIn Accounts::loginWithNameOrEmail(const std::string& name, const std::stri
     database_.read([&](SqlConnection& db) {
         account = isEmail ? store::accountByEmail(db, lookupKey(name)) : store::accountByUserName(db, lookupKey(name));
     });
-    return verifyAndOpen(account, lookupKey(name), password, address);
+    return verifyAndOpen(account, password, address);
 }
 
-SignedIn Accounts::verifyAndOpen(const std::optional<store::Account>& account, const std::string& accountKey,
-                                 const std::string& password, const std::string& address) {
+SignedIn Accounts::verifyAndOpen(const std::optional<store::Account>& account, const std::string& password,
+                                 const std::string& address) {
     // Refused before hashing: a guessing burst costs the server nothing.
-    if (failuresPerAccount_.exceeded(accountKey) || failuresPerAddress_.exceeded(address)) {
+    if (failuresPerAddress_.exceeded(address) || (account && failuresPerAccount_.exceeded(account->playerId))) {
         Log::warning("log-in refused, too many failed attempts address=" + address);
         fail(errors::tooManyAttempts());
     }
@@ -125,7 +133,7 @@ SignedIn Accounts::verifyAndOpen(const std::optional<store::Account>& account, c
         fail(errors::busy());
     }
     if (!*matches) {
-        failuresPerAccount_.record(accountKey);
+        failuresPerAccount_.record(account->playerId);
         failuresPerAddress_.record(address);
         Log::info("log-in failed, wrong password player=" + account->playerId);
         fail(errors::wrongCredentials());
@@ -135,16 +143,21 @@ SignedIn Accounts::verifyAndOpen(const std::optional<store::Account>& account, c
     return result;
 }
 
-SignedIn Accounts::loginWithCustomId(const std::string& customId, bool createAccount) {
+SignedIn Accounts::loginWithCustomId(const std::string& customId, bool createAccount, const std::string& address) {
     const bool printable = std::all_of(customId.begin(), customId.end(),
                                        [](unsigned char c) { return c >= 0x20 && c != 0x7f; });
     if (customId.empty() || customId.size() > 100 || !printable) {
         fail(errors::invalidParameters({{"CustomId", {"Custom id must be 1 to 100 printable characters."}}}));
     }
+    if (!accountLoginsPerAddress_.tryRecord(address)) {
+        Log::warning("custom-id log-in refused, too many from address=" + address);
+        fail(errors::tooManyAttempts());
+    }
     return loginWithExternalId("custom", customId, createAccount);
 }
 
-SignedIn Accounts::loginWithProvider(Provider provider, const std::string& credential, bool createAccount) {
+SignedIn Accounts::loginWithProvider(Provider provider, const std::string& credential, bool createAccount,
+                                     const std::string& address) {
     const bool facebook = provider == Provider::Facebook;
     const std::string field = facebook ? "AccessToken" : "ServerAuthCode";
     if (credential.empty() || credential.size() > 4096) {
@@ -154,6 +167,11 @@ SignedIn Accounts::loginWithProvider(Provider provider, const std::string& crede
     const std::string label = facebook ? "Facebook" : "Google";
     if (verifier == nullptr) {
         fail({501, "ProviderNotConfigured", label + " sign-in is not configured on this server", {}});
+    }
+    // Before the provider is asked: each check costs a call out.
+    if (!accountLoginsPerAddress_.tryRecord(address)) {
+        Log::warning(label + " log-in refused, too many from address=" + address);
+        fail(errors::tooManyAttempts());
     }
     std::optional<std::string> externalId;
     try {

@@ -34,21 +34,23 @@ public:
              PasswordHasher& hasher, std::unique_ptr<IdentityVerifier> facebook,
              std::unique_ptr<IdentityVerifier> google);
 
-    SignedIn registerUser(const std::string& email, const std::string& password, const std::string& userName);
-    // `address` is the caller's network address, for the failed-attempt limits.
+    // `address` is the caller's network address, for the limits per address.
+    SignedIn registerUser(const std::string& email, const std::string& password, const std::string& userName,
+                          const std::string& address);
     SignedIn loginWithEmail(const std::string& email, const std::string& password, const std::string& address);
     // The legacy form: a user name or an e-mail address.
     SignedIn loginWithNameOrEmail(const std::string& name, const std::string& password, const std::string& address);
-    SignedIn loginWithCustomId(const std::string& customId, bool createAccount);
-    SignedIn loginWithProvider(Provider provider, const std::string& credential, bool createAccount);
+    SignedIn loginWithCustomId(const std::string& customId, bool createAccount, const std::string& address);
+    SignedIn loginWithProvider(Provider provider, const std::string& credential, bool createAccount,
+                               const std::string& address);
 
     std::vector<store::StatisticValue> statisticsOf(const std::string& playerId);
     // Hashes a new password under the cap on hashes at once (busy: ApiErrorException).
     std::string hashPassword(const std::string& password);
 
 private:
-    SignedIn verifyAndOpen(const std::optional<store::Account>& account, const std::string& accountKey,
-                           const std::string& password, const std::string& address);
+    SignedIn verifyAndOpen(const std::optional<store::Account>& account, const std::string& password,
+                           const std::string& address);
     SignedIn loginWithExternalId(const std::string& provider, const std::string& externalId, bool createAccount);
 
     Database& database_;
@@ -57,8 +59,10 @@ private:
     PasswordHasher& hasher_;
     std::unique_ptr<IdentityVerifier> facebook_;
     std::unique_ptr<IdentityVerifier> google_;
-    RateLimiter failuresPerAccount_;
+    RateLimiter failuresPerAccount_;  // by player id, so every route and spelling that names it counts
     RateLimiter failuresPerAddress_;
+    RateLimiter registrationsPerAddress_;
+    RateLimiter accountLoginsPerAddress_;
 };
 
 }  // namespace racing::server

@@ -6,6 +6,7 @@
 #include "servers/backend/Leaderboards.h"
 #include "servers/backend/Log.h"
 #include "servers/backend/Recovery.h"
+#include "servers/backend/RoomTickets.h"
 #include "servers/backend/Routes.h"
 #include "servers/backend/Sessions.h"
 
@@ -37,6 +38,10 @@ std::size_t hashSlots(const ServerSettings& settings) {
     return settings.maxConcurrentHashes != 0 ? settings.maxConcurrentHashes : usableCpus();
 }
 
+std::size_t slotsKeptForLogins(const ServerSettings& settings) {
+    return settings.hashSlotsKeptForLogins != 0 ? settings.hashSlotsKeptForLogins : hashSlots(settings) / 2;
+}
+
 HttpReply refusalReply(int status) {
     ApiError error{status, "InvalidRequest", "The request could not be read", {}};
     if (status == 413) {
@@ -63,6 +68,11 @@ ListenerSettings listenerSettings(const ServerSettings& settings) {
     out.host = settings.host;
     out.port = settings.port;
     out.threads = settings.httpThreads;
+    out.maxConnections = settings.maxConnections;
+    out.maxConnectionsPerAddress = settings.maxConnectionsPerAddress;
+    out.idleSeconds = settings.connectionIdleSeconds;
+    out.headerSeconds = settings.requestHeadSeconds;
+    out.requestSeconds = settings.requestSeconds;
     out.limits.maxBodyBytes = settings.maxBodyBytes;
     out.tlsCert = settings.tlsCert;
     out.tlsKey = settings.tlsKey;
@@ -81,6 +91,7 @@ struct BackendServer::Impl {
     Accounts accounts;
     Leaderboards leaderboards;
     Recovery recovery;
+    RoomTickets roomTickets;
     Routes routes;
     HttpListener listener;
     int boundPort = 0;
@@ -90,15 +101,17 @@ struct BackendServer::Impl {
         : settings(std::move(s)),
           clock(parts.clock ? *parts.clock : systemClock),
           database(settings.database),
-          hasher(settings.hashCost, hashSlots(settings), std::chrono::milliseconds(settings.hashWaitMilliseconds)),
+          hasher(settings.hashCost, hashSlots(settings), slotsKeptForLogins(settings),
+                 std::chrono::milliseconds(settings.hashWaitMilliseconds)),
           sessions(database, clock, settings.ticketLifetimeSeconds),
           accounts(settings, database, clock, sessions, hasher,
                    parts.facebook ? std::move(parts.facebook)
                                   : verifierFor(settings.facebookVerifierUrl, settings.verifierCaFile),
                    parts.google ? std::move(parts.google) : verifierFor(settings.googleVerifierUrl, settings.verifierCaFile)),
-          leaderboards(database, clock),
+          leaderboards(settings, database, clock),
           recovery(settings, database, clock, sessions, accounts, parts.mailer ? std::move(parts.mailer) : makeMailer(settings)),
-          routes(Services{settings, database, sessions, accounts, leaderboards, recovery}),
+          roomTickets(settings, database, clock),
+          routes(Services{settings, database, sessions, accounts, leaderboards, recovery, roomTickets}),
           listener(listenerSettings(settings), [this](const HttpRequest& request) { return routes.handle(request); },
                    refusalReply, logRequest) {}
 };
@@ -133,6 +146,8 @@ void BackendServer::start() {
     }
     Log::info("started database=" + std::string(settings.database.rfind("sqlite:", 0) == 0 ? "sqlite" : "postgresql") +
               " title=" + settings.titleId + " hash_slots=" + std::to_string(impl_->hasher.maxConcurrent()) +
+              " kept_for_logins=" + std::to_string(impl_->hasher.keptForLogins()) +
+              (impl_->roomTickets.enabled() ? " room_tickets" : "") +
               (settings.tlsCert.empty() ? " http" : " https"));
 }
 

@@ -1,131 +1,87 @@
 #include "servers/backend/HttpListener.h"
 
-#include <arpa/inet.h>
+#include "servers/backend/Log.h"
+#include "servers/backend/PeerAddress.h"
+#include "servers/backend/ReplyText.h"
+#include "servers/backend/SocketChannel.h"
+#include "servers/backend/WorkerPool.h"
+
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <openssl/err.h>
 #include <openssl/ssl.h>
-#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 namespace racing::server {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+using Io = SocketChannel::Io;
 
-const char* reasonPhrase(int status) {
-    switch (status) {
-        case 100: return "Continue";
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 413: return "Payload Too Large";
-        case 429: return "Too Many Requests";
-        case 431: return "Request Header Fields Too Large";
-        case 500: return "Internal Server Error";
-        case 501: return "Not Implemented";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        default: return "Unknown";
-    }
+constexpr std::uint64_t kListenId = 0;
+constexpr std::uint64_t kWakeId = 1;
+constexpr std::size_t kReadChunk = 16 * 1024;
+constexpr auto kSweepEvery = std::chrono::milliseconds(100);
+// File descriptors kept back from connections for the store, mail and verifier calls.
+constexpr rlim_t kReservedDescriptors = 256;
+const std::string kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+// Said, best effort, to a connection over a cap before it is closed.
+const std::string kTooManyConnections =
+    replyText({429, "application/json",
+               R"({"Code":429,"Status":"Too Many Requests","Error":"TooManyConnections",)"
+               R"("ErrorMessage":"Too many connections from your address, try again later","ErrorDetails":[]})"},
+              false);
+
+double millisSince(SteadyClock::time_point started) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
 }
 
-std::string serialise(const HttpReply& reply, bool keepAlive) {
-    std::string out;
-    out.reserve(160 + reply.body.size());
-    out += "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
-    out += "Content-Type: " + reply.contentType + "\r\n";
-    out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-    out += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
-    out += "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n\r\n";
-    out += reply.body;
-    return out;
-}
+std::chrono::seconds seconds(int count) { return std::chrono::seconds(count); }
 
-std::string peerAddress(const sockaddr_storage& peer) {
-    char text[INET6_ADDRSTRLEN] = {};
-    if (peer.ss_family == AF_INET) {
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&peer)->sin_addr, text, sizeof text);
-    } else if (peer.ss_family == AF_INET6) {
-        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&peer)->sin6_addr, text, sizeof text);
-    }
-    return text;
-}
+struct Connection {
+    enum class Phase { Handshake, Reading, Working, Writing };
 
-void setTimeout(int fd, int seconds) {
-    timeval timeout{seconds, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-}
+    Connection(std::uint64_t connectionId, int socket, std::string peer, std::string clientKey,
+               std::unique_ptr<SocketChannel> bytes, ParseLimits limits)
+        : id(connectionId), fd(socket), address(std::move(peer)), client(std::move(clientKey)), channel(std::move(bytes)),
+          reader(limits) {}
 
-// The bytes of one connection, in the clear or through TLS.
-class Channel {
-public:
-    virtual ~Channel() = default;
-    virtual long read(char* buffer, std::size_t size) = 0;  // <= 0: closed, timed out or failed
-    virtual bool writeAll(const std::string& data) = 0;
+    std::uint64_t id;
+    int fd;
+    std::string address;
+    std::string client;
+    std::unique_ptr<SocketChannel> channel;
+    RequestReader reader;
+    Phase phase = Phase::Reading;
+    std::string out;  // bytes the socket has not taken yet
+    std::size_t outSent = 0;
+    bool closeWhenWritten = false;
+    bool sentContinue = false;
+    bool watched = true;    // in the epoll set; a peer that hangs up during its request is taken out
+    bool peerGone = false;
+    std::uint32_t interest = EPOLLIN;
+    SteadyClock::time_point started;   // the current request's first byte
+    SteadyClock::time_point deadline;  // closed when it passes
 };
 
-class PlainChannel final : public Channel {
-public:
-    explicit PlainChannel(int fd) : fd_(fd) {}
-    long read(char* buffer, std::size_t size) override { return ::recv(fd_, buffer, size, 0); }
-    bool writeAll(const std::string& data) override {
-        std::size_t sent = 0;
-        while (sent < data.size()) {
-            const ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) {
-                return false;
-            }
-            sent += static_cast<std::size_t>(n);
-        }
-        return true;
-    }
-
-private:
-    int fd_;
-};
-
-class TlsChannel final : public Channel {
-public:
-    TlsChannel(SSL_CTX* context, int fd) : ssl_(SSL_new(context)) {
-        SSL_set_fd(ssl_, fd);
-        ok_ = SSL_accept(ssl_) == 1;
-    }
-    ~TlsChannel() override {
-        if (ok_) {
-            SSL_shutdown(ssl_);
-        }
-        SSL_free(ssl_);
-    }
-    TlsChannel(const TlsChannel&) = delete;
-    TlsChannel& operator=(const TlsChannel&) = delete;
-
-    bool handshakeDone() const { return ok_; }
-    long read(char* buffer, std::size_t size) override {
-        return SSL_read(ssl_, buffer, static_cast<int>(std::min<std::size_t>(size, 1 << 30)));
-    }
-    bool writeAll(const std::string& data) override {
-        return data.empty() || SSL_write(ssl_, data.data(), static_cast<int>(data.size())) == static_cast<int>(data.size());
-    }
-
-private:
-    SSL* ssl_;
-    bool ok_ = false;
+struct FinishedReply {
+    std::uint64_t id;
+    std::string text;
+    bool close;
 };
 
 }  // namespace
@@ -137,23 +93,34 @@ struct HttpListener::Impl {
     Logger logger;
 
     int listenFd = -1;
+    int epollFd = -1;
+    int wakeFd = -1;
     SSL_CTX* tls = nullptr;
     std::atomic<bool> stopping{false};
-    std::thread acceptor;
-    std::vector<std::thread> workers;
+    std::thread reactor;
+    std::unique_ptr<WorkerPool> workers;
 
-    std::mutex mutex;
-    std::condition_variable queued;
-    struct Pending {
-        int fd;
-        std::string address;
-    };
-    std::deque<Pending> waiting;
-    std::unordered_set<int> idle;  // connections waiting for their next request
+    // Reactor thread only.
+    std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> connections;
+    std::unordered_map<std::string, std::size_t> perClient;
+    std::uint64_t nextId = 2;
+    bool listening = true;
+    SteadyClock::time_point acceptPausedUntil{};
+    SteadyClock::time_point lastSweep{};
+    std::size_t refusedConnections = 0;
+    SteadyClock::time_point lastRefusalLog{};
+
+    std::mutex finishedMutex;
+    std::vector<FinishedReply> finished;
 
     ~Impl() {
         if (tls) {
             SSL_CTX_free(tls);
+        }
+        for (const int fd : {epollFd, wakeFd}) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
         }
     }
 
@@ -177,17 +144,18 @@ struct HttpListener::Impl {
         if (getaddrinfo(settings.host.c_str(), port.c_str(), &hints, &found) != 0 || found == nullptr) {
             throw std::runtime_error("cannot resolve listen address " + settings.host);
         }
-        listenFd = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC, found->ai_protocol);
+        listenFd = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol);
         const int yes = 1;
         setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         const bool bound = listenFd >= 0 && ::bind(listenFd, found->ai_addr, found->ai_addrlen) == 0 &&
                            ::listen(listenFd, SOMAXCONN) == 0;
         freeaddrinfo(found);
         if (!bound) {
+            const std::string reason = std::strerror(errno);
             if (listenFd >= 0) {
                 ::close(listenFd);
             }
-            throw std::runtime_error("cannot listen on " + settings.host + ":" + port + " (" + std::strerror(errno) + ")");
+            throw std::runtime_error("cannot listen on " + settings.host + ":" + port + " (" + reason + ")");
         }
         sockaddr_storage local{};
         socklen_t length = sizeof local;
@@ -196,126 +164,359 @@ struct HttpListener::Impl {
                                                  : reinterpret_cast<sockaddr_in*>(&local)->sin_port);
     }
 
-    void acceptLoop() {
-        while (!stopping) {
-            pollfd wait{listenFd, POLLIN, 0};
-            if (::poll(&wait, 1, 200) <= 0) {
-                continue;  // the timeout lets stop() end this loop
-            }
+    // Every connection is a descriptor: allow as many as the system lets this process have, and no
+    // more connections than that leaves room for.
+    void fitConnectionsToDescriptors() {
+        rlimit limit{};
+        if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+            return;
+        }
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+        const rlim_t usable = limit.rlim_cur > 2 * kReservedDescriptors ? limit.rlim_cur - kReservedDescriptors
+                                                                        : limit.rlim_cur / 2;
+        if (settings.maxConnections > usable) {
+            Log::warning("only " + std::to_string(usable) + " connections fit in this process's descriptor limit");
+            settings.maxConnections = usable;
+        }
+    }
+
+    void watch(int fd, std::uint64_t id, std::uint32_t events) {
+        epoll_event event{};
+        event.events = events;
+        event.data.u64 = id;
+        epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &event);
+    }
+
+    void wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(wakeFd, &one, sizeof one);
+    }
+
+    void refuseConnection(int fd, const std::string& client) {
+        if (!tls) {
+            [[maybe_unused]] const auto sent = ::send(fd, kTooManyConnections.data(), kTooManyConnections.size(),
+                                                      MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        ::close(fd);
+        ++refusedConnections;
+        const auto now = SteadyClock::now();
+        if (now - lastRefusalLog >= std::chrono::seconds(1)) {
+            Log::warning("connections refused over the caps refused=" + std::to_string(refusedConnections) +
+                         " last_client=" + client);
+            refusedConnections = 0;
+            lastRefusalLog = now;
+        }
+    }
+
+    void acceptAll() {
+        for (;;) {
             sockaddr_storage peer{};
             socklen_t length = sizeof peer;
-            const int fd = ::accept4(listenFd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+            const int fd = ::accept4(listenFd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd < 0) {
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    // Out of descriptors: waiting connections stay queued until some close.
+                    Log::warning(std::string("cannot accept connections (") + std::strerror(errno) + ")");
+                    pauseAccepting();
+                }
+                return;
+            }
+            const std::string client = clientKey(peer);
+            std::size_t& fromClient = perClient[client];
+            if (connections.size() >= settings.maxConnections || fromClient >= settings.maxConnectionsPerAddress) {
+                if (fromClient == 0) {
+                    perClient.erase(client);
+                }
+                refuseConnection(fd, client);
                 continue;
             }
+            ++fromClient;
             const int yes = 1;
             setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            std::lock_guard lock(mutex);
-            // More waiting connections than threads can ever reach in time: refuse early.
-            if (waiting.size() > settings.threads * 4) {
-                ::close(fd);
+            const std::uint64_t id = nextId++;
+            auto connection = std::make_unique<Connection>(id, fd, peerAddress(peer), client,
+                                                           tls ? tlsChannel(tls, fd) : plainChannel(fd), settings.limits);
+            connection->phase = tls ? Connection::Phase::Handshake : Connection::Phase::Reading;
+            connection->deadline = SteadyClock::now() + seconds(tls ? settings.headerSeconds : settings.idleSeconds);
+            watch(fd, id, EPOLLIN);
+            connections.emplace(id, std::move(connection));
+        }
+    }
+
+    void pauseAccepting() {
+        epoll_event event{};
+        event.data.u64 = kListenId;
+        epoll_ctl(epollFd, EPOLL_CTL_MOD, listenFd, &event);
+        acceptPausedUntil = SteadyClock::now() + kSweepEvery;
+    }
+
+    void close(Connection& c) {
+        if (c.watched) {
+            epoll_ctl(epollFd, EPOLL_CTL_DEL, c.fd, nullptr);
+        }
+        c.channel.reset();  // a TLS channel says goodbye on the socket first
+        ::close(c.fd);
+        const auto count = perClient.find(c.client);
+        if (count != perClient.end() && --count->second == 0) {
+            perClient.erase(count);
+        }
+        connections.erase(c.id);
+    }
+
+    void setInterest(Connection& c, std::uint32_t events) {
+        if (c.watched && c.interest != events) {
+            epoll_event event{};
+            event.events = events;
+            event.data.u64 = c.id;
+            epoll_ctl(epollFd, EPOLL_CTL_MOD, c.fd, &event);
+            c.interest = events;
+        }
+    }
+
+    void dispatch(Connection& c) {
+        ParsedRequest parsed = c.reader.take();
+        parsed.request.address = c.address;
+        parsed.request.client = c.client;
+        c.phase = Connection::Phase::Working;
+        c.deadline = SteadyClock::time_point::max();
+        workers->post([this, id = c.id, request = std::move(parsed.request), keepAlive = parsed.keepAlive,
+                       started = c.started] {
+            const HttpReply reply = handler(request);
+            const bool keep = keepAlive && !stopping;
+            std::string text = replyText(reply, keep);
+            logger(request, reply.status, millisSince(started));
+            {
+                std::lock_guard lock(finishedMutex);
+                finished.push_back({id, std::move(text), !keep});
+            }
+            wake();
+        });
+    }
+
+    void answerRefused(Connection& c) {
+        const int status = c.reader.current().refusal;
+        const HttpReply reply = refusal(status);
+        HttpRequest unknown;
+        unknown.method = unknown.path = "?";
+        unknown.address = c.address;
+        unknown.client = c.client;
+        logger(unknown, reply.status, millisSince(c.started));
+        c.out = replyText(reply, false);
+        c.outSent = 0;
+        c.closeWhenWritten = true;
+        c.phase = Connection::Phase::Writing;
+        c.deadline = SteadyClock::now() + seconds(settings.requestSeconds);
+    }
+
+    // After bytes of a request arrived: the time limit that now applies.
+    void noteProgress(Connection& c, bool wasEmpty) {
+        if (wasEmpty && !c.reader.empty()) {
+            c.started = SteadyClock::now();
+            c.deadline = c.started + seconds(settings.headerSeconds);
+        }
+        if (c.reader.headComplete()) {
+            c.deadline = c.started + seconds(settings.requestSeconds);
+        }
+    }
+
+    // Back to reading after a reply; bytes of a next request may be waiting already.
+    void readNext(Connection& c) {
+        c.phase = Connection::Phase::Reading;
+        c.sentContinue = false;
+        c.deadline = SteadyClock::now() + seconds(settings.idleSeconds);
+        noteProgress(c, true);
+    }
+
+    // Moves the connection on as far as its socket allows, then waits for what it needs next.
+    // `readable`: the socket may have bytes (false right after a reply, when epoll will say so).
+    void service(Connection& c, bool readable) {
+        std::uint32_t wanted = 0;
+        for (;;) {
+            if (c.phase == Connection::Phase::Handshake) {
+                const Io io = c.channel->handshake();
+                if (io == Io::Closed) {
+                    return close(c);
+                }
+                if (io != Io::Done) {
+                    wanted = io == Io::WantRead ? EPOLLIN : EPOLLOUT;
+                    break;
+                }
+                c.phase = Connection::Phase::Reading;
+                c.deadline = SteadyClock::now() + seconds(settings.idleSeconds);
                 continue;
             }
-            waiting.push_back({fd, peerAddress(peer)});
-            queued.notify_one();
-        }
-    }
-
-    void workerLoop() {
-        for (;;) {
-            Pending next;
-            {
-                std::unique_lock lock(mutex);
-                queued.wait(lock, [&] { return stopping || !waiting.empty(); });
-                if (waiting.empty()) {
-                    return;
+            if (c.outSent < c.out.size()) {
+                std::size_t sent = 0;
+                const Io io = c.channel->write(c.out.data() + c.outSent, c.out.size() - c.outSent, sent);
+                if (io == Io::Closed) {
+                    return close(c);
                 }
-                next = waiting.front();
-                waiting.pop_front();
+                if (io != Io::Done) {
+                    wanted = io == Io::WantRead ? EPOLLIN : EPOLLOUT;
+                    break;
+                }
+                c.outSent += sent;
+                if (c.outSent < c.out.size()) {
+                    continue;
+                }
+                c.out.clear();
+                c.outSent = 0;
+                if (c.closeWhenWritten || stopping) {
+                    return close(c);
+                }
+                if (c.phase == Connection::Phase::Writing) {
+                    readNext(c);
+                }
+                continue;
             }
-            serve(next.fd, next.address);
-            markIdle(next.fd, false);
-            ::close(next.fd);
-        }
-    }
-
-    // Marks the connection idle (stop() may then shut it) or busy; false once stopping.
-    bool markIdle(int fd, bool isIdle) {
-        std::lock_guard lock(mutex);
-        if (isIdle) {
-            idle.insert(fd);
-        } else {
-            idle.erase(fd);
-        }
-        return !stopping;
-    }
-
-    void serve(int fd, const std::string& address) {
-        std::unique_ptr<Channel> channel;
-        if (tls) {
-            setTimeout(fd, settings.requestSeconds);
-            auto secure = std::make_unique<TlsChannel>(tls, fd);
-            if (!secure->handshakeDone()) {
-                return;
+            if (c.phase != Connection::Phase::Reading) {
+                break;  // a worker has the request
             }
-            channel = std::move(secure);
-        } else {
-            channel = std::make_unique<PlainChannel>(fd);
-        }
-        std::string buffer;
-        char chunk[16 * 1024];
-        for (;;) {
-            if (!markIdle(fd, true)) {
+            const ParsedRequest::State state = c.reader.current().state;
+            if (state == ParsedRequest::State::Complete) {
+                dispatch(c);
                 break;
             }
-            setTimeout(fd, settings.idleSeconds);
-            SteadyClock::time_point started{};
-            ParsedRequest parsed = parseRequest(buffer, settings.limits);
-            bool sentContinue = false;
-            while (parsed.state == ParsedRequest::State::NeedMore) {
-                const long n = channel->read(chunk, sizeof chunk);
-                if (n <= 0) {
-                    markIdle(fd, false);
-                    return;
-                }
-                if (started == SteadyClock::time_point{}) {
-                    started = SteadyClock::now();
-                    markIdle(fd, false);
-                    setTimeout(fd, settings.requestSeconds);
-                } else if (SteadyClock::now() - started > std::chrono::seconds(settings.requestSeconds)) {
-                    return;  // trickled in too slowly
-                }
-                buffer.append(chunk, static_cast<std::size_t>(n));
-                parsed = parseRequest(buffer, settings.limits);
-                if (parsed.expectsContinue && !sentContinue) {
-                    sentContinue = channel->writeAll("HTTP/1.1 100 Continue\r\n\r\n");
-                }
+            if (state == ParsedRequest::State::Refused) {
+                answerRefused(c);
+                continue;
             }
-            if (started == SteadyClock::time_point{}) {
-                started = SteadyClock::now();  // a pipelined request already in the buffer
-                markIdle(fd, false);
+            if (c.reader.current().expectsContinue && !c.sentContinue) {
+                c.sentContinue = true;
+                c.out = kContinue;
+                continue;
             }
-            if (parsed.state == ParsedRequest::State::Refused) {
-                HttpRequest unknown{"?", "?", {}, address, {}, {}};
-                const HttpReply reply = refusal(parsed.refusal);
-                channel->writeAll(serialise(reply, false));
-                logger(unknown, reply.status, millisSince(started));
-                return;
+            if (!readable && !c.channel->holdsReadBytes()) {
+                wanted = EPOLLIN;
+                break;
             }
-            buffer.erase(0, parsed.consumed);
-            parsed.request.address = address;
-            const bool keepAlive = parsed.keepAlive && !stopping;
-            const HttpReply reply = handler(parsed.request);
-            const bool written = channel->writeAll(serialise(reply, keepAlive));
-            logger(parsed.request, reply.status, millisSince(started));
-            if (!written || !keepAlive) {
-                return;
+            char chunk[kReadChunk];
+            std::size_t got = 0;
+            const Io io = c.channel->read(chunk, sizeof chunk, got);
+            if (io == Io::Closed) {
+                return close(c);
             }
+            if (io != Io::Done) {
+                wanted = io == Io::WantRead ? EPOLLIN : EPOLLOUT;
+                break;
+            }
+            const bool wasEmpty = c.reader.empty();
+            c.reader.append(std::string_view(chunk, got));
+            noteProgress(c, wasEmpty);
+        }
+        setInterest(c, wanted);
+    }
+
+    void onEvent(std::uint64_t id, std::uint32_t events) {
+        const auto found = connections.find(id);
+        if (found == connections.end()) {
+            return;
+        }
+        Connection& c = *found->second;
+        if ((events & (EPOLLHUP | EPOLLERR)) != 0 && c.phase == Connection::Phase::Working) {
+            // Nobody to answer; the reply is dropped when it comes.
+            epoll_ctl(epollFd, EPOLL_CTL_DEL, c.fd, nullptr);
+            c.watched = false;
+            c.peerGone = true;
+            return;
+        }
+        service(c, true);
+    }
+
+    void takeFinished() {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const auto read = ::read(wakeFd, &count, sizeof count);
+        std::vector<FinishedReply> replies;
+        {
+            std::lock_guard lock(finishedMutex);
+            replies.swap(finished);
+        }
+        for (FinishedReply& reply : replies) {
+            const auto found = connections.find(reply.id);
+            if (found == connections.end()) {
+                continue;
+            }
+            Connection& c = *found->second;
+            if (c.peerGone) {
+                close(c);
+                continue;
+            }
+            c.out = std::move(reply.text);
+            c.outSent = 0;
+            c.closeWhenWritten = reply.close;
+            c.phase = Connection::Phase::Writing;
+            c.deadline = SteadyClock::now() + seconds(settings.requestSeconds);
+            service(c, false);
         }
     }
 
-    static double millisSince(SteadyClock::time_point started) {
-        return std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
+    // Closes the connections whose time limit passed.
+    void sweep() {
+        const auto now = SteadyClock::now();
+        if (now - lastSweep < kSweepEvery) {
+            return;
+        }
+        lastSweep = now;
+        std::vector<Connection*> late;
+        for (auto& [id, c] : connections) {
+            if (c->deadline <= now) {
+                late.push_back(c.get());
+            }
+        }
+        for (Connection* c : late) {
+            close(*c);
+        }
+        if (listening && acceptPausedUntil != SteadyClock::time_point{} && now >= acceptPausedUntil) {
+            acceptPausedUntil = {};
+            epoll_event event{};
+            event.events = EPOLLIN;
+            event.data.u64 = kListenId;
+            epoll_ctl(epollFd, EPOLL_CTL_MOD, listenFd, &event);
+        }
+    }
+
+    // On stop: no new connections, and none kept open between requests.
+    void stopListening() {
+        listening = false;
+        epoll_ctl(epollFd, EPOLL_CTL_DEL, listenFd, nullptr);
+        ::close(listenFd);
+        std::vector<Connection*> between;
+        for (auto& [id, c] : connections) {
+            if (c->phase == Connection::Phase::Reading || c->phase == Connection::Phase::Handshake) {
+                between.push_back(c.get());
+            }
+        }
+        for (Connection* c : between) {
+            close(*c);
+        }
+    }
+
+    void run() {
+        epoll_event events[256];
+        for (;;) {
+            if (stopping && listening) {
+                stopListening();
+            }
+            if (!listening && connections.empty()) {
+                return;
+            }
+            const int ready = epoll_wait(epollFd, events, 256, static_cast<int>(kSweepEvery.count()));
+            for (int i = 0; i < ready; ++i) {
+                const std::uint64_t id = events[i].data.u64;
+                if (id == kListenId) {
+                    if (listening) {
+                        acceptAll();
+                    }
+                } else if (id == kWakeId) {
+                    takeFinished();
+                } else {
+                    onEvent(id, events[i].events);
+                }
+            }
+            sweep();
+        }
     }
 };
 
@@ -336,38 +537,29 @@ HttpListener::HttpListener(ListenerSettings settings, Handler handler, Refusal r
 HttpListener::~HttpListener() { stop(); }
 
 int HttpListener::start() {
+    impl_->fitConnectionsToDescriptors();
     const int port = impl_->bind();
-    const std::size_t threads = std::max<std::size_t>(1, impl_->settings.threads);
-    for (std::size_t i = 0; i < threads; ++i) {
-        impl_->workers.emplace_back([this] { impl_->workerLoop(); });
+    impl_->epollFd = epoll_create1(EPOLL_CLOEXEC);
+    impl_->wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (impl_->epollFd < 0 || impl_->wakeFd < 0) {
+        ::close(impl_->listenFd);
+        throw std::runtime_error(std::string("cannot wait on sockets (") + std::strerror(errno) + ")");
     }
-    impl_->acceptor = std::thread([this] { impl_->acceptLoop(); });
+    impl_->watch(impl_->listenFd, kListenId, EPOLLIN);
+    impl_->watch(impl_->wakeFd, kWakeId, EPOLLIN);
+    impl_->workers = std::make_unique<WorkerPool>(impl_->settings.threads);
+    impl_->reactor = std::thread([this] { impl_->run(); });
     return port;
 }
 
 void HttpListener::stop() {
-    if (!impl_->acceptor.joinable()) {
+    if (!impl_->reactor.joinable()) {
         return;
     }
-    {
-        std::lock_guard lock(impl_->mutex);
-        impl_->stopping = true;
-        // Idle connections are woken and closed; busy ones finish their request first.
-        for (const int fd : impl_->idle) {
-            ::shutdown(fd, SHUT_RDWR);
-        }
-        for (const auto& pending : impl_->waiting) {
-            ::close(pending.fd);
-        }
-        impl_->waiting.clear();
-    }
-    impl_->queued.notify_all();
-    impl_->acceptor.join();
-    for (auto& worker : impl_->workers) {
-        worker.join();
-    }
-    impl_->workers.clear();
-    ::close(impl_->listenFd);
+    impl_->stopping = true;
+    impl_->wake();
+    impl_->reactor.join();
+    impl_->workers->stop();
 }
 
 }  // namespace racing::server

@@ -11,6 +11,7 @@ struct HttpRequest {
     std::string path;
     std::string body;
     std::string address;  // the peer's network address
+    std::string client;   // what per-client limits count (PeerAddress.h: the address, or its IPv6 /64)
     std::string ticket;   // from "Authorization: Bearer <ticket>", empty when absent
     std::multimap<std::string, std::string> params;  // query and form fields
 };

@@ -1,5 +1,7 @@
 #include "servers/backend/JsonFields.h"
 
+#include <set>
+
 namespace racing::server {
 
 void JsonFields::fail(const std::string& key, const std::string& message) {
@@ -87,9 +89,27 @@ void JsonFields::finish() {
 }
 
 nlohmann::json parseObject(const std::string& body) {
-    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    using Event = nlohmann::json::parse_event_t;
+    // A field given twice would be read as its last value only; the whole body is refused instead,
+    // so no two readers of it can see different values.
+    std::vector<std::set<std::string>> keysOfOpenObjects;
+    bool repeated = false;
+    const auto watchKeys = [&](int, Event event, nlohmann::json& parsed) {
+        if (event == Event::object_start) {
+            keysOfOpenObjects.emplace_back();
+        } else if (event == Event::object_end) {
+            keysOfOpenObjects.pop_back();
+        } else if (event == Event::key && !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second) {
+            repeated = true;
+        }
+        return true;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(body, watchKeys, false);
     if (parsed.is_discarded()) {
         throw ApiErrorException{errors::invalidRequest("The request body is not valid JSON")};
+    }
+    if (repeated) {
+        throw ApiErrorException{errors::invalidRequest("The request body names a field more than once")};
     }
     if (!parsed.is_object()) {
         throw ApiErrorException{errors::invalidRequest("The request body must be a JSON object")};

@@ -1,15 +1,34 @@
 #include "servers/backend/Leaderboards.h"
 
+#include "servers/backend/ApiError.h"
+#include "servers/backend/Log.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include <mutex>
 
 namespace racing::server {
 
 void Leaderboards::update(const std::string& playerId, const std::vector<store::StatisticValue>& statistics) {
+    if (!updatesPerAccount_.tryRecord(playerId)) {
+        Log::warning("statistics update refused, too many player=" + playerId);
+        throw ApiErrorException{errors::tooManyAttempts()};
+    }
     database_.write([&](SqlConnection& db) {
         const std::int64_t now = clock_.nowMicros();
+        const std::vector<store::StatisticValue> stored = store::statistics(db, playerId);
         for (const auto& statistic : statistics) {
+            const auto before = std::find_if(stored.begin(), stored.end(),
+                                             [&](const store::StatisticValue& s) { return s.name == statistic.name; });
+            // A statistic not stored yet starts from zero.
+            const std::int64_t rise = statistic.value - (before == stored.end() ? 0 : before->value);
+            if (rise > maxRise_) {
+                Log::warning("statistics update refused, rise " + std::to_string(rise) + " player=" + playerId);
+                throw ApiErrorException{errors::invalidParameters(
+                    {{"Value", {"A statistic may rise by at most " + std::to_string(maxRise_) + " in one update."}}})};
+            }
             store::setStatistic(db, playerId, statistic, now);
         }
     });

@@ -56,7 +56,7 @@ void Routes::addPages() {
     // The old form log-in: the answer's first character is "0" on success, another digit otherwise.
     routes_["POST /login.php"] = [s](const HttpRequest& request) {
         try {
-            s.accounts.loginWithNameOrEmail(param(request, "username"), param(request, "password"), request.address);
+            s.accounts.loginWithNameOrEmail(param(request, "username"), param(request, "password"), request.client);
             return HttpReply{200, "text/plain; charset=utf-8", "0 Login successful\n"};
         } catch (const ApiErrorException& failure) {
             const char* code = failure.error.httpCode == 429 ? "2" : failure.error.httpCode >= 500 ? "3" : "1";

@@ -1,31 +1,11 @@
 #include "servers/backend/Routes.h"
 
 #include "servers/backend/Log.h"
+#include "servers/backend/ReplyText.h"
 
 #include <nlohmann/json.hpp>
 
 namespace racing::server {
-namespace {
-
-std::string statusText(int status) {
-    switch (status) {
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 413: return "Payload Too Large";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 501: return "Not Implemented";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        default: return "Error";
-    }
-}
-
-}  // namespace
 
 Routes::Routes(Services services) : services_(services) {
     addApiCalls();
@@ -37,7 +17,7 @@ HttpReply Routes::errorReply(const ApiError& error) {
     for (const FieldError& field : error.fields) {
         details.push_back({{"Field", field.field}, {"Messages", field.messages}});
     }
-    const nlohmann::json body = {{"Code", error.httpCode},       {"Status", statusText(error.httpCode)},
+    const nlohmann::json body = {{"Code", error.httpCode},       {"Status", reasonPhrase(error.httpCode)},
                                  {"Error", error.errorName},     {"ErrorMessage", error.message},
                                  {"ErrorDetails", details}};
     return {error.httpCode, "application/json", body.dump()};

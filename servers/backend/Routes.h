@@ -4,6 +4,7 @@
 #include "servers/backend/HttpTypes.h"
 #include "servers/backend/Leaderboards.h"
 #include "servers/backend/Recovery.h"
+#include "servers/backend/RoomTickets.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@ struct Services {
     Accounts& accounts;
     Leaderboards& leaderboards;
     Recovery& recovery;
+    RoomTickets& roomTickets;
 };
 
 // Every route of the server by method and path. Unknown paths get a JSON 404.

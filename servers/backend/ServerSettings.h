@@ -26,8 +26,14 @@ struct ServerSettings {
 
     HashCost hashCost;
     std::size_t maxConcurrentHashes = 0;          // 0: one per core
+    std::size_t hashSlotsKeptForLogins = 0;       // slots new-password hashes may not take; 0: half of them
     std::int64_t hashWaitMilliseconds = 5000;     // past this a log-in is answered "busy"
-    std::size_t httpThreads = 128;                // a kept-alive connection holds a thread
+    std::size_t httpThreads = 64;                 // workers running complete requests
+    std::size_t maxConnections = 10000;           // open at once, all clients together
+    std::size_t maxConnectionsPerAddress = 64;    // open at once from one address (an IPv6 /64 counts as one)
+    int connectionIdleSeconds = 5;                // a connection with no byte of a next request is closed
+    int requestHeadSeconds = 5;                   // a request's head must be in this long after its first byte
+    int requestSeconds = 10;                      // the whole request, and the reply taken, within this
     std::size_t maxBodyBytes = 16 * 1024;
     std::int64_t ticketLifetimeSeconds = 24 * 3600;
 
@@ -35,6 +41,20 @@ struct ServerSettings {
     RateLimit failedLoginsPerAddress{50, 900};
     RateLimit recoveryMailsPerAccount{3, 3600};
     RateLimit recoveryMailsPerAddress{10, 3600};
+    RateLimit registrationsPerAddress{20, 3600};
+    RateLimit accountLoginsPerAddress{60, 60};    // custom-id and provider log-ins, which may make accounts
+
+    // One update may raise a stored statistic by at most this (lowering is free); far above one race's coins.
+    std::int64_t maxStatisticRise = 1'000'000;
+    RateLimit statisticUpdatesPerAccount{60, 600};
+
+    // Room tickets: signed with the secret key of `roomTicketKeyFile`, or of the pair kept in
+    // `roomTicketKeyFolder` (made there on first start). Neither set: no room tickets.
+    std::string roomTicketKeyFile;
+    std::string roomTicketKeyFolder;
+    std::string roomAppId = "racing";
+    std::int64_t roomTicketLifetimeSeconds = 60;
+    RateLimit roomTicketsPerAccount{30, 60};
 
     std::string recoveryLinkBase;  // empty: this server's own /recover page at the address it listens on
     std::int64_t recoveryTokenLifetimeSeconds = 3600;

@@ -40,8 +40,25 @@ std::optional<std::string> Sessions::playerOf(const std::string& ticket) {
     if (known_.size() >= kMaxKnown) {
         known_.clear();
     }
-    known_[digest] = Known{row->playerId, row->expiresMicros, now};
+    Known& known = known_[digest];
+    if (known.closed) {
+        return std::nullopt;
+    }
+    known = Known{row->playerId, row->expiresMicros, now, false};
     return row->playerId;
+}
+
+void Sessions::close(const std::string& ticket) {
+    if (!looksLikeToken(ticket)) {
+        return;
+    }
+    const std::string digest = tokenDigest(ticket);
+    {
+        // Marked before the store forgets it, so no check running meanwhile can cache it as valid again.
+        std::unique_lock lock(mutex_);
+        known_[digest] = Known{"", 0, clock_.nowMicros(), true};
+    }
+    database_.write([&](SqlConnection& db) { store::deleteSession(db, digest); });
 }
 
 void Sessions::forgetPlayer(const std::string& playerId) {

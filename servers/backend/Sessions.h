@@ -22,6 +22,8 @@ public:
     std::string open(SqlConnection& writer, const std::string& playerId);
     // The ticket's player, or nothing when the ticket is unknown or expired.
     std::optional<std::string> playerOf(const std::string& ticket);
+    // Ends this one session: the ticket is refused from now on, here and (after the recheck) elsewhere.
+    void close(const std::string& ticket);
     // After a write that removed the player's sessions.
     void forgetPlayer(const std::string& playerId);
 
@@ -30,6 +32,7 @@ private:
         std::string playerId;
         std::int64_t expiresMicros = 0;
         std::int64_t checkedMicros = 0;
+        bool closed = false;  // signed out here
     };
     static constexpr std::int64_t kRecheckMicros = 60 * kMicrosPerSecond;
     static constexpr std::size_t kMaxKnown = 200000;

@@ -4,8 +4,43 @@
 #include "servers/rooms/ServerCore.h"
 
 #include "platform/rooms/protocol/ErrorCodes.h"
+#include "platform/rooms/protocol/Limits.h"
 
 namespace rooms::server {
+namespace {
+
+constexpr std::size_t MaxEntriesPerPage = 1000;
+
+// At least the entry's encoded size: strings with their longest header, numbers at their widest.
+std::size_t encodedBound(const RoomEntry& entry) {
+  std::size_t bytes = 32 + entry.name.size();
+  for (const auto& [key, value] : entry.properties) {
+    const auto* text = std::get_if<std::string>(&value);
+    bytes += key.size() + 5 + (text ? text->size() + 5 : 9);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void ServerCore::sendRoomList(std::span<Session* const> to, std::vector<RoomEntry> entries) {
+  // Pages keep every message far below the client's limits however many rooms there are; the client puts
+  // the pages of one list together before it shows them.
+  std::size_t first = 0;
+  do {
+    RoomList page;
+    std::size_t bytes = 0, end = first;
+    while (end < entries.size() && end - first < MaxEntriesPerPage &&
+           (end == first || bytes + encodedBound(entries[end]) <= limits::MaxRoomListPageBytes)) {
+      bytes += encodedBound(entries[end++]);
+    }
+    page.rooms.assign(std::make_move_iterator(entries.begin() + static_cast<std::ptrdiff_t>(first)),
+                      std::make_move_iterator(entries.begin() + static_cast<std::ptrdiff_t>(end)));
+    page.last = end == entries.size();
+    outbox_.sendToAll(to, nullptr, page, true);
+    first = end;
+  } while (first < entries.size());
+}
 
 void ServerCore::handle(Session& s, const JoinLobby&) {
   if (s.room) return fail(s, MessageType::JoinLobby, error::AlreadyInRoom, "leave the room to join the lobby");
@@ -14,11 +49,12 @@ void ServerCore::handle(Session& s, const JoinLobby&) {
     lobby_.push_back(&s);
   }
   outbox_.send(s, LobbyJoined{});
-  RoomList list;
+  std::vector<RoomEntry> entries;
   for (const auto& [name, room] : rooms_) {
-    if (room->visible) list.rooms.push_back(room->lobbyEntry());
+    if (room->visible) entries.push_back(room->lobbyEntry());
   }
-  outbox_.send(s, list);
+  Session* receiver = &s;
+  sendRoomList({&receiver, 1}, std::move(entries));
 }
 
 void ServerCore::handle(Session& s, const LeaveLobby&) {
@@ -37,16 +73,16 @@ void ServerCore::markListChanged(const Room& room) { changedRooms_.insert(room.n
 void ServerCore::flushRoomList() {
   if (changedRooms_.empty()) return;
   if (!lobby_.empty()) {
-    RoomList list;
+    std::vector<RoomEntry> entries;
     for (const auto& name : changedRooms_) {
       auto it = rooms_.find(name);
       if (it != rooms_.end() && it->second->visible) {
-        list.rooms.push_back(it->second->lobbyEntry());
+        entries.push_back(it->second->lobbyEntry());
       } else {
-        list.rooms.push_back(RoomEntry{name, 0, 0, false, {}, true});
+        entries.push_back(RoomEntry{name, 0, 0, false, {}, true});
       }
     }
-    outbox_.sendToAll(lobby_, nullptr, list, true);
+    sendRoomList(lobby_, std::move(entries));
   }
   changedRooms_.clear();
 }

@@ -23,11 +23,23 @@ void ServerCore::handle(Session& s, const CreateRoom& m) {
   if (m.properties.size() > limits::MaxPropertiesPerOwner) {
     return fail(s, op, error::InvalidRequest, "more than 64 room properties");
   }
+  if (m.masterOnlyEvents.size() > limits::MaxRoomRules || m.ownerOnlyCalls.size() > limits::MaxRoomRules) {
+    return fail(s, op, error::InvalidRequest, "a room declares at most 64 master-only events and 64 owner-only calls");
+  }
+  for (const auto& method : m.ownerOnlyCalls) {
+    if (method.empty() || method.size() > limits::MaxNameBytes) {
+      return fail(s, op, error::InvalidRequest, "an owner-only call name must be 1 to 128 bytes");
+    }
+  }
   if (rooms_.size() >= static_cast<std::size_t>(config_.maxRooms)) {
     return fail(s, op, error::TooManyRooms, "the server holds its maximum number of rooms");
   }
   std::string name = m.name.empty() ? newToken() : m.name;
   if (rooms_.count(name)) return fail(s, op, error::RoomNameTaken, "a room named \"" + name + "\" exists");
+  if (!s.roomBudget.take(now())) {
+    return fail(s, op, error::OverLimit,
+                "a connection creates at most " + std::to_string(config_.roomsPerMinute) + " rooms a minute");
+  }
 
   CreateRoom options = m;
   std::erase_if(options.properties, [](const auto& entry) { return std::holds_alternative<std::monostate>(entry.second); });
@@ -46,7 +58,14 @@ void ServerCore::handle(Session& s, const JoinRoom& m) {
   auto it = rooms_.find(m.name);
   if (it == rooms_.end()) return fail(s, op, error::RoomNotFound, "no room named \"" + m.name + "\"");
   Room& room = *it->second;
-  if (Member* member = room.findByToken(m.rejoinToken)) return rejoin(s, room, *member);
+  if (Member* member = room.findByToken(m.rejoinToken)) {
+    // The token alone is not enough: it may have been seen on the way. The slot is the account's.
+    if (member->accountId != s.accountId) {
+      log_.warning(who(s) + " presented the rejoin token of another account's slot in \"" + m.name + "\"");
+      return fail(s, op, error::NotAllowed, "that slot belongs to another account");
+    }
+    return rejoin(s, room, *member);
+  }
   if (!room.open) return fail(s, op, error::RoomClosed, "room \"" + m.name + "\" is closed");
   if (room.full()) return fail(s, op, error::RoomFull, "room \"" + m.name + "\" is full");
   enter(s, room, false);

@@ -11,7 +11,10 @@ Room::Room(std::string name, const CreateRoom& options, int maxPlayersLimit, int
       playerTtlMs(ttlMs),
       properties(options.properties),
       lobbyKeys(options.lobbyKeys),
-      name_(std::move(name)) {}
+      ownerOnlyCalls(options.ownerOnlyCalls.begin(), options.ownerOnlyCalls.end()),
+      name_(std::move(name)) {
+  for (std::uint8_t code : options.masterOnlyEvents) masterOnlyEvents.set(code);
+}
 
 Member* Room::find(int actor) {
   auto it = members_.find(actor);
@@ -30,6 +33,7 @@ Member& Room::add(Session& session, std::string rejoinToken) {
   Member& member = members_[nextActor_];
   member.actor = nextActor_++;
   member.nickname = session.nickname;
+  member.accountId = session.accountId;
   member.rejoinToken = std::move(rejoinToken);
   attach(member, session);
   return member;

@@ -2,7 +2,9 @@
 // A room: its options and properties, its players (active, or inactive within their time-to-live), its
 // network objects, its master and the level its master loaded.
 #include <cstdint>
+#include <bitset>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ struct Member {
   int actor = 0;
   std::string nickname;
   Properties properties;
+  std::string accountId;       // only this account takes the slot back
   Session* session = nullptr;  // null while inactive
   std::int64_t inactiveSinceMs = 0;
   std::string rejoinToken;
@@ -37,6 +40,9 @@ class Room {
   int master = 0;
   std::string level;
   std::map<int, ViewRecord> views;
+  // The room's rules, declared at creation: the server knows nothing of what the codes and names mean.
+  std::bitset<256> masterOnlyEvents;
+  std::set<std::string, std::less<>> ownerOnlyCalls;
 
   // Slots: active and inactive players. A full room takes no new player.
   bool full() const { return static_cast<int>(members_.size()) >= maxPlayers; }

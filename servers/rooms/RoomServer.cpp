@@ -9,7 +9,11 @@
 #include "platform/rooms/protocol/Codec.h"
 #include "platform/rooms/protocol/ErrorCodes.h"
 #include "platform/rooms/protocol/KeepAlive.h"
+#include "platform/rooms/protocol/Limits.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
+#include "platform/rooms/protocol/SessionCipher.h"
+#include "servers/rooms/ConnectGuard.h"
+#include "servers/rooms/HeapTrim.h"
 #include "servers/rooms/ServerCore.h"
 #include "servers/rooms/SocketBatch.h"
 
@@ -22,6 +26,11 @@ std::string addressText(const ENetAddress& address) {
   return std::string(host) + ":" + std::to_string(address.port);
 }
 
+// The transport keeps one packet maximum for both ways. What a client may send is a client message, sealed;
+// what the server sends may be larger (a room's whole state on joining), so sends lift it for their call.
+constexpr std::size_t IncomingMaximum = limits::MaxClientMessageBytes + SessionCipher::Overhead;
+constexpr std::size_t OutgoingMaximum = limits::MaxServerMessageBytes + SessionCipher::Overhead;
+
 std::int64_t steadyMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -29,49 +38,57 @@ std::int64_t steadyMs() {
 
 }  // namespace
 
-// ENet behind the Outbox: one encode and one packet per message, shared by every receiver.
+// ENet behind the Outbox: one encode per message, sealed for each receiver with its own keys.
 struct RoomServer::Transport final : Outbox {
   ENetHost* host = nullptr;
   std::unique_ptr<SocketBatch> batch;  // the host socket's datagrams, sent at the end of each service
+  std::unique_ptr<ConnectGuard> guard;
   ServerStats& stats;
-  std::vector<std::uint8_t> buffer;
+  std::vector<std::uint8_t> buffer, sealed;
 
   explicit Transport(ServerStats& s) : stats(s) {}
   ~Transport() override {
+    guard.reset();
     batch.reset();
     if (host) enet_host_destroy(host);
   }
 
   static ENetPeer* peerOf(Session& s) { return static_cast<ENetPeer*>(s.link); }
 
-  ENetPacket* packet(const ServerMessage& message, bool reliable) {
-    encode(message, buffer);
-    return enet_packet_create(buffer.data(), buffer.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-  }
-
-  void send(Session& to, const ServerMessage& message) override {
-    if (to.closing) return;
-    ENetPacket* p = packet(message, true);
-    if (enet_peer_send(peerOf(to), ReliableChannel, p) == 0) {
+  // Sends what `buffer` holds.
+  void sendBuffer(Session& to, int channel, bool reliable) {
+    std::span<const std::uint8_t> bytes = buffer;
+    if (to.cipher) {
+      to.cipher->seal(channel, buffer, sealed);
+      bytes = sealed;
+    }
+    ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    host->maximumPacketSize = OutgoingMaximum;
+    int result = enet_peer_send(peerOf(to), static_cast<enet_uint8>(channel), p);
+    host->maximumPacketSize = IncomingMaximum;
+    if (result == 0) {
       stats.messagesOut++;
-      stats.bytesOut += p->dataLength;
+      stats.bytesOut += buffer.size();
     } else {
       enet_packet_destroy(p);
     }
   }
 
+  void send(Session& to, const ServerMessage& message) override {
+    if (to.closing) return;
+    encode(message, buffer);
+    sendBuffer(to, ReliableChannel, true);
+  }
+
   void sendToAll(std::span<Session* const> to, const Session* except, const ServerMessage& message,
                  bool reliable) override {
-    ENetPacket* p = nullptr;
+    bool encoded = false;
     for (Session* s : to) {
       if (s == except || s->closing) continue;
-      if (!p) p = packet(message, reliable);
-      if (enet_peer_send(peerOf(*s), reliable ? ReliableChannel : StreamChannel, p) == 0) {
-        stats.messagesOut++;
-        stats.bytesOut += p->dataLength;
-      }
+      if (!encoded) encode(message, buffer);
+      encoded = true;
+      sendBuffer(*s, reliable ? ReliableChannel : StreamChannel, reliable);
     }
-    if (p && p->referenceCount == 0) enet_packet_destroy(p);
   }
 
   void close(Session& session, int cause, const std::string& message) override {
@@ -94,7 +111,7 @@ RoomServer::~RoomServer() {
 }
 
 std::optional<std::string> RoomServer::start() {
-  if (auto error = validate(config_)) return error;
+  if (auto error = validateForStart(config_)) return error;
   if (enet_initialize() != 0) return std::string("the UDP transport failed to initialise");
   ENetAddress address{};
   if (enet_address_set_host(&address, config_.listenHost.c_str()) != 0) {
@@ -107,6 +124,13 @@ std::optional<std::string> RoomServer::start() {
     return "cannot listen on " + config_.listenHost + ":" + std::to_string(config_.listenPort) +
            " (address in use or not local)";
   }
+  // Nothing waits in the transport beyond what the protocol needs: a client message at most, a few small
+  // ones waiting for an earlier one, and a bounded number of connections per address.
+  transport_->host->maximumPacketSize = IncomingMaximum;
+  transport_->host->maximumWaitingData = static_cast<std::size_t>(config_.maxWaitingBytes);
+  transport_->host->duplicatePeers = static_cast<std::size_t>(config_.maxPeersPerAddress);
+  transport_->guard = std::make_unique<ConnectGuard>(transport_->host, config_.connectsPerSecondPerAddress,
+                                                     config_.connectBurstPerAddress, clock_);
   // Room for bursts: a full server receives tens of thousands of updates a second.
   enet_socket_set_option(transport_->host->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
   enet_socket_set_option(transport_->host->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
@@ -115,6 +139,7 @@ std::optional<std::string> RoomServer::start() {
   port_ = bound.port;
   transport_->batch = std::make_unique<SocketBatch>(transport_->host->socket);
   core_ = std::make_unique<ServerCore>(config_, *transport_, log_, stats_, clock_);
+  heapTrim_ = std::make_unique<HeapTrim>();
   log_.info("serving region \"" + config_.region + "\" for \"" + config_.appId + "\" version \"" +
             config_.appVersion + "\" on " + config_.listenHost + ":" + std::to_string(port_));
   return std::nullopt;
@@ -143,7 +168,7 @@ void RoomServer::serviceOnce(int timeoutMs) {
       case ENET_EVENT_TYPE_RECEIVE:
         if (session) {
           session->roundTripMs = static_cast<int>(event.peer->roundTripTime);
-          core_->receive(*session, {event.packet->data, event.packet->dataLength});
+          core_->receive(*session, event.channelID, {event.packet->data, event.packet->dataLength});
         }
         enet_packet_destroy(event.packet);
         break;
@@ -159,6 +184,12 @@ void RoomServer::serviceOnce(int timeoutMs) {
   if (result < 0) log_.error("the UDP transport failed while servicing");
   core_->tick();
   transport_->batch->flush();
+  stats_.connectsRefused = transport_->guard->refused();
+  if (clock_() - lastPruneMs_ >= 1000) {
+    lastPruneMs_ = clock_();
+    transport_->guard->prune();
+    heapTrim_->observe(core_->sessionCount());
+  }
 }
 
 void RoomServer::run(const std::function<bool()>& stopRequested) {

@@ -13,6 +13,7 @@
 
 namespace rooms::server {
 
+class HeapTrim;
 class ServerCore;
 
 class RoomServer {
@@ -48,8 +49,10 @@ class RoomServer {
   ServerStats stats_;
   std::function<std::int64_t()> clock_;
   std::uint16_t port_ = 0;
+  std::int64_t lastPruneMs_ = 0;
   std::unique_ptr<Transport> transport_;
   std::unique_ptr<ServerCore> core_;
+  std::unique_ptr<HeapTrim> heapTrim_;
 };
 
 }  // namespace rooms::server

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/rooms/protocol/Limits.h"
+#include "platform/tickets/KeyFiles.h"
+#include "platform/tickets/KeyText.h"
 
 namespace rooms::server {
 namespace {
@@ -63,6 +65,25 @@ std::optional<std::string> loadConfigFile(const std::string& path, ServerConfig&
       {"reliable_burst", number(&ServerConfig::reliableBurst)},
       {"stream_per_second", number(&ServerConfig::streamPerSecond)},
       {"stream_burst", number(&ServerConfig::streamBurst)},
+      {"max_peers_per_address", number(&ServerConfig::maxPeersPerAddress)},
+      {"connects_per_second_per_address", number(&ServerConfig::connectsPerSecondPerAddress)},
+      {"connect_burst_per_address", number(&ServerConfig::connectBurstPerAddress)},
+      {"rooms_per_minute", number(&ServerConfig::roomsPerMinute)},
+      {"max_waiting_bytes", number(&ServerConfig::maxWaitingBytes)},
+      {"room_ticket_public_key",
+       [&config](const nlohmann::json& v, const std::string& k) -> std::optional<std::string> {
+         std::string keyText;
+         if (auto error = readString(v, k, keyText)) return error;
+         config.ticketKey = tickets::publicKeyFromText(keyText);
+         if (!config.ticketKey) return "setting \"" + k + "\" is not a room-ticket public key (43 characters of base64url)";
+         return std::nullopt;
+       }},
+      {"room_ticket_public_key_file",
+       [&config](const nlohmann::json& v, const std::string& k) -> std::optional<std::string> {
+         std::string keyFile;
+         if (auto error = readString(v, k, keyFile)) return error;
+         return loadTicketKeyFile(keyFile, config);
+       }},
       {"stats_every_seconds", number(&ServerConfig::statsEverySeconds)},
       {"shutdown_grace_ms", number(&ServerConfig::shutdownGraceMs)},
       {"busy_poll",
@@ -78,6 +99,13 @@ std::optional<std::string> loadConfigFile(const std::string& path, ServerConfig&
     if (auto error = reader->second(value, key)) return error;
   }
   return validate(config);
+}
+
+std::optional<std::string> loadTicketKeyFile(const std::string& path, ServerConfig& config) {
+  auto read = tickets::readPublicKeyFile(path);
+  if (!read.key) return read.error;
+  config.ticketKey = read.key;
+  return std::nullopt;
 }
 
 std::optional<std::string> parseListenAddress(const std::string& text, ServerConfig& config) {
@@ -107,8 +135,22 @@ std::optional<std::string> validate(const ServerConfig& c) {
   if (c.reliablePerSecond < 1 || c.reliableBurst < 1 || c.streamPerSecond < 1 || c.streamBurst < 1) {
     return "message rates and bursts must be at least 1";
   }
+  if (c.maxPeersPerAddress < 1 || c.connectsPerSecondPerAddress < 1 || c.connectBurstPerAddress < 1 ||
+      c.roomsPerMinute < 1) {
+    return "the per-address and per-connection limits must be at least 1";
+  }
+  if (c.maxWaitingBytes < 1024) return "max_waiting_bytes must be at least 1024";
   if (c.statsEverySeconds <= 0) return "stats interval must be positive";
   if (c.shutdownGraceMs < 0) return "shutdown_grace_ms must not be negative";
+  return std::nullopt;
+}
+
+std::optional<std::string> validateForStart(const ServerConfig& c) {
+  if (auto error = validate(c)) return error;
+  if (!c.ticketKey) {
+    return "no room-ticket public key: set room_ticket_public_key or room_ticket_public_key_file "
+           "(or --ticket-key-file)";
+  }
   return std::nullopt;
 }
 

@@ -2,9 +2,14 @@
 
 #include <sodium.h>
 
+#include <chrono>
+
 #include "platform/rooms/protocol/ErrorCodes.h"
 #include "platform/rooms/protocol/Limits.h"
+#include "platform/rooms/protocol/Nickname.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
+#include "platform/tickets/KeyText.h"
+#include "platform/tickets/RoomTicket.h"
 
 namespace rooms::server {
 
@@ -31,6 +36,8 @@ Session& ServerCore::connect(void* link, std::string address) {
   s.connectedAtMs = now();
   s.reliableBudget = TokenBucket(config_.reliablePerSecond, config_.reliableBurst, now());
   s.streamBudget = TokenBucket(config_.streamPerSecond, config_.streamBurst, now());
+  s.roomBudget = TokenBucket(config_.roomsPerMinute / 60.0, config_.roomsPerMinute, now());
+  s.overBudgetAllowance = TokenBucket(config_.reliablePerSecond / 10.0, config_.reliableBurst, now());
   sessions_.emplace(&s, std::move(session));
   log_.info("peer " + std::to_string(s.id) + " connected from " + s.address);
   return s;
@@ -43,13 +50,35 @@ void ServerCore::disconnect(Session& s) {
   sessions_.erase(&s);
 }
 
-void ServerCore::receive(Session& s, std::span<const std::uint8_t> packet) {
+void ServerCore::receive(Session& s, int channel, std::span<const std::uint8_t> packet) {
   stats_.messagesIn++;
   stats_.bytesIn += packet.size();
   if (s.closing) return;
-  DecodeStatus status = decoder_.decode(packet, incoming_);
+  std::span<const std::uint8_t> message = packet;
+  if (s.cipher) {
+    if (!s.cipher->open(channel, packet, opened_)) {
+      stats_.unopened++;
+      if (!s.keyConfirmed) {
+        // The ticket was made for another connection's key: a copied ticket. The goodbye goes in clear,
+        // since this peer cannot open what is sealed for the ticket's owner.
+        s.cipher.reset();
+        return refuse(s, error::TicketRefused, " refused: its ticket names another connection's key",
+                      "room ticket refused: the ticket was made for another connection");
+      }
+      charge(s, channel);
+      if (!s.warnedMalformed) {
+        s.warnedMalformed = true;
+        log_.warning(who(s) + " sent a packet that does not open (tampered, replayed or forged); dropping such packets");
+      }
+      return;
+    }
+    message = opened_;
+    s.keyConfirmed = true;
+  }
+  DecodeStatus status = decoder_.decode(message, incoming_);
   if (status != DecodeStatus::Ok) {
     stats_.malformed++;
+    charge(s, channel);
     if (!s.warnedMalformed) {
       s.warnedMalformed = true;
       log_.warning(who(s) + " sent a packet that is " + toString(status) + "; dropping such packets");
@@ -59,56 +88,114 @@ void ServerCore::receive(Session& s, std::span<const std::uint8_t> packet) {
   bool isStream = std::holds_alternative<StreamWrite>(incoming_);
   if (!(isStream ? s.streamBudget : s.reliableBudget).take(now())) {
     stats_.rateLimited++;
-    if (!s.warnedRate) {
-      s.warnedRate = true;
-      log_.warning(who(s) + " exceeds its message budget; dropping the excess");
+    if (isStream) {
+      // A stream update is superseded by the next one anyway: dropping it needs no answer.
+      if (!s.warnedRate) {
+        s.warnedRate = true;
+        log_.warning(who(s) + " exceeds its stream budget; dropping the excess");
+      }
+      return;
     }
-    return;
+    return dropOverBudget(s);
   }
   if (!s.welcomed && !std::holds_alternative<Hello>(incoming_)) {
-    log_.warning(who(s) + " spoke before saying hello");
-    outbox_.close(s, error::HelloExpected, "the first message must be the hello");
-    s.closing = true;
+    refuse(s, error::HelloExpected, " spoke before saying hello", "the first message must be the hello");
     return;
   }
-  std::visit([&](const auto& message) { handle(s, message); }, incoming_);
+  std::visit([&](const auto& m) { handle(s, m); }, incoming_);
+}
+
+void ServerCore::dropOverBudget(Session& s) {
+  // A reliable message is one the sender counts on, so it always hears of the drop. The answers cost the
+  // server too: a sender that stays over its budget spends an allowance of them and is then closed.
+  const auto type = std::visit([](const auto& m) { return m.type; }, incoming_);
+  const std::string budget = std::to_string(config_.reliablePerSecond) + " reliable messages a second";
+  if (!s.overBudgetAllowance.take(now())) {
+    return refuse(s, error::OverBudget, " disconnected: it kept sending over its budget of " + budget,
+                  "closed: this connection kept sending over its budget of " + budget);
+  }
+  if (!s.warnedRate) {
+    s.warnedRate = true;
+    log_.warning(who(s) + " exceeds its budget of " + budget + "; each dropped message is answered");
+  }
+  fail(s, type, error::OverLimit, "dropped: over this connection's budget of " + budget);
+}
+
+void ServerCore::charge(Session& s, int channel) {
+  // What cannot be read still costs the sender: a flood of junk runs its budget down like real messages.
+  (channel == StreamChannel ? s.streamBudget : s.reliableBudget).take(now());
+}
+
+void ServerCore::refuse(Session& s, int cause, const std::string& logLine, const std::string& message) {
+  log_.warning(who(s) + logLine);
+  outbox_.close(s, cause, message);
+  s.closing = true;
 }
 
 void ServerCore::handle(Session& s, const Hello& m) {
   if (s.welcomed) return fail(s, MessageType::Hello, error::InvalidRequest, "hello was already accepted");
   if (m.protocolVersion != ProtocolVersion) {
-    log_.warning(who(s) + " refused: protocol version " + std::to_string(m.protocolVersion));
-    outbox_.close(s, error::ProtocolMismatch,
+    return refuse(s, error::ProtocolMismatch, " refused: protocol version " + std::to_string(m.protocolVersion),
                   "protocol version " + std::to_string(m.protocolVersion) + " is not supported; this server speaks " +
                       std::to_string(ProtocolVersion));
-    s.closing = true;
-    return;
   }
   if (m.appId != config_.appId || m.appVersion != config_.appVersion) {
-    log_.warning(who(s) + " refused: application \"" + m.appId + "\" version \"" + m.appVersion + "\"");
-    outbox_.close(s, error::ApplicationMismatch,
+    return refuse(s, error::ApplicationMismatch,
+                  " refused: application \"" + m.appId + "\" version \"" + m.appVersion + "\"",
                   "application \"" + m.appId + "\" version \"" + m.appVersion + "\" is not served here; expected \"" +
                       config_.appId + "\" version \"" + config_.appVersion + "\"");
-    s.closing = true;
-    return;
   }
-  if (m.nickname.size() > limits::MaxNicknameBytes) {
-    outbox_.close(s, error::ProtocolMismatch, "nickname longer than " + std::to_string(limits::MaxNicknameBytes));
-    s.closing = true;
-    return;
+  if (!isValidNickname(m.nickname)) {
+    return refuse(s, error::InvalidNickname, " refused: a nickname that is too long or holds control characters",
+                  "the nickname must be at most " + std::to_string(limits::MaxNicknameBytes) +
+                      " bytes of text without control characters");
   }
+  if (!acceptTicket(s, m)) return;
   s.welcomed = true;
   s.nickname = m.nickname;
-  outbox_.send(s, Welcome{ProtocolVersion, config_.region, now()});
-  log_.info(who(s) + " accepted as \"" + s.nickname + "\"");
+  log_.info(who(s) + " accepted as \"" + s.nickname + "\" for account " + s.accountId);
+}
+
+bool ServerCore::acceptTicket(Session& s, const Hello& m) {
+  if (m.ticket.bytes.empty() || !config_.ticketKey) {
+    refuse(s, error::TicketRefused, " refused: no room ticket", "room ticket refused: no room ticket");
+    return false;
+  }
+  std::string_view text(reinterpret_cast<const char*>(m.ticket.bytes.data()), m.ticket.bytes.size());
+  using namespace std::chrono;
+  const std::int64_t unixNow = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+  tickets::TicketCheck check =
+      tickets::verifyTicket(text, *config_.ticketKey, {config_.appId, config_.region, unixNow});
+  if (!check) {
+    const std::string cause = tickets::toString(check.refusal);
+    if (check.refusal == tickets::TicketRefusal::WrongRegion) {
+      refuse(s, error::WrongRegion, " refused: " + cause,
+             "room ticket refused: " + cause + "; this server serves region \"" + config_.region + "\"");
+    } else {
+      refuse(s, error::TicketRefused, " refused: " + cause, "room ticket refused: " + cause);
+    }
+    return false;
+  }
+  ExchangeKeyPair exchange = ExchangeKeyPair::generate();
+  auto keys = serverSessionKeys(exchange, check.claims->sessionKey);
+  if (!keys) {
+    refuse(s, error::TicketRefused, " refused: an unusable session key", "room ticket refused: unusable session key");
+    return false;
+  }
+  s.accountId = check.claims->accountId;
+  // The welcome goes out in clear with the server's key; everything after it is sealed.
+  outbox_.send(s, Welcome{ProtocolVersion, config_.region, now(), Payload{exchange.publicKey}});
+  s.cipher.emplace(*keys);
+  return true;
 }
 
 void ServerCore::handle(Session& s, const TimeRequest& m) { outbox_.send(s, TimeReply{m.clientTimeMs, now()}); }
 
 void ServerCore::handle(Session& s, const SetNickname& m) {
-  if (m.nickname.size() > limits::MaxNicknameBytes) {
+  if (!isValidNickname(m.nickname)) {
     return fail(s, MessageType::SetNickname, error::InvalidRequest,
-                "nickname longer than " + std::to_string(limits::MaxNicknameBytes) + " bytes");
+                "the nickname must be at most " + std::to_string(limits::MaxNicknameBytes) +
+                    " bytes of text without control characters");
   }
   s.nickname = m.nickname;
   if (!s.room) return;
@@ -128,9 +215,8 @@ void ServerCore::tick() {
 void ServerCore::closeSilentConnections() {
   for (auto& [key, session] : sessions_) {
     if (session->welcomed || session->closing || now() - session->connectedAtMs < HelloTimeoutMs) continue;
-    log_.warning(who(*session) + " said no hello in time");
-    outbox_.close(*session, error::HelloExpected, "no hello within " + std::to_string(HelloTimeoutMs) + " ms");
-    session->closing = true;
+    refuse(*session, error::HelloExpected, " said no hello in time",
+           "no hello within " + std::to_string(HelloTimeoutMs) + " ms");
   }
 }
 

@@ -31,7 +31,8 @@ class ServerCore {
   ~ServerCore();
 
   Session& connect(void* link, std::string address);
-  void receive(Session& session, std::span<const std::uint8_t> packet);
+  // One packet as it came on `channel`: sealed, except the hello.
+  void receive(Session& session, int channel, std::span<const std::uint8_t> packet);
   void disconnect(Session& session);  // the connection is gone; the session is destroyed
   // Expires inactive slots and sends the lobby the room-list changes. Call after each batch of packets.
   void tick();
@@ -54,6 +55,7 @@ class ServerCore {
   void leaveLobby(Session& s);
   void markListChanged(const Room& room);
   void flushRoomList();
+  void sendRoomList(std::span<Session* const> to, std::vector<RoomEntry> entries);
   // membership
   void handle(Session& s, const CreateRoom& m);
   void handle(Session& s, const JoinRoom& m);
@@ -79,6 +81,10 @@ class ServerCore {
   void handle(Session& s, const LoadLevel& m);
 
   void closeSilentConnections();
+  bool acceptTicket(Session& s, const Hello& m);
+  void refuse(Session& s, int cause, const std::string& logLine, const std::string& message);
+  void charge(Session& s, int channel);
+  void dropOverBudget(Session& s);  // the reliable message in incoming_ came over the sender's budget
   void fail(Session& s, MessageType operation, int code, const std::string& message);
   bool requireRoom(Session& s, MessageType operation);
   bool requireMaster(Session& s, MessageType operation);
@@ -93,6 +99,7 @@ class ServerCore {
   ClockMs clock_;
   Decoder decoder_;
   ClientMessage incoming_;
+  std::vector<std::uint8_t> opened_;
   std::map<Session*, std::unique_ptr<Session>> sessions_;
   std::uint32_t nextSessionId_ = 1;
   std::map<std::string, std::unique_ptr<Room>, std::less<>> rooms_;

@@ -1,5 +1,5 @@
 #pragma once
-// A message budget: `rate` per second, up to `burst` saved up.
+// A budget: `rate` per second, up to `burst` saved up.
 #include <algorithm>
 #include <cstdint>
 
@@ -8,7 +8,7 @@ namespace rooms::server {
 class TokenBucket {
  public:
   TokenBucket() = default;
-  TokenBucket(int rate, int burst, std::int64_t nowMs) : rate_(rate), burst_(burst), tokens_(burst), lastMs_(nowMs) {}
+  TokenBucket(double rate, int burst, std::int64_t nowMs) : rate_(rate), burst_(burst), tokens_(burst), lastMs_(nowMs) {}
 
   bool take(std::int64_t nowMs) {
     if (nowMs > lastMs_) {
@@ -19,9 +19,12 @@ class TokenBucket {
     tokens_ -= 1;
     return true;
   }
+  bool full(std::int64_t nowMs) const {
+    return tokens_ + static_cast<double>(nowMs - lastMs_) * rate_ / 1000.0 >= burst_;
+  }
 
  private:
-  int rate_ = 0;
+  double rate_ = 0;
   int burst_ = 0;
   double tokens_ = 0;
   std::int64_t lastMs_ = 0;

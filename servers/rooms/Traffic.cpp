@@ -60,6 +60,9 @@ void ServerCore::handle(Session& s, const RaiseEvent& m) {
   if (!requireRoom(s, op)) return;
   if (m.target > 1) return fail(s, op, error::InvalidRequest, "event target must be 0 (all) or 1 (others)");
   if (m.content.size() > limits::MaxArguments) return fail(s, op, error::InvalidRequest, "more than 16 content values");
+  if (s.room->masterOnlyEvents.test(m.code) && s.room->master != s.actor) {
+    return fail(s, op, error::NotAllowed, "only the master client may raise event " + std::to_string(m.code) + " here");
+  }
   broadcast(*s.room, EventRaised{m.code, s.actor, m.content}, m.target == 1 ? &s : nullptr);
 }
 
@@ -69,8 +72,13 @@ void ServerCore::handle(Session& s, const RemoteCall& m) {
   if (!validName(m.method)) return fail(s, op, error::InvalidRequest, "method name must be 1 to 128 bytes");
   if (m.target > 1) return fail(s, op, error::InvalidRequest, "call target must be 0 (all) or 1 (others)");
   if (m.args.size() > limits::MaxArguments) return fail(s, op, error::InvalidRequest, "more than 16 arguments");
-  if (!s.room->views.count(m.viewId)) {
+  auto view = s.room->views.find(m.viewId);
+  if (view == s.room->views.end()) {
     return fail(s, op, error::InvalidRequest, "no network view " + std::to_string(m.viewId) + " in this room");
+  }
+  if (view->second.owner != s.actor && s.room->ownerOnlyCalls.count(m.method)) {
+    return fail(s, op, error::NotAllowed,
+                "only the owner of view " + std::to_string(m.viewId) + " may call \"" + m.method + "\" here");
   }
   // The caller's own copy already ran the call; the server only relays it to the others.
   broadcast(*s.room, RemoteCallReceived{m.viewId, m.method, s.actor, m.args}, &s);

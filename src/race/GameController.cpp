@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "GameBalance/Settings.h"
 #include "platform/engine/Engine.h"
@@ -19,6 +21,7 @@
 #include "platform/kit/RaceStatistics.h"
 #include "platform/kit/SceneRoles.h"
 #include "platform/kit/WorldLoading.h"
+#include "platform/kit/replay/BestLapRace.h"
 #include "race/NetworkedCar.h"
 
 namespace race {
@@ -45,6 +48,17 @@ void removeAudioListeners(kit::CarController& car) {
 }
 
 void paint(kit::CarController& car, const kit::CarColorPreset& color) { car.SetColor(color); }
+
+// The name a scene's own player car races under when the scene gave it none: the nickname the
+// player chose, or else the car's own name (its template's, without the copy's suffix). The
+// profile's made-up "Player N" is not taken: a player who never chose a name reads the car.
+std::string sceneCarName(const kit::CarController& car) {
+  if (car.engine().preferences().hasKey(kit::PlayerProfile::nicknameKey)) return kit::PlayerProfile::nickname();
+  std::string name = car.sceneObject().name();
+  constexpr std::string_view copySuffix = "(Clone)";
+  if (name.ends_with(copySuffix)) name.resize(name.size() - copySuffix.size());
+  return name;
+}
 
 }  // namespace
 
@@ -142,6 +156,8 @@ void GameController::awake() {
     setUpDebugScene();
     InitRaceEntity();
   }
+  // Every race off the room service keeps its track's best lap, the city races included.
+  sceneObject().addComponent<kit::replay::BestLapRace>();
 }
 
 void GameController::collectSceneCars() {
@@ -245,6 +261,7 @@ void GameController::setUpDebugScene() {
   }
   if (kit::CarController* player = m_PlayerCar.get()) {
     if (kit::DrivingOptions::aiDrivesPlayerCar) kit::giveCarToAi(*player);
+    if (player->playerName.empty()) player->playerName = sceneCarName(*player);
     player->sceneObject().addComponent<engine::AudioListener>();
   } else {
     engine().log().error("[Debug Scene] PlayerCar not found ");

@@ -1,5 +1,7 @@
 #include "backend-harness/TestServer.h"
 
+#include "backend-harness/RawConnection.h"
+
 #include "servers/backend/Database.h"
 
 #include <httplib.h>
@@ -152,6 +154,22 @@ RawAnswer postJson(const std::string& baseUrl, const std::string& path, const st
     }
     const auto response = client.Post(path.c_str(), headers, body, "application/json");
     return response ? RawAnswer{response->status, response->body} : RawAnswer{};
+}
+
+RawAnswer postJsonFrom(const std::string& fromAddress, int port, const std::string& path, const std::string& body,
+                       const std::string& ticket) {
+    RawConnection connection(fromAddress, port);
+    std::string request = "POST " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Type: application/json\r\n";
+    if (!ticket.empty()) {
+        request += "Authorization: Bearer " + ticket + "\r\n";
+    }
+    request += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    if (!connection.connected() || !connection.send(request)) {
+        return {};
+    }
+    const std::string reply = connection.readReply(std::chrono::seconds(10));
+    const std::size_t headEnd = reply.find("\r\n\r\n");
+    return {statusOf(reply), headEnd == std::string::npos ? "" : reply.substr(headEnd + 4)};
 }
 
 RawAnswer postForm(const std::string& baseUrl, const std::string& path, const std::string& form) {

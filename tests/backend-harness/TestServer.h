@@ -70,6 +70,9 @@ struct RawAnswer {
 };
 RawAnswer postJson(const std::string& baseUrl, const std::string& path, const std::string& body,
                    const std::string& ticket = "");
+// The same from a chosen loopback address (127.0.0.2 and up act as other clients), on a connection of its own.
+RawAnswer postJsonFrom(const std::string& fromAddress, int port, const std::string& path, const std::string& body,
+                       const std::string& ticket = "");
 RawAnswer postForm(const std::string& baseUrl, const std::string& path, const std::string& form);
 RawAnswer get(const std::string& baseUrl, const std::string& path);
 

@@ -72,6 +72,15 @@ TEST_F(BadInput, EachIsAClearErrorAndNothingIsStored) {
          "InvalidParams"},
         {"custom id with a control character", "/client/login-with-custom-id",
          "{" + title + R"(,"CustomId":"a\u0001b","CreateAccount":true})", false, 400, "InvalidParams"},
+        {"title id given twice", "/client/register",
+         R"({"TitleId":"BAD","TitleId":"TEST1","Email":"a@example.com","Password":"secret1","Username":"abc"})", false,
+         400, "InvalidRequest"},
+        {"e-mail given twice", "/client/register",
+         "{" + title + R"(,"Email":"a@example.com","Password":"secret1","Username":"abc","Email":"b@example.com"})",
+         false, 400, "InvalidRequest"},
+        {"statistic value given twice", "/client/update-player-statistics",
+         "{" + title + R"(,"Statistics":[{"StatisticName":"Brevant","Value":1,"Value":9}]})", true, 400,
+         "InvalidRequest"},
         {"unknown call", "/client/delete-everything", "{" + title + "}", false, 404, "NotFound"},
     };
     for (const BadRequest& c : cases) {

@@ -1,18 +1,15 @@
 #include "HudScene.h"
 
+#include "RaceStatics.h"
+
 #include "platform/console/ObjectPath.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/kit/DrivingControls.h"
 #include "platform/kit/KitSettings.h"
 #include "platform/kit/WorldLoading.h"
-#include "race/CountdownController.h"
 #include "race/GameController.h"
-#include "race/SwitchCamera.h"
-#include "race/SwitchController.h"
-#include "race/laps/LapController.h"
 
 namespace hudtest {
 namespace {
@@ -21,22 +18,6 @@ const char* settingsJson = R"({
   "Regimes": [{"Name": "Race", "SceneName": "RaceRegime"}],
   "GameSettings": {"MainMenuSceneName": "MainManu", "DefaultRegime": "Race", "RaceRegime": "Race", "DriftRegime": "Race"}})";
 
-// The shared flags of the race's behaviours, as a fresh run has them.
-void resetRaceStatics() {
-  using race::SwitchController;
-  SwitchController::isAIControlEnabled = SwitchController::isTiltEnabled = false;
-  SwitchController::isManualSteeringControlsEnabled = SwitchController::isWheelSteeringControlEnabled = false;
-  SwitchController::IsAutomatic = SwitchController::IsManul = SwitchController::IsTilt = false;
-  SwitchController::IsChange = SwitchController::IsDone = false;
-  race::SwitchCamera::_isBackCamera = false;
-  race::CountdownController::IsWeapon = false;
-  race::LapController::LapCounter = 0;
-  kit::DrivingControls::inputHorizontal = kit::DrivingControls::inputVertical = 0.0f;
-  kit::DrivingControls::aiSteer = true;
-  kit::DrivingControls::aiHorizontal = 0.0f;
-  kit::DrivingControls::currentUIControl = nullptr;
-  kit::DrivingControls::tiltEnabled = false;
-}
 
 glm::vec2 centreOf(const engine::SceneObject& object) {
   return object.getComponent<engine::ui::RectTransform>()->worldRect().center();

@@ -1,5 +1,7 @@
 #include "CityRaceWorld.h"
 
+#include "tests/city-race-hud/RaceStatics.h"
+
 #include <sstream>
 
 #include "content/cars/GarageCars.h"
@@ -13,10 +15,7 @@
 #include "platform/kit/Track.h"
 #include "platform/kit/TrackPath.h"
 #include "platform/kit/WorldLoading.h"
-#include "race/CountdownController.h"
 #include "race/GameController.h"
-#include "race/SwitchCamera.h"
-#include "race/SwitchController.h"
 #include "race/laps/LapCheckmanager.h"
 #include "race/laps/LapController.h"
 
@@ -27,14 +26,7 @@ using menus::CarSelectionController;
 
 // The shared flags of the race's behaviours and the garage's choice, as a fresh run has them.
 void resetStatics() {
-  using race::SwitchController;
-  SwitchController::isAIControlEnabled = SwitchController::isTiltEnabled = false;
-  SwitchController::isManualSteeringControlsEnabled = SwitchController::isWheelSteeringControlEnabled = false;
-  SwitchController::IsAutomatic = SwitchController::IsManul = SwitchController::IsTilt = false;
-  SwitchController::IsChange = SwitchController::IsDone = false;
-  race::SwitchCamera::_isBackCamera = false;
-  race::CountdownController::IsWeapon = false;
-  race::LapController::LapCounter = 0;
+  hudtest::resetRaceStatics();
   race::LapCheckmanager::IsLapCompleted = false;
   CarSelectionController::SelectedVechile.clear();
   CarSelectionController::numberNames.clear();

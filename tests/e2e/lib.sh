@@ -3,6 +3,10 @@
 #                                     sets $status, $out (stdout) and $err (stderr)
 #   expect_status N                   the exit status was N
 #   expect_out LINE / expect_err TEXT stdout has the whole line / stderr contains the text
+#   signed_in_script MAIL PASSWORD NICK / sign_in_script MAIL PASSWORD
+#                                     print the console lines that sign a new player up and in, or
+#                                     an existing one in, by clicks, ending on the dashboard (online
+#                                     play needs it: room tickets come from the accounts server)
 # Every failed expectation is printed; finish with `finish`, which exits 1 if any failed.
 set -uo pipefail
 
@@ -17,6 +21,32 @@ run_racing() {
   status=$?
   out=$(cat "$out_file")
   err=$(cat "$err_file")
+}
+
+signed_in_script() {
+  cat <<SCRIPT
+wait-scene LoginScreen
+click Canvas/PanelSignIn/RegisterButton
+frames 2
+type Canvas/PanelSignUp/MailField "$1"
+type Canvas/PanelSignUp/PasswordField "$2"
+type Canvas/PanelSignUp/NicknameField "$3"
+click Canvas/PanelSignUp/CreateButton
+frames 1
+click Canvas/PanelSignUp/succsPoppup/OkButton
+frames 1
+SCRIPT
+  sign_in_script "$1" "$2"
+}
+
+sign_in_script() {
+  cat <<SCRIPT
+wait-scene LoginScreen
+type Canvas/PanelSignIn/EmailField "$1"
+type Canvas/PanelSignIn/PasswordField "$2"
+click Canvas/PanelSignIn/LoginButton
+wait-scene Dashboard
+SCRIPT
 }
 
 fail() {

@@ -70,6 +70,14 @@ expect_out "backend $url signed-in=0"
 run_racing --backend "ftp://example.org" --script - </dev/null
 expect_status 2
 expect_err "is not an http or https address"
+run_racing --backend "http://accounts.example.org" --script - </dev/null
+expect_status 2
+expect_err "is plain http on another host"
+run_racing --backend "http://accounts.example.org" --insecure-backend --script - <<'SCRIPT'
+backend
+SCRIPT
+expect_status 0
+expect_out "backend http://accounts.example.org signed-in=0"
 mkdir -p "$data/game" && printf '{"backendURL": "https://accounts.example.org"}' >"$data/game/settings.json"
 run_racing --script - </dev/null
 expect_status 2

@@ -2,6 +2,7 @@
 #   start_servers                 one racing-rooms and one racing-backend for the whole test, each on
 #                                 a free loopback port (stopped when the test ends)
 #   sign_up_and_in N              script lines: player N signs up and in, and is on the dashboard
+#                                 (signed in, the accounts server hands out its room tickets)
 #   run_players N SCRIPT_FN [GATE] runs N game processes at once, player i with the script that
 #                                 `SCRIPT_FN i` prints; with GATE, player i > 1 starts only once
 #                                 player i-1 has logged that text. Sets players_failed, and
@@ -24,37 +25,21 @@ listening_address() {
   sed -n 's/^listening //p' "$file"
 }
 
+# The accounts server signs room tickets with a key pair it makes in its key folder on its first
+# start; the room server checks them with the public half, so it starts once that is written.
 start_servers() {
-  "$rooms_program" --listen 127.0.0.1:0 >"$data/rooms.out" 2>"$data/rooms.err" &
-  server_pids+=($!)
   "$backend_program" --listen 127.0.0.1:0 --database "sqlite:$data/accounts.sqlite" --outbox "$data/outbox" \
-    >"$data/backend.out" 2>"$data/backend.err" &
+    --room-ticket-key-folder "$data/keys" >"$data/backend.out" 2>"$data/backend.err" &
+  server_pids+=($!)
+  backend_address=$(listening_address "$data/backend.out")
+  "$rooms_program" --listen 127.0.0.1:0 --ticket-key-file "$data/keys/room-ticket.pub" >"$data/rooms.out" 2>"$data/rooms.err" &
   server_pids+=($!)
   rooms_address=$(listening_address "$data/rooms.out")
-  backend_address=$(listening_address "$data/backend.out")
   [ -n "$rooms_address" ] && [ -n "$backend_address" ] || { echo "the servers did not start"; cat "$data"/*.err; exit 1; }
 }
 
-sign_up_and_in() {
-  local n=$1
-  cat <<SCRIPT
-wait-scene LoginScreen
-click Canvas/PanelSignIn/RegisterButton
-frames 2
-type Canvas/PanelSignUp/MailField "racer$n@example.com"
-type Canvas/PanelSignUp/PasswordField "secret-of-racer-$n"
-type Canvas/PanelSignUp/NicknameField "Racer$n"
-click Canvas/PanelSignUp/CreateButton
-wait-text Canvas/PanelSignUp/succsPoppup "image fill=1 active=1" 30
-click Canvas/PanelSignUp/succsPoppup/OkButton
-frames 1
-type Canvas/PanelSignIn/EmailField "racer$n@example.com"
-type Canvas/PanelSignIn/PasswordField "secret-of-racer-$n"
-click Canvas/PanelSignIn/LoginButton
-wait-scene Dashboard 30
-frames 1
-SCRIPT
-}
+# Player N signs up and in (lib.sh's signed_in_script), and is on the dashboard.
+sign_up_and_in() { signed_in_script "racer$1@example.com" "secret-of-racer-$1" "Racer$1"; }
 
 run_players() {
   local count=$1 script_fn=$2 gate=${3:-} pids=() i

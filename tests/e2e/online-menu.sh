@@ -7,8 +7,8 @@
 # Every wait on the network waits for a log line or a text, as headless frames do not pause.
 source "$(dirname "$0")/lib.sh"
 
-run_racing --script - <<'SCRIPT'
-wait-scene LoginScreen
+# Room tickets come from the accounts server: the player signs in first.
+run_racing --script - < <(signed_in_script ace@example.com secret-of-ace Ace; cat <<'SCRIPT'
 load MainManu
 seconds 1
 click Canvas/MainMenu/StartMultiplayer
@@ -37,6 +37,7 @@ wait-log "On joined lobby" 20
 print Canvas/Multiplayer/RoomList
 print Canvas/Multiplayer/Room
 SCRIPT
+)
 expect_status 0
 expect_err 'the local room server serves region "local"'
 expect_err 'Room is created'

@@ -4,21 +4,7 @@
 # the main-menu button leaves online play.
 source "$(dirname "$0")/lib.sh"
 
-run_racing --script - <<'SCRIPT'
-wait-scene LoginScreen
-click Canvas/PanelSignIn/RegisterButton
-frames 2
-type Canvas/PanelSignUp/MailField "ace@example.com"
-type Canvas/PanelSignUp/PasswordField "secret-of-ace"
-type Canvas/PanelSignUp/NicknameField "Ace"
-click Canvas/PanelSignUp/CreateButton
-frames 1
-click Canvas/PanelSignUp/succsPoppup/OkButton
-frames 1
-type Canvas/PanelSignIn/EmailField "ace@example.com"
-type Canvas/PanelSignIn/PasswordField "secret-of-ace"
-click Canvas/PanelSignIn/LoginButton
-wait-scene Dashboard
+run_racing --script - < <(signed_in_script ace@example.com secret-of-ace Ace; cat <<'SCRIPT'
 net-connect
 net
 load LeaderBoard
@@ -39,6 +25,7 @@ wait-scene MainManu
 wait-log "disconnected (" 120
 net
 SCRIPT
+)
 expect_status 0
 expect_out "Canvas/Results/Name: Ace"
 expect_out "Canvas/Results/Score: 0"

@@ -43,6 +43,9 @@ class MockBackendClient : public BackendClient {
   MOCK_METHOD(void, getLeaderboard, (const std::string&, int, int,
                                      racing::backend::OnSuccess<racing::backend::LeaderboardResult>,
                                      racing::backend::OnFailure), (override));
+  MOCK_METHOD(void, getRoomTicket, (const std::string&, const std::string&,
+                                    racing::backend::OnSuccess<racing::backend::RoomTicketResult>,
+                                    racing::backend::OnFailure), (override));
   MOCK_METHOD(void, forgetAllCredentials, (), (override));
   MOCK_METHOD(bool, isSignedIn, (), (const, override));
   MOCK_METHOD(int, poll, (), (override));

@@ -29,7 +29,7 @@ const std::map<std::string, kit::CityStyle> kScenes = {
     {"Desert0", kit::CityStyle::Desert},      {"NewYork", kit::CityStyle::NewYork},
 };
 
-constexpr float kShortestLap = 700.0f, kLongestLap = 2600.0f;  // metres
+constexpr float kShortestLap = 700.0f, kLongestLap = 2000.0f;  // metres: the ten are 40 to 90 s at race pace
 
 std::filesystem::path folder() { return kittest::kAssets + "/city-tracks"; }
 

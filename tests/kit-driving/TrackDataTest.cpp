@@ -74,6 +74,8 @@ TEST(TrackData, CityTracksWithPlacesOffTheirRulesAreRefused) {
       {"{" + square + R"(, "city": "Paris"})", "city: expected \"Baltimore\""},
       {"{" + square + R"(, "checkpoint": 300})", "checkpoint: is for city tracks"},
       {city("", R"({"slots": 3})"), "grid.slots: a city track needs at least four"},
+      {R"({"name": "Tiny", "city": "NewYork", "grid": {"slots": 4}, "wayPoints": [[0,0],[60,0],[60,60],[0,60]]})",
+       "wayPoints: a city lap runs 600 to 2600 m"},
       {city(R"("checkpoint": 5)"), "checkpoint: must lie between the blockers"},
       {city(R"("checkpoint": 5000)"), "checkpoint: lies beyond the lap"},
       {city(R"("prizeBoxes": [{"at": 100, "across": [0, 7]}])"), "prizeBoxes/0.across/1: stands off the road"},

@@ -118,6 +118,22 @@ TEST_F(GameControllerTest, DebugSceneHandsAnAiCarToThePlayerAndLetsTheAiDrive) {
   EXPECT_NE(player->getComponent<engine::AudioListener>(), nullptr);
 }
 
+// A scene's own player car (the city races' spawned car) races under the chosen nickname, or its
+// car's name while the player has chosen none; the other scene car keeps what it had.
+TEST_F(GameControllerTest, DebugSceneNamesThePlayersCarByTheNicknameOrElseTheCar) {
+  for (const auto& [nickname, expected] : {std::pair<const char*, const char*>{nullptr, "Sparrow"}, {"Kim", "Kim"}}) {
+    SCOPED_TRACE(expected);
+    engine_->preferences().deleteAll();
+    if (nickname != nullptr) kit::PlayerProfile::setNickname(nickname);
+    openRace(SceneLayout().withCar("Sparrow", true, false).withCar("Viper R", false, true).withDebugRegime("Race"));
+    const auto cars = race::GameController::AllCars();
+    ASSERT_EQ(cars.size(), 2u);
+    ASSERT_EQ(race::GameController::PlayerCar(), cars[0].get());
+    EXPECT_EQ(cars[0]->playerName, expected);
+    EXPECT_EQ(cars[1]->playerName, "");
+  }
+}
+
 TEST_F(GameControllerTest, DebugSceneWithoutCarsSaysSoAndStillMakesTheRaceEntity) {
   race::GameController::RaceEntity.reset();
   openRace(SceneLayout().withDebugRegime("Race"));

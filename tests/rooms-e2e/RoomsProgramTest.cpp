@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/rooms/client/RoomClient.h"
+#include "tests/rooms-harness/TestTickets.h"
 #include "tests/rooms-server/Recorder.h"
 
 namespace {
@@ -68,7 +70,7 @@ TEST(RoomsProgramTest, HelpAndBadArgumentsTellTheTruthInTheExitCode) {
   std::string text;
   for (std::string line = firstLine(help); !line.empty(); line = firstLine(help)) text += line;
   EXPECT_EQ(help.wait(), 0);
-  for (const char* flag : {"--listen", "--region", "--config", "--stats-every"}) {
+  for (const char* flag : {"--listen", "--region", "--config", "--stats-every", "--ticket-key-file"}) {
     EXPECT_NE(text.find(flag), std::string::npos) << flag;
   }
 
@@ -79,7 +81,8 @@ TEST(RoomsProgramTest, HelpAndBadArgumentsTellTheTruthInTheExitCode) {
   std::string badConfig = testing::TempDir() + "rooms-bad-config.json";
   std::ofstream(badConfig) << R"({"region": "eu", "colour": "blue"})";
   for (const Case& c : {Case{{"--listen", "nowhere"}, "HOST:PORT"}, Case{{"--listen", "127.0.0.1:99999"}, "0 to 65535"},
-                        Case{{"--config", badConfig}, "unknown setting \"colour\""}}) {
+                        Case{{"--config", badConfig}, "unknown setting \"colour\""},
+                        Case{{"--listen", "127.0.0.1:0"}, "no room-ticket public key"}}) {
     ProgramRun bad = start(c.args);
     EXPECT_NE(bad.wait(), 0) << c.args[1];
     EXPECT_NE(bad.stderrText().find(c.says), std::string::npos) << bad.stderrText();
@@ -89,7 +92,9 @@ TEST(RoomsProgramTest, HelpAndBadArgumentsTellTheTruthInTheExitCode) {
 TEST(RoomsProgramTest, ListensOnAFreePortAndStopsGracefullyOnSigterm) {
   std::string config = testing::TempDir() + "rooms-config.json";
   std::ofstream(config) << R"({"region": "from-file", "app_version": "2.0"})";
-  ProgramRun server = start({"--listen", "127.0.0.1:0", "--config", config, "--region", "e2e", "--stats-every", "1"});
+  ProgramRun server = start({"--listen", "127.0.0.1:0", "--config", config, "--region", "e2e", "--stats-every", "1",
+                             "--ticket-key-file",
+                             rooms::test::writeTestTicketKeyFiles(testing::TempDir() + "rooms-e2e-keys").string()});
   std::string line = firstLine(server);
   unsigned port = 0;
   ASSERT_EQ(std::sscanf(line.c_str(), "listening 127.0.0.1:%u", &port), 1) << line;
@@ -98,6 +103,7 @@ TEST(RoomsProgramTest, ListensOnAFreePortAndStopsGracefullyOnSigterm) {
   settings.appId = "racing";
   settings.appVersion = "2.0";  // from the config file
   settings.regions = {{"e2e", "127.0.0.1", static_cast<std::uint16_t>(port)}};  // the flag wins over the file
+  settings.ticketSource = rooms::test::testTicketSource("e2e");
   rooms::RoomClient client(settings);
   rooms::test::Recorder recorder;
   client.addListener(&recorder);

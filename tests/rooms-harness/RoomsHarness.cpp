@@ -1,6 +1,7 @@
 #include "tests/rooms-harness/RoomsHarness.h"
 
 #include "servers/rooms/ServerCore.h"
+#include "tests/rooms-harness/TestTickets.h"
 
 namespace rooms::test {
 
@@ -9,6 +10,11 @@ RoomsHarness::RoomsHarness() {
   config.listenHost = "127.0.0.1";
   config.listenPort = 0;
   config.region = Region;
+  config.ticketKey = testTicketKeys().publicKey;
+  // Every device comes from the loopback.
+  config.maxPeersPerAddress = 4095;
+  config.connectsPerSecondPerAddress = 10'000;
+  config.connectBurstPerAddress = 10'000;
   server_ = std::make_unique<server::RoomServer>(config, [this] { return nowMs() + 250'000; });
   server_->log().setSink([this](server::Level, std::string_view line) { serverLog.emplace_back(line); });
   if (auto failed = server_->start()) error_ = *failed;
@@ -24,8 +30,9 @@ RoomsHarness::~RoomsHarness() {
   }
 }
 
-ClientSettings RoomsHarness::clientSettings() const {
+ClientSettings RoomsHarness::clientSettings(const std::string& nickname) const {
   ClientSettings settings;
+  settings.ticketSource = testTicketSource(nickname);
   settings.appId = "racing";
   settings.appVersion = "1.0";
   settings.regions = {RegionAddress{Region, "127.0.0.1", server_->port()}};
@@ -43,7 +50,7 @@ Device& RoomsHarness::adoptDevice(const std::string& nickname, std::unique_ptr<e
   auto device = std::make_unique<Device>();
   device->nickname = nickname;
   device->engine = std::move(engine);
-  device->client = std::make_unique<RoomClient>(clientSettings(), clock());
+  device->client = std::make_unique<RoomClient>(clientSettings(nickname), clock());
   device->client->setNickname(nickname);
   device->objects = &views::NetworkObjects::create(*device->engine, *device->client, std::move(finder));
   devices_.push_back(std::move(device));

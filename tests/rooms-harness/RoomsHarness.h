@@ -51,7 +51,8 @@ class RoomsHarness {
   std::int64_t nowMs() const { return steps_ * 1000 / 60; }
   rooms::ClockMs clock() const { return [this] { return nowMs(); }; }
   server::RoomServer& server() { return *server_; }
-  ClientSettings clientSettings() const;
+  // A client's settings for this server, with tickets for the player of `nickname`.
+  ClientSettings clientSettings(const std::string& nickname) const;
 
   // A device with its own engine; `finder` gives its network templates.
   Device& addDevice(const std::string& nickname, views::NetworkObjects::TemplateFinder finder);

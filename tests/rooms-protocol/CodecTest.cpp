@@ -8,15 +8,19 @@ namespace rooms {
 namespace {
 
 const std::vector<std::uint8_t> payloadBytes = {0xca, 0x3f, 0x80, 0x00, 0x00, 0xc3};
+const std::vector<std::uint8_t> ticketBytes = {'t', 'i', 'c', 'k', 'e', 't'};
+const std::vector<std::uint8_t> keyBytes(32, 9);
+// Whole-number floats and those past the integers stay floats: 1e19 once came back as an unsigned
+// integer no reader took, and poisoned every join of its room.
 const Properties someProperties = {{"cn", "Racer"}, {"cci", std::int64_t{-3}}, {"ir", true}, {"x", 2.5},
-                                   {"gone", std::monostate{}}};
+                                   {"whole", 3.0}, {"huge", 1e19}, {"tiny", -1e300}, {"gone", std::monostate{}}};
 
 std::vector<ClientMessage> everyClientMessage() {
-  return {Hello{1, "racing", "1.0", "Nick"},
+  return {Hello{1, "racing", "1.0", "Nick", Payload{ticketBytes}},
           TimeRequest{1234567890123},
           JoinLobby{},
           LeaveLobby{},
-          CreateRoom{"room", false, true, 4, 5000, someProperties, {"cn", "ir"}},
+          CreateRoom{"room", false, true, 4, 5000, someProperties, {"cn", "ir"}, {0, 255}, {"RPCOnFinishRace"}},
           JoinRoom{"room", "token"},
           JoinRandomRoom{{{"rr", true}}, 4},
           LeaveRoom{true},
@@ -36,12 +40,12 @@ std::vector<ClientMessage> everyClientMessage() {
 std::vector<ServerMessage> everyServerMessage() {
   PlayerRecord player{2, "Nick", someProperties, true};
   ViewRecord view{2001, 2, "Car", {1, 2, 3}, {0, 0, 0, 1}};
-  return {Welcome{1, "eu", 99},
+  return {Welcome{1, "eu", 99, Payload{keyBytes}},
           Goodbye{3, "bye"},
           TimeReply{1, 2},
           LobbyJoined{},
           LobbyLeft{},
-          RoomList{{RoomEntry{"a", 1, 4, true, {{"rc", "host"}}, false}, RoomEntry{"b", 0, 0, false, {}, true}}},
+          RoomList{{RoomEntry{"a", 1, 4, true, {{"rc", "host"}}, false}, RoomEntry{"b", 0, 0, false, {}, true}}, false},
           OperationFailed{7, 32760, "no match"},
           RoomJoined{true, 2, "tok", "room", true, false, 4, 60000, someProperties, {"rc"}, 1, {player}, {view}, "lvl"},
           RoomLeft{},
@@ -88,9 +92,9 @@ std::vector<std::uint8_t> encoded(const ClientMessage& message) {
 }
 
 TEST(CodecTest, RefusesWhatAClientMayNotSend) {
-  std::vector<std::uint8_t> hello = encoded(Hello{1, "a", "b", "c"});
+  std::vector<std::uint8_t> hello = encoded(Hello{1, "a", "b", "c", {}});
   std::vector<std::uint8_t> welcome;
-  encode(ServerMessage{Welcome{1, "eu", 0}}, welcome);
+  encode(ServerMessage{Welcome{1, "eu", 0, {}}}, welcome);
   Properties tooMany;
   for (int i = 0; i < 65; ++i) tooMany.emplace("k" + std::to_string(i), true);
   struct Case {
@@ -111,6 +115,8 @@ TEST(CodecTest, RefusesWhatAClientMayNotSend) {
       {"extra field", {0x93, 0x08, 0xc3, 0xc3}, DecodeStatus::BadField},
       {"wrong field type", {0x92, 0x08, 0x01}, DecodeStatus::BadField},
       {"event code out of range", {0x94, 0x0d, 0xcd, 0x01, 0x00, 0x00, 0x90}, DecodeStatus::BadField},
+      {"an unsigned integer past 64-bit signed", {0x92, 0x0a, 0x81, 0xa1, 'k', 0xcf, 0x8a, 0xc7, 0x23, 0x04, 0x89, 0xe8, 0, 0},
+       DecodeStatus::BadField},
       {"int beyond 32 bits", {0x92, 0x10, 0xcf, 0, 0, 0, 1, 0, 0, 0, 0}, DecodeStatus::BadField},
       {"property key empty", {0x92, 0x0a, 0x81, 0xa0, 0xc3}, DecodeStatus::BadField},
       {"duplicate property key", {0x92, 0x0a, 0x82, 0xa1, 'k', 0xc3, 0xa1, 'k', 0xc2}, DecodeStatus::BadField},

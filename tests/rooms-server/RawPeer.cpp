@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include "platform/rooms/protocol/ProtocolVersion.h"
+#include "platform/tickets/KeyText.h"
 
 namespace rooms::test {
 
@@ -14,9 +15,11 @@ struct RawPeer::Host {
   }
 };
 
-RawPeer::RawPeer(std::uint16_t port) : host_(std::make_unique<Host>()) {
+RawPeer::RawPeer(std::uint16_t port, const char* localHost) : host_(std::make_unique<Host>()) {
   enet_initialize();
-  host_->host = enet_host_create(nullptr, 1, ChannelCount, 0, 0);
+  ENetAddress local{};
+  enet_address_set_host_ip(&local, localHost);
+  host_->host = enet_host_create(&local, 1, ChannelCount, 0, 0);
   ENetAddress address{};
   enet_address_set_host_ip(&address, "127.0.0.1");
   address.port = port;
@@ -25,16 +28,40 @@ RawPeer::RawPeer(std::uint16_t port) : host_(std::make_unique<Host>()) {
 
 RawPeer::~RawPeer() = default;
 
+std::string RawPeer::sessionKey() const { return tickets::publicKeyText(exchange_.publicKey); }
+
+void RawPeer::hello(const std::string& ticket, const std::string& nickname) {
+  const auto* text = reinterpret_cast<const std::uint8_t*>(ticket.data());
+  send(Hello{ProtocolVersion, "racing", "1.0", nickname, Payload{{text, ticket.size()}}});
+}
+
 void RawPeer::service() {
   ENetEvent event;
+  Decoder decoder(serverMessageLimits());
+  ServerMessage message;
+  std::vector<std::uint8_t> opened;
   while (enet_host_service(host_->host, &event, 0) > 0) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: connected_ = true; break;
       case ENET_EVENT_TYPE_DISCONNECT: disconnected_ = true; break;
-      case ENET_EVENT_TYPE_RECEIVE:
-        packets_.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
+      case ENET_EVENT_TYPE_RECEIVE: {
+        std::span<const std::uint8_t> bytes{event.packet->data, event.packet->dataLength};
+        if (cipher_) {
+          if (cipher_->open(event.channelID, bytes, opened)) {
+            packets_.push_back(opened);
+          } else {
+            ++unopened_;
+            packets_.emplace_back(bytes.begin(), bytes.end());  // a goodbye in clear decodes; the rest does not
+          }
+        } else {
+          packets_.emplace_back(bytes.begin(), bytes.end());
+          if (decoder.decode(bytes, message) == DecodeStatus::Ok && std::holds_alternative<Welcome>(message)) {
+            if (auto keys = clientSessionKeys(exchange_, std::get<Welcome>(message).serverKey.bytes)) cipher_.emplace(*keys);
+          }
+        }
         enet_packet_destroy(event.packet);
         break;
+      }
       case ENET_EVENT_TYPE_NONE: break;
     }
   }
@@ -47,7 +74,14 @@ void RawPeer::send(const ClientMessage& message, bool reliable) {
 }
 
 void RawPeer::sendBytes(std::span<const std::uint8_t> bytes, int channel) {
-  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), channel == ReliableChannel ? ENET_PACKET_FLAG_RELIABLE : 0);
+  std::vector<std::uint8_t> frame(bytes.begin(), bytes.end());
+  if (cipher_) cipher_->seal(channel, bytes, frame);
+  sendFrame(frame, channel);
+}
+
+void RawPeer::sendFrame(std::span<const std::uint8_t> frame, int channel) {
+  lastFrame_.assign(frame.begin(), frame.end());
+  ENetPacket* packet = enet_packet_create(frame.data(), frame.size(), channel == ReliableChannel ? ENET_PACKET_FLAG_RELIABLE : 0);
   enet_peer_send(host_->peer, static_cast<enet_uint8>(channel), packet);
   enet_host_flush(host_->host);
 }

@@ -58,6 +58,19 @@ TEST_F(RoomTrafficTest, EventsGoToAllTheSenderIncludedOrToTheOthers) {
   EXPECT_EQ(b.recorder->events[1].content, (Arguments{std::int64_t{42}, "x"}));
 }
 
+TEST_F(RoomTrafficTest, AMessageOverTheSizeLimitIsNotSentAndTheConnectionGoesOn) {
+  TestClient& a = inRoom("a", "big writes");
+  TestClient& b = inRoom("b", "big writes");
+  Properties big;
+  for (int i = 0; i < 32; ++i) big["k" + std::to_string(i)] = std::string(500, 'v');
+  EXPECT_FALSE(a->setPlayerProperties(big));
+  // Sent anyway, it would hold up everything after it on its channel.
+  a->raiseEvent(5, {}, Target::Others);
+  ASSERT_TRUE(pumpUntil([&] { return b.recorder->events.size() == 1; }));
+  EXPECT_EQ(b.recorder->events[0].code, 5);
+  EXPECT_TRUE(a->inRoom());
+}
+
 TEST_F(RoomTrafficTest, RemoteCallsRunOnTheCopiesOfAView) {
   TestClient& owner = inRoom("owner", "calls");
   TestClient& other = inRoom("other", "calls");
@@ -187,6 +200,22 @@ TEST_F(RoomTrafficTest, TheMasterLoadsALevelAndSynchronisedPlayersFollow) {
   EXPECT_EQ(lateLoader.loaded, (std::vector<std::string>{"GamePlay2"}));
   EXPECT_TRUE(unsyncedLoader.loaded.empty());
   for (TestClient* c : {&master, &follower, &unsynced, &late}) (*c)->setLevelLoader(nullptr);
+}
+
+TEST_F(RoomTrafficTest, AFloatPastTheIntegersDoesNotKeepAnyoneOut) {
+  RoomOptions options;
+  options.customProperties = {{"big", 1e19}, {"whole", 2.0}};
+  TestClient& host = inRoom("host", "floats", options);
+  host->setPlayerProperties({{"score", 1e19}});
+  pumpFor(5);
+  TestClient& guest = inRoom("guest", "floats");
+  ASSERT_TRUE(guest->inRoom());
+  const double* big = findValue<double>(guest->currentRoom()->properties, "big");
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(*big, 1e19);
+  EXPECT_NE(findValue<double>(guest->currentRoom()->properties, "whole"), nullptr);  // still a float
+  const Player& hostSeen = guest->currentRoom()->players.at(host->localPlayer()->actorNumber);
+  EXPECT_NE(findValue<double>(hostSeen.properties, "score"), nullptr);
 }
 
 }  // namespace

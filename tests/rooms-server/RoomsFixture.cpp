@@ -2,6 +2,7 @@
 
 #include "platform/rooms/protocol/ProtocolVersion.h"
 #include "servers/rooms/ServerCore.h"
+#include "tests/rooms-harness/TestTickets.h"
 
 namespace rooms::test {
 
@@ -11,6 +12,10 @@ server::ServerConfig RoomsFixture::serverConfig() {
   config.listenPort = 0;
   config.region = Region;
   config.defaultPlayerTtlMs = 30'000;
+  config.ticketKey = testTicketKeys().publicKey;
+  config.maxPeersPerAddress = 4095;
+  config.connectsPerSecondPerAddress = 10'000;
+  config.connectBurstPerAddress = 10'000;
   return config;
 }
 
@@ -39,6 +44,7 @@ ClientSettings RoomsFixture::clientSettings() const {
 }
 
 TestClient& RoomsFixture::addClient(const std::string& nickname, ClientSettings settings) {
+  if (!settings.ticketSource) settings.ticketSource = testTicketSource(nickname);
   auto c = std::make_unique<TestClient>();
   c->client = std::make_unique<RoomClient>(std::move(settings));
   c->recorder = std::make_unique<Recorder>();
@@ -55,12 +61,12 @@ TestClient& RoomsFixture::connectedClient(const std::string& nickname) {
   return c;
 }
 
-RawPeer& RoomsFixture::rawPeer(const std::string& room) {
+RawPeer& RoomsFixture::rawPeer(const std::string& room, const std::string& account) {
   rawPeers.push_back(std::make_unique<RawPeer>(server->port()));
   RawPeer& raw = *rawPeers.back();
   EXPECT_TRUE(pumpUntil([&] { return raw.connected(); }));
-  raw.send(Hello{ProtocolVersion, "racing", "1.0", "raw"});
-  EXPECT_TRUE(pumpUntil([&] { return !raw.received<Welcome>().empty(); }));
+  raw.hello(signRoomTicket(testTicketKeys().secretKey, "racing", Region, {account, "raw"}, raw.sessionKey()));
+  EXPECT_TRUE(pumpUntil([&] { return raw.sealed(); }));
   if (!room.empty()) {
     raw.send(JoinRoom{room, ""});
     EXPECT_TRUE(pumpUntil([&] { return !raw.received<RoomJoined>().empty(); }));

@@ -28,14 +28,16 @@ class RoomsFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  server::ServerConfig serverConfig();  // what SetUp starts the server with
+  // What SetUp starts the server with: the tests' ticket key, and per-address limits far above what the
+  // tests open from the loopback (the tests of those limits lower them).
+  virtual server::ServerConfig serverConfig();
   ClientSettings clientSettings() const;
   TestClient& addClient(const std::string& nickname, ClientSettings settings);
   TestClient& addClient(const std::string& nickname) { return addClient(nickname, clientSettings()); }
   // Connects and waits for the welcome.
   TestClient& connectedClient(const std::string& nickname);
   // A hand-driven connection that has said hello and is in `room` (when given).
-  RawPeer& rawPeer(const std::string& room = {});
+  RawPeer& rawPeer(const std::string& room = {}, const std::string& account = "account-raw");
 
   // One step: the server handles what arrived (waiting at most a millisecond), then every client services.
   void pump();

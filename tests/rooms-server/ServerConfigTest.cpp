@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/tickets/KeyText.h"
 #include "servers/rooms/ServerConfig.h"
 
 namespace rooms::server {
@@ -18,8 +19,12 @@ std::optional<std::string> load(const std::string& json, ServerConfig& config) {
 
 TEST(ServerConfigTest, SettingsLandInTheirFieldsInTheirUnits) {
   ServerConfig config;
+  EXPECT_NE(validateForStart(config)->find("no room-ticket public key"), std::string::npos);
+  const tickets::PublicKey key = tickets::keyPairFromSeed({}).publicKey;
   auto error = load(R"({"listen": "0.0.0.0:7000", "region": "eu", "app_version": "2.1", "player_ttl_seconds": 2.5,
-                        "max_players_per_room": 8, "stream_per_second": 30, "busy_poll": true})",
+                        "max_players_per_room": 8, "stream_per_second": 30, "busy_poll": true,
+                        "max_peers_per_address": 4, "rooms_per_minute": 3, "max_waiting_bytes": 4096,
+                        "room_ticket_public_key": ")" + tickets::publicKeyText(key) + R"("})",
                     config);
   ASSERT_FALSE(error) << *error;
   EXPECT_EQ(config.listenHost, "0.0.0.0");
@@ -30,7 +35,13 @@ TEST(ServerConfigTest, SettingsLandInTheirFieldsInTheirUnits) {
   EXPECT_EQ(config.maxPlayersPerRoom, 8);
   EXPECT_EQ(config.streamPerSecond, 30);
   EXPECT_TRUE(config.busyPoll);
+  EXPECT_EQ(config.maxPeersPerAddress, 4);
+  EXPECT_EQ(config.roomsPerMinute, 3);
+  EXPECT_EQ(config.maxWaitingBytes, 4096);
+  EXPECT_EQ(config.ticketKey, key);
+  EXPECT_FALSE(validateForStart(config));
   EXPECT_EQ(config.appId, "racing");  // untouched keys keep their defaults
+  EXPECT_EQ(config.connectsPerSecondPerAddress, 10);
 }
 
 TEST(ServerConfigTest, BadSettingsAreRefusedWithTheirName) {
@@ -45,6 +56,9 @@ TEST(ServerConfigTest, BadSettingsAreRefusedWithTheirName) {
                         Case{R"({"listen": "7000"})", "HOST:PORT"},
                         Case{R"({"colour": "red"})", "unknown setting \"colour\""},
                         Case{R"({"busy_poll": 1})", "\"busy_poll\" must be true or false"},
+                        Case{R"({"room_ticket_public_key": "abc"})", "is not a room-ticket public key"},
+                        Case{R"({"room_ticket_public_key_file": "/no/such.pub"})", "cannot read key file"},
+                        Case{R"({"rooms_per_minute": 0})", "must be at least 1"},
                         Case{R"([1, 2])", "must hold a JSON object"},
                         Case{R"({"region": )", "not valid JSON"}}) {
     ServerConfig config;

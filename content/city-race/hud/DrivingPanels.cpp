@@ -90,16 +90,17 @@ void addDrivingControls(engine::SceneObject& display) {
   modes.manual = manual;
   modes.tilt = tilt;
   modes.AI = ai;
-  modes.displayControllerIcon = switchObject.getComponent<engine::ui::Image>();
+  modes.displayControllerIcon = addIcon(switchButton, "control_ai");
   modes.steeringSprite = engine::ui::Sprite::named("control_steering");
   modes.manualSprite = engine::ui::Sprite::named("control_manual");
   modes.tiltSprite = engine::ui::Sprite::named("control_tilt");
   modes.AIsprite = engine::ui::Sprite::named("control_ai");
   engine::ui::bindClick(engine::Ref<engine::ui::Button>(switchButton), modes, &race::SwitchController::OnSwitchController);
 
-  addHudButton(controls, "LookBack", "LOOK BACK", {0.0f, 0.5f}, {16.0f, -105.0f}, {120.0f, 70.0f}, colours::tool)
-      .sceneObject()
-      .addComponent<race::SwitchCamera>();
+  engine::ui::Button& lookBack =
+      addHudButton(controls, "LookBack", "LOOK BACK", {0.0f, 0.5f}, {16.0f, -105.0f}, {120.0f, 70.0f}, colours::tool);
+  addIcon(lookBack, "icon_lookback");
+  lookBack.sceneObject().addComponent<race::SwitchCamera>();
 }
 
 }  // namespace cityrace::hud

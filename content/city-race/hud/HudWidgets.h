@@ -6,22 +6,25 @@
 
 #include <glm/vec2.hpp>
 
+#include "content/scenes/Theme.h"
 #include "platform/engine/media/Color.h"
 
 namespace engine {
 class SceneObject;
 namespace ui {
 class Button;
+class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
 
 namespace cityrace::hud {
 
+// The HUD's own colours beside the theme's palette.
 namespace colours {
-inline const engine::Color pane{0.0f, 0.0f, 0.0f, 0.5f};
+inline const engine::Color pane = content::theme::palette::hudPane;
 inline const engine::Color shade{0.0f, 0.0f, 0.0f, 0.6f};
-inline const engine::Color accent{1.0f, 0.84f, 0.1f, 1.0f};
+inline const engine::Color accent = content::theme::palette::gold;
 inline const engine::Color caption{0.75f, 0.78f, 0.85f, 1.0f};
 inline const engine::Color go{0.15f, 0.65f, 0.25f, 0.85f};
 inline const engine::Color stop{0.75f, 0.2f, 0.15f, 0.85f};
@@ -47,5 +50,9 @@ engine::ui::Text& addLabel(engine::SceneObject& parent, std::string name, std::s
 // A button with a bold label, pinned to the parent, in its own colour.
 engine::ui::Button& addHudButton(engine::SceneObject& parent, std::string name, std::string label, glm::vec2 anchor,
                                  glm::vec2 offset, glm::vec2 size, engine::Color colour);
+
+// Puts a drawn icon (a named sprite) on the button as its child "Icon": a square button shows only
+// the icon (its label stays, unseen), a wide one the icon at its left and the label beside it.
+engine::ui::Image& addIcon(engine::ui::Button& button, const std::string& iconName);
 
 }  // namespace cityrace::hud

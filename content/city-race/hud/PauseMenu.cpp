@@ -1,6 +1,7 @@
 #include "content/city-race/hud/HudPanels.h"
 #include "content/city-race/hud/HudWidgets.h"
 #include "content/scenes/FormWidgets.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/UiBuilders.h"
 #include "menus/WindowWithShowHideAnimators.h"
 #include "menus/WindowsController.h"
@@ -23,7 +24,7 @@ const glm::vec2 menuButtonSize{360.0f, 64.0f};
 menus::WindowWithShowHideAnimators& addWindow(engine::SceneObject& canvas, const char* name, const char* title,
                                               glm::vec2 size) {
   engine::ui::Image& pane = content::addImage(canvas, name, {0.0f, 0.0f}, size);
-  pane.setColor({0.1f, 0.12f, 0.16f, 0.95f});
+  content::theme::apply(pane, content::theme::Kind::Panel);
   addLabel(pane.sceneObject(), "Title", title, {0.0f, size.y / 2.0f - 44.0f}, {size.x - 40.0f, 60.0f}, 40, colours::accent);
   return pane.sceneObject().addComponent<menus::WindowWithShowHideAnimators>();
 }

@@ -1,12 +1,14 @@
 #include "content/city-race/hud/HudPanels.h"
 #include "content/city-race/hud/HudWidgets.h"
 #include "content/scenes/FormWidgets.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/UiBuilders.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/BindClick.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/kit/TemplateLibrary.h"
 #include "race/hud/ResumeController.h"
 
@@ -26,7 +28,7 @@ void bindTo(const engine::Ref<engine::ui::Button>& button, race::ResumeControlle
 
 engine::SceneObject& addDialog(engine::SceneObject& parent, const char* name, const char* title, glm::vec2 size) {
   engine::ui::Image& pane = content::addImage(parent, name, {0.0f, 0.0f}, size);
-  pane.setColor({0.1f, 0.12f, 0.16f, 0.95f});
+  content::theme::apply(pane, content::theme::Kind::Panel);
   addLabel(pane.sceneObject(), "Title", title, {0.0f, size.y / 2.0f - 44.0f}, {size.x - 80.0f, 60.0f}, 36, colours::accent);
   return pane.sceneObject();
 }
@@ -47,6 +49,12 @@ void addPausePopup(engine::SceneObject& display, race::ResumeController& handler
   handles.playIcon = engine::ui::Sprite::named("icon_play");
   handles.pauseIcon = engine::ui::Sprite::named("icon_pause");
   pause.getComponent<engine::ui::Image>()->setSprite(handles.pauseIcon);
+  // The icon is the whole button, drawn on its own plate.
+  pause.getComponent<engine::ui::Image>()->setColor(engine::colors::white);
+  pause.getComponent<engine::ui::Image>()->setShape({});
+  if (auto* label = pause.sceneObject().transform().find("Text")) {
+    label->sceneObject().getComponent<engine::ui::Text>()->setColor(engine::colors::clear);
+  }
   handlers.pauseButton = pause.sceneObject();
   handlers.PauseIcon = handles.pauseIcon;
 

@@ -5,8 +5,11 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/media/AnimatorController.h"
+#include "platform/engine/ui/BindClick.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "race/results/PlayerContinuse.h"
 
 namespace cityrace::hud {
 namespace {
@@ -40,6 +43,22 @@ engine::SceneObject& addBanner(engine::SceneObject& parent, std::string name, gl
   return banner;
 }
 
+// Under the finished banner: go on to the results now rather than after the wait, or straight back
+// to the main menu (the coin total is kept and posted by the next results screen). The lap line's
+// wait ends with the race scene, so neither way is followed by a second load.
+void addContinuePopup(engine::SceneObject& finished) {
+  engine::SceneObject& popup = addPane(finished, "PanelContinuse", {0.5f, 0.0f}, {0.0f, 40.0f}, {700.0f, 100.0f});
+  auto& keep = finished.addComponent<race::PlayerContinuse>();
+  keep.PanelContinuse = popup;
+  const glm::vec2 size{320.0f, 70.0f};
+  const engine::Ref<engine::ui::Button> next =
+      addHudButton(popup, "Next", "RESULTS", {0.5f, 0.5f}, {-170.0f, 0.0f}, size, colours::go);
+  const engine::Ref<engine::ui::Button> save =
+      addHudButton(popup, "Save", "MAIN MENU", {0.5f, 0.5f}, {170.0f, 0.0f}, size, colours::tool);
+  engine::ui::bindClick(next, keep, &race::PlayerContinuse::OnKeepNext);
+  engine::ui::bindClick(save, keep, &race::PlayerContinuse::OnKeepSave);
+}
+
 }  // namespace
 
 void addStagePanels(engine::SceneObject& canvas, const RaceHudSetup& setup) {
@@ -52,6 +71,7 @@ void addStagePanels(engine::SceneObject& canvas, const RaceHudSetup& setup) {
 
   engine::SceneObject& finished = addLayer(canvas, "RaceFinished", false);
   addBanner(finished, "Banner", {0.5f, 1.0f}, {0.0f, -60.0f}, "RACE FINISHED", "The results follow in a moment");
+  addContinuePopup(finished);
 
   engine::SceneObject& ready = addLayer(canvas, "GetReady", false);
   addBanner(ready, "Banner", {0.5f, 0.5f}, {0.0f, 120.0f}, "GET READY", setup.trackName);

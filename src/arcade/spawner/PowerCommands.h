@@ -1,6 +1,7 @@
 #pragma once
-// The console's way to use a power-up of the player's car, as its heads-up button does once the
-// power reel has handed it out (docs/spawner.md).
+// The console's way to use a power-up of the player's car whether or not the power reel has dealt
+// it, through the binding of its heads-up button (`use` presses a button the reel shows; a test of
+// what a power does elsewhere cannot wait for a random deal) (docs/spawner.md).
 namespace console {
 class CommandRegistry;
 }

@@ -6,6 +6,7 @@
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneCatalogue.h"
 #include "multiplayer/lobby/MenuManagerOnline.h"
+#include "multiplayer/protocol/GameRoomRules.h"
 #include "multiplayer/lobby/PlayerListItem.h"
 #include "multiplayer/lobby/RaceChoiceLog.h"
 #include "multiplayer/lobby/RoomLevelLoader.h"
@@ -89,7 +90,7 @@ void Launcher::CreateRoom() {
     return;
   }
   if (service_ == nullptr) return;
-  service_->createRoom(roomNameInputField->text(), {});
+  createGameRoom(*service_, roomNameInputField->text(), {});
   openMenu("loading");
 }
 

@@ -5,6 +5,7 @@
 #include "GameBalance/Settings.h"
 #include "multiplayer/lobby/LobbyManager.h"
 #include "multiplayer/lobby/RoomServiceOf.h"
+#include "multiplayer/protocol/GameRoomRules.h"
 #include "multiplayer/protocol/PropertyKeys.h"
 #include "multiplayer/protocol/RoomOptionsFor.h"
 #include "multiplayer/protocol/RoomReading.h"
@@ -131,14 +132,14 @@ void RoomListUI::CreateRoom() {
     sceneObject().engine().log().error("RoomListUI: the multiplayer track list is empty; no room is created");
     return;
   }
-  service->createRoom(newRoomName(),
-                      normalRoomOptions(service->nickname(), tracks.front()->objectName, settings().MaxPlayersInRoom()));
+  createGameRoom(*service, newRoomName(),
+                 normalRoomOptions(service->nickname(), tracks.front()->objectName, settings().MaxPlayersInRoom()));
 }
 
 void RoomListUI::CreateRandomRoom() {
   rooms::RoomService* service = roomServiceOf(sceneObject().engine());
   if (service == nullptr) return;
-  service->createRoom(newRoomName(), randomRoomOptions(settings().MaxPlayersInRoom()));
+  createGameRoom(*service, newRoomName(), randomRoomOptions(settings().MaxPlayersInRoom()));
 }
 
 void RoomListUI::OnRoomListUpdate(const std::vector<rooms::RoomInfo>& roomList) {

@@ -2,10 +2,12 @@
 
 namespace multiplayer {
 
-LocalRoomServer::LocalRoomServer(std::filesystem::path program, std::string logFile)
+LocalRoomServer::LocalRoomServer(std::filesystem::path program, std::string logFile,
+                                 const std::filesystem::path& ticketKeyFile)
     : process_({"the local room server",
                 program.string(),
-                {"--listen", "127.0.0.1:0", "--region", Region, "--stats-every", "60"},
+                {"--listen", "127.0.0.1:0", "--region", Region, "--stats-every", "60", "--ticket-key-file",
+                 ticketKeyFile.string()},
                 std::move(logFile),
                 {},
                 std::chrono::milliseconds(10000)}) {}

@@ -1,6 +1,7 @@
 #pragma once
 // The game's own room server when none is configured: racing-rooms, started beside the game on a
-// free loopback port and serving one region, "local". Stopped with the game.
+// free loopback port and serving one region, "local", trusting the room tickets of one public key
+// (the game's own pair in its data folder). Stopped with the game.
 #include <filesystem>
 #include <string>
 
@@ -13,8 +14,9 @@ class LocalRoomServer {
  public:
   static constexpr const char* Region = "local";
 
-  // `logFile` takes the server's log lines (empty: they go to the game's standard error).
-  LocalRoomServer(std::filesystem::path program, std::string logFile);
+  // `logFile` takes the server's log lines (empty: they go to the game's standard error);
+  // `ticketKeyFile` is the room-ticket public key file it trusts.
+  LocalRoomServer(std::filesystem::path program, std::string logFile, const std::filesystem::path& ticketKeyFile);
 
   // Throws std::runtime_error when the server does not come up.
   void start();

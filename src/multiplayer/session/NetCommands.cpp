@@ -7,6 +7,7 @@
 #include <ostream>
 #include <thread>
 
+#include "multiplayer/protocol/GameRoomRules.h"
 #include "multiplayer/session/OnlineSession.h"
 #include "multiplayer/session/RoomFinishTable.h"
 #include "platform/console/CommandRegistry.h"
@@ -108,7 +109,7 @@ Outcome netRoom(console::Session& session, Arguments arguments) {
   }
   if (trouble.joinFailed && c.isConnectedAndReady()) {
     trouble.joinFailed.reset();
-    if (!c.createRoom(name, {}) || !waitForNetwork(session, settled, seconds) || !c.inRoom()) {
+    if (!createGameRoom(c, name, {}) || !waitForNetwork(session, settled, seconds) || !c.inRoom()) {
       return Outcome::failed("net-room: cannot create \"" + name + "\" " + trouble.text);
     }
   }

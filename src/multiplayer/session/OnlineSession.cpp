@@ -33,7 +33,8 @@ void logTo(engine::Log& log, rooms::LogLevel level, std::string_view line) {
 
 OnlineSession::OnlineSession(engine::Engine& engine, OnlineSessionOptions options) : engine_(engine) {
   if (options.client.regions.empty()) {
-    localServer_ = std::make_unique<LocalRoomServer>(options.localServerProgram, options.localServerLog);
+    localServer_ = std::make_unique<LocalRoomServer>(options.localServerProgram, options.localServerLog,
+                                                     options.localServerTicketKey);
     try {
       localServer_->start();
       options.client.regions = {localServer_->region()};

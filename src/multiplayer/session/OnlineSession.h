@@ -36,6 +36,7 @@ struct OnlineSessionOptions {
   rooms::ClientSettings client;             // no regions: run the local server
   std::filesystem::path localServerProgram; // racing-rooms
   std::string localServerLog;               // its log file; empty: the game's standard error
+  std::filesystem::path localServerTicketKey;  // the room-ticket public key file it trusts
   std::function<std::int64_t()> clock;      // the client's clock in ms; empty: the steady clock
 };
 

@@ -52,7 +52,13 @@ public:
     virtual void getLeaderboard(const std::string& statisticName, int startPosition, int maxResults,
                                 OnSuccess<LeaderboardResult> onSuccess, OnFailure onFailure) = 0;
 
-    // Drops the signed-in state at once; a log-in still in flight does not bring it back.
+    // A room ticket for the signed-in player, for the room server of `region`, naming `sessionKey`
+    // (the key text of the client's key for that one connection).
+    virtual void getRoomTicket(const std::string& region, const std::string& sessionKey,
+                               OnSuccess<RoomTicketResult> onSuccess, OnFailure onFailure) = 0;
+
+    // Drops the signed-in state at once; a log-in still in flight does not bring it back. The
+    // server is told to end the session too, without waiting for its answer.
     virtual void forgetAllCredentials() = 0;
     virtual bool isSignedIn() const = 0;
 

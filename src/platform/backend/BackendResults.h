@@ -39,6 +39,12 @@ struct LeaderboardResult {
     std::vector<LeaderboardEntry> entries;  // best first
 };
 
+// A room ticket: what a room server of the region asks for before it lets the connection in.
+struct RoomTicketResult {
+    std::string ticket;
+    std::int64_t expiresAt = 0;  // unix seconds; it serves only to connect
+};
+
 // Calls whose success carries nothing but the success itself.
 struct Done {};
 

@@ -21,7 +21,8 @@ struct HttpBackendClient::Impl {
         std::string path;
         json body;
         bool sendsTicket = false;
-        Finish finish;
+        Finish finish;        // empty: nobody waits for the answer (a sign-out)
+        std::string ticket;   // sent instead of the current one when set
     };
 
     BackendClientSettings settings;
@@ -64,9 +65,19 @@ struct HttpBackendClient::Impl {
             std::lock_guard lock(resultsMutex);
             ++unanswered;
         }
+        push({std::move(path), std::move(body), sendsTicket, std::move(finish), {}});
+    }
+
+    // Called with stateMutex held: the ticket being forgotten goes with the job, since the state
+    // no longer has it when the job runs.
+    void enqueueSignOut(std::string endedTicket) {
+        push({"/client/sign-out", {{"TitleId", titleId}}, true, {}, std::move(endedTicket)});
+    }
+
+    void push(Job job) {
         {
             std::lock_guard lock(jobsMutex);
-            jobs.push_back({std::move(path), std::move(body), sendsTicket, std::move(finish)});
+            jobs.push_back(std::move(job));
         }
         jobsQueued.notify_one();
     }
@@ -105,8 +116,9 @@ struct HttpBackendClient::Impl {
             httplib::Headers headers;
             if (job.sendsTicket) {
                 std::lock_guard lock(stateMutex);
-                if (!ticket.empty()) {
-                    headers.emplace("Authorization", "Bearer " + ticket);
+                const std::string& sent = job.ticket.empty() ? ticket : job.ticket;
+                if (!sent.empty()) {
+                    headers.emplace("Authorization", "Bearer " + sent);
                 }
             }
             const auto response = client->Post(job.path.c_str(), headers, job.body.dump(), "application/json");
@@ -118,6 +130,9 @@ struct HttpBackendClient::Impl {
             } else {
                 answer.transportProblem = httplib::to_string(response.error());
                 client.reset();  // a broken connection is not reused
+            }
+            if (!job.finish) {
+                continue;
             }
             std::function<void()> callback = job.finish(answer);
             {
@@ -240,8 +255,17 @@ void HttpBackendClient::getLeaderboard(const std::string& statisticName, int sta
                    true, impl_->finisher(readLeaderboardResult, std::move(onSuccess), std::move(onFailure)));
 }
 
+void HttpBackendClient::getRoomTicket(const std::string& region, const std::string& sessionKey,
+                                      OnSuccess<RoomTicketResult> onSuccess, OnFailure onFailure) {
+    impl_->enqueue("/client/get-room-ticket", {{"Region", region}, {"SessionKey", sessionKey}}, true,
+                   impl_->finisher(readRoomTicketResult, std::move(onSuccess), std::move(onFailure)));
+}
+
 void HttpBackendClient::forgetAllCredentials() {
     std::lock_guard lock(impl_->stateMutex);
+    if (!impl_->ticket.empty()) {
+        impl_->enqueueSignOut(impl_->ticket);
+    }
     impl_->ticket.clear();
     ++impl_->credentialsGeneration;
 }

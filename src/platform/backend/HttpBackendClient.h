@@ -44,6 +44,8 @@ public:
                                 OnFailure onFailure) override;
     void getLeaderboard(const std::string& statisticName, int startPosition, int maxResults,
                         OnSuccess<LeaderboardResult> onSuccess, OnFailure onFailure) override;
+    void getRoomTicket(const std::string& region, const std::string& sessionKey,
+                       OnSuccess<RoomTicketResult> onSuccess, OnFailure onFailure) override;
 
     void forgetAllCredentials() override;
     bool isSignedIn() const override;

@@ -94,6 +94,10 @@ LeaderboardResult readLeaderboardResult(const json& data) {
     return result;
 }
 
+RoomTicketResult readRoomTicketResult(const json& data) {
+    return {data.at("RoomTicket").get<std::string>(), data.at("ExpiresAt").get<std::int64_t>()};
+}
+
 Done readDone(const json&) { return {}; }
 
 }  // namespace racing::backend

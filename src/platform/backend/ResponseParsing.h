@@ -32,6 +32,7 @@ BackendError unreadableAnswer(const Answer& answer);
 LoginResult readLoginResult(const nlohmann::json& data);
 RegisterResult readRegisterResult(const nlohmann::json& data);
 LeaderboardResult readLeaderboardResult(const nlohmann::json& data);
+RoomTicketResult readRoomTicketResult(const nlohmann::json& data);
 Done readDone(const nlohmann::json& data);
 
 }  // namespace racing::backend

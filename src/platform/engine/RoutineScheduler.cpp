@@ -182,12 +182,12 @@ std::coroutine_handle<> startNested(std::coroutine_handle<RoutinePromise> parent
 
 std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(
     std::coroutine_handle<RoutinePromise> done) noexcept {
-  RoutinePromise& promise = done.promise();
-  RoutineTask* task = promise.task;
-  const auto parent = promise.parent;
-  task->scheduler->bury(done);
-  task->current = parent;
-  if (parent && !task->stopRequested) return parent;
+  RoutinePromise& finished = done.promise();
+  RoutineTask* owner = finished.task;
+  const auto waiting = finished.parent;
+  owner->scheduler->bury(done);
+  owner->current = waiting;
+  if (waiting && !owner->stopRequested) return waiting;
   return std::noop_coroutine();
 }
 

@@ -7,23 +7,29 @@
 namespace frontend {
 
 namespace {
-constexpr const char* regularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* boldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr float bakedSizes[] = {16.0f, 32.0f, 64.0f};
 }  // namespace
 
 UiFonts::UiFonts() {
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-  std::error_code ignored;
-  fromSystem_ = std::filesystem::exists(regularFile, ignored) && std::filesystem::exists(boldFile, ignored);
+  const engine::ui::TypefaceChoice choice = engine::ui::chooseTypeface(engine::ui::gameTypefaces(), [](const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored);
+  });
+  fromSystem_ = choice.family != nullptr;
+  note_ = choice.note;
   if (!fromSystem_) {
+    note_ += "; drawing texts in the built-in bitmap font";
     ImFont* font = atlas.AddFontDefault();
     baked_.push_back({13.0f, font, font});
     return;
   }
+  if (!note_.empty()) note_ += "; drawing texts in " + choice.family->name;
+  const std::string regularFile = choice.family->regular.string();
+  const std::string boldFile = choice.family->bold.string();
   for (float size : bakedSizes) {
-    ImFont* regular = atlas.AddFontFromFileTTF(regularFile, size, nullptr, atlas.GetGlyphRangesDefault());
-    ImFont* bold = atlas.AddFontFromFileTTF(boldFile, size, nullptr, atlas.GetGlyphRangesDefault());
+    ImFont* regular = atlas.AddFontFromFileTTF(regularFile.c_str(), size, nullptr, atlas.GetGlyphRangesDefault());
+    ImFont* bold = atlas.AddFontFromFileTTF(boldFile.c_str(), size, nullptr, atlas.GetGlyphRangesDefault());
     baked_.push_back({size, regular, bold});
   }
 }

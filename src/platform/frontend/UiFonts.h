@@ -1,11 +1,14 @@
 #pragma once
 // The typefaces UI texts are drawn in: a regular and a bold face, each baked at a few sizes into
 // the drawing library's atlas; a text uses the smallest baked size at least as large as it needs,
-// scaled down. Without the system's typeface files it falls back to the built-in bitmap font.
+// scaled down. Without the system's typeface files it falls back to the next family or the
+// built-in bitmap font, and says so in note().
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/frontend/TextLayout.h"
+#include "platform/engine/ui/Typefaces.h"
 
 struct ImFont;
 
@@ -19,6 +22,8 @@ class UiFonts {
   ImFont* pick(const TextStyle& style) const;
   float measure(std::string_view text, const TextStyle& style) const;
   bool fromSystem() const noexcept { return fromSystem_; }
+  // What was missing and what is drawn instead; empty when the game's own face was found.
+  const std::string& note() const noexcept { return note_; }
 
  private:
   struct Baked {
@@ -28,6 +33,7 @@ class UiFonts {
   };
   std::vector<Baked> baked_;
   bool fromSystem_ = false;
+  std::string note_;
 };
 
 }  // namespace frontend

@@ -101,6 +101,42 @@ void UiPainter::filled(const Corners& c, engine::Color color, const engine::ui::
   }
 }
 
+void UiPainter::panel(const engine::ui::Rect& r, engine::Color color, const engine::ui::ImageShape& shape, const QuadFill& fill) {
+  const glm::vec2 topLeft = flip({r.min.x, r.max().y});
+  const glm::vec2 bottomRight = flip({r.max().x, r.min.y});
+  const float radius = std::min({shape.cornerRadius, r.size.x / 2.0f, r.size.y / 2.0f});
+  if (shape.shadow.a > 0.0f && color.a > 0.0f) {
+    // Layers that grow and fade give the shadow its soft edge.
+    constexpr int layers = 6;
+    const glm::vec2 offset{shape.shadowOffset.x, -shape.shadowOffset.y};
+    for (int i = layers; i >= 1; --i) {
+      const float grow = shape.shadowSoftness * static_cast<float>(i) / layers;
+      engine::Color layer = shape.shadow;
+      layer.a *= color.a / static_cast<float>(layers) * 1.6f;
+      list_.AddRectFilled(im(topLeft + offset - glm::vec2(grow)), im(bottomRight + offset + glm::vec2(grow)), packed(layer),
+                          radius + grow);
+    }
+  }
+  if (color.a > 0.0f) {
+    if (fill.texture == 0) {
+      list_.AddRectFilled(im(topLeft), im(bottomRight), packed(color), radius);
+    } else {
+      list_.AddImageRounded(textureId(fill.texture), im(topLeft), im(bottomRight), im(fill.uv[1]), im(fill.uv[3]), packed(color),
+                            radius);
+    }
+  }
+  if (shape.sheen > 0.0f && color.a > 0.0f) {
+    const engine::Color light{1.0f, 1.0f, 1.0f, shape.sheen * color.a};
+    const glm::vec2 middle{bottomRight.x, (topLeft.y + bottomRight.y) / 2.0f};
+    list_.AddRectFilled(im(topLeft), im(middle), packed(light), radius, ImDrawFlags_RoundCornersTop);
+  }
+  if (shape.outline.a > 0.0f && shape.outlineWidth > 0.0f) {
+    const glm::vec2 inset{shape.outlineWidth / 2.0f};
+    list_.AddRect(im(topLeft + inset), im(bottomRight - inset), packed(shape.outline), std::max(0.0f, radius - inset.x), 0,
+                  shape.outlineWidth);
+  }
+}
+
 void UiPainter::polygon(const glm::vec2* points, int count, engine::Color color) {
   std::vector<ImVec2> flipped;
   for (int i = 0; i < count; ++i) flipped.push_back(im(flip(points[i])));

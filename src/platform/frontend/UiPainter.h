@@ -35,6 +35,9 @@ class UiPainter {
   void quad(const Corners& corners, engine::Color color, const QuadFill& fill = {});
   // A filled image: the part of the quad that fillAmount shows, by method and origin.
   void filled(const Corners& corners, engine::Color color, const engine::ui::Image& image, const QuadFill& fill);
+  // An upright rectangle drawn with the image's shape (lengths already in pixels): its soft
+  // shadow, the fill (flat or textured) with rounded corners, the sheen and the outline.
+  void panel(const engine::ui::Rect& rect, engine::Color color, const engine::ui::ImageShape& shape, const QuadFill& fill);
   void polygon(const glm::vec2* points, int count, engine::Color color);
   void line(glm::vec2 from, glm::vec2 to, engine::Color color, float thickness);
   void circle(glm::vec2 centre, float radius, engine::Color color);

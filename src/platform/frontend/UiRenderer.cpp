@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Geometry.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/PictureLibrary.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Slider.h"
@@ -36,6 +37,7 @@ struct UiRenderer::State {
   // The state colour each widget shows now, blending toward its state's colour over the colour
   // block's fade duration.
   std::map<const ui::Selectable*, engine::Color> shownTints;
+  bool fontNoteLogged = false;
 };
 
 namespace {
@@ -50,6 +52,7 @@ struct Frame {
   const UiFonts& fonts;
   TextureCache& textures;
   std::map<const ui::Graphic*, engine::Color> tints;  // widgets' state colours by target graphic
+  std::set<const ui::Graphic*> pressed;               // target graphics of widgets held down now
   std::set<const engine::SceneObject*> viewports;     // scroll views' viewports clip their content
   const ui::Text* caretText = nullptr;                 // the focused input field's text
 };
@@ -75,7 +78,15 @@ engine::Color tinted(const Frame& frame, const ui::Graphic& graphic) {
 QuadFill spriteFill(Frame& frame, const ui::Image& image) {
   QuadFill fill;
   const ui::SpritePtr& sprite = image.sprite();
-  if (!sprite || !sprite->texture()) return fill;
+  if (!sprite) return fill;
+  if (!sprite->texture()) {
+    // A named sprite the game draws itself shows its whole picture.
+    const engine::TexturePtr drawn = ui::PictureLibrary::shared().find(sprite->name());
+    if (!drawn) return fill;
+    fill.texture = frame.textures.get(drawn);
+    fill.uv = {glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(1.0f, 1.0f)};
+    return fill;
+  }
   const engine::Texture& texture = *sprite->texture();
   fill.texture = frame.textures.get(sprite->texture());
   const glm::vec4 r = sprite->region();
@@ -107,12 +118,32 @@ Corners fitted(const ui::Image& image, const Corners& c) {
   return {pointIn(c, lo), pointIn(c, {lo.x, hi.y}), pointIn(c, hi), pointIn(c, {hi.x, lo.y})};
 }
 
-void drawImage(Frame& frame, const ui::Image& image, const Corners& c) {
+bool upright(const Corners& c) { return c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y; }
+
+// The image's shape in pixels; a pressed widget's graphic sinks toward its shadow.
+ui::ImageShape pixelShape(const Frame& frame, const ui::Image& image, float scale, ui::Rect& rect) {
+  ui::ImageShape shape = image.shape();
+  shape.cornerRadius *= scale;
+  shape.shadowOffset *= scale;
+  shape.shadowSoftness *= scale;
+  shape.outlineWidth *= scale;
+  if (frame.pressed.contains(&image)) {
+    const glm::vec2 sink = shape.shadowOffset * 0.6f;
+    rect.min += sink;
+    shape.shadowOffset -= sink;
+  }
+  return shape;
+}
+
+void drawImage(Frame& frame, const ui::Image& image, const engine::SceneObject& object, const Corners& c) {
   const engine::Color colour = tinted(frame, image);
   const QuadFill fill = spriteFill(frame, image);
   const Corners shape = fitted(image, c);
   if (image.type() == ui::ImageType::Filled) {
     frame.paint.filled(shape, colour, image, fill);
+  } else if (image.shape() != ui::ImageShape{} && upright(shape)) {
+    ui::Rect rect = boundsOf(shape);
+    frame.paint.panel(rect, colour, pixelShape(frame, image, pixelScale(object, c), rect), fill);
   } else {
     frame.paint.quad(shape, colour, fill);
   }
@@ -202,7 +233,7 @@ void drawOpenList(Frame& frame, const ui::Dropdown& dropdown) {
 void visit(Frame& frame, const engine::SceneObject& object) {
   if (!object.activeInHierarchy()) return;
   const Corners c = cornersOf(object);
-  if (const auto* image = object.getComponent<ui::Image>(); image && image->isActiveAndEnabled()) drawImage(frame, *image, c);
+  if (const auto* image = object.getComponent<ui::Image>(); image && image->isActiveAndEnabled()) drawImage(frame, *image, object, c);
   if (const auto* text = object.getComponent<ui::Text>(); text && text->isActiveAndEnabled()) drawText(frame, *text, object, c);
   if (const auto* slider = object.getComponent<ui::Slider>(); slider && slider->isActiveAndEnabled()) drawSlider(frame, *slider, c);
   if (const auto* toggle = object.getComponent<ui::Toggle>(); toggle && toggle->isActiveAndEnabled() && !toggle->graphic()) {
@@ -247,9 +278,11 @@ UiRenderer::~UiRenderer() {
   ImGui::DestroyContext(state_->context);
 }
 
-void UiRenderer::draw(engine::Engine& engine, glm::ivec2 screenSize) {
+DrawCounts UiRenderer::draw(engine::Engine& engine, glm::ivec2 screenSize) {
   const glm::vec2 screen(screenSize);
-  if (screen.x <= 0.0f || screen.y <= 0.0f) return;
+  if (screen.x <= 0.0f || screen.y <= 0.0f) return {};
+  if (!state_->fontNoteLogged && !state_->fonts->note().empty()) engine.log().warning("ui: " + state_->fonts->note());
+  state_->fontNoteLogged = true;
   const std::vector<ui::Canvas*> canvases = rootCanvases(engine);
   for (ui::Canvas* canvas : canvases) {
     if (canvas->screenSize() != screen) canvas->setScreenSize(screen);
@@ -263,7 +296,7 @@ void UiRenderer::draw(engine::Engine& engine, glm::ivec2 screenSize) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
   UiPainter painter(*ImGui::GetBackgroundDrawList(), screen.y, *state_->fonts);
-  Frame frame{painter, *state_->fonts, state_->textures, {}, {}, nullptr};
+  Frame frame{painter, *state_->fonts, state_->textures, {}, {}, {}, nullptr};
   std::map<const ui::Selectable*, engine::Color> shown;
   const float elapsed = engine.time().unscaledDeltaTime();
   for (const ui::Selectable* widget : engine.findObjectsOfType<ui::Selectable>()) {
@@ -275,7 +308,10 @@ void UiRenderer::draw(engine::Engine& engine, glm::ivec2 screenSize) {
       now = before->second + (wanted - before->second) * t;
     }
     shown.emplace(widget, now);
-    if (const ui::Graphic* target = widget->targetGraphic()) frame.tints[target] = now;
+    if (const ui::Graphic* target = widget->targetGraphic()) {
+      frame.tints[target] = now;
+      if (widget->isPressed() && widget->isInteractable()) frame.pressed.insert(target);
+    }
   }
   state_->shownTints = std::move(shown);
   for (const ui::ScrollRect* view : engine.findObjectsOfType<ui::ScrollRect>()) {
@@ -289,8 +325,16 @@ void UiRenderer::draw(engine::Engine& engine, glm::ivec2 screenSize) {
     if (dropdown->isExpanded() && dropdown->isActiveAndEnabled()) drawOpenList(frame, *dropdown);
   }
   ImGui::Render();
+  const ImDrawData* data = ImGui::GetDrawData();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   state_->textures.collect();
+  DrawCounts counts;
+  for (int list = 0; list < data->CmdListsCount; ++list) {
+    for (const ImDrawCmd& command : data->CmdLists[list]->CmdBuffer) {
+      if (command.UserCallback == nullptr) counts += {1, static_cast<long>(command.ElemCount / 3)};
+    }
+  }
+  return counts;
 }
 
 }  // namespace frontend

@@ -17,6 +17,9 @@ constexpr float kPlaceMargin = 0.5f;     // prize boxes and coins keep this far 
 constexpr float kTrafficMargin = 1.5f;   // a traffic car's half width off the walls
 constexpr float kBridgeLineGap = 10.0f;  // metres a bridge keeps from the line, the blockers and the grid
 constexpr int kMinCityGridSlots = 4;
+// A city lap at race pace takes roughly 40 to 90 s: shorter than this is over too soon, longer
+// drags.
+constexpr float kShortestCityLap = 600.0f, kLongestCityLap = 2600.0f;
 
 std::string entry(const std::string& source, const char* section, std::size_t index) {
   return source + "." + section + "/" + std::to_string(index);
@@ -32,6 +35,11 @@ class Checks {
     if (track_.city == CityStyle::None) return;
     if (track_.grid.slots < kMinCityGridSlots) {
       failData(source_ + ".grid.slots", "a city track needs at least four grid slots, one for each player");
+    }
+    if (path_.length() < kShortestCityLap || path_.length() > kLongestCityLap) {
+      failData(source_ + ".wayPoints", "a city lap runs " + std::to_string(static_cast<int>(kShortestCityLap)) + " to " +
+                                           std::to_string(static_cast<int>(kLongestCityLap)) + " m, not " +
+                                           std::to_string(static_cast<int>(path_.length())) + " m");
     }
     lineAndCheckpoint();
     prizeBoxes();

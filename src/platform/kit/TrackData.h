@@ -37,7 +37,7 @@
 // points stand off the road, the checkpoint lies between the blockers, a bridge lies clear of the
 // line and the grid, and its channel crosses the circuit there only. A single prop must stand clear
 // of the circuit; a row leaves out what would not (PropLayout.h). A city track has at least four
-// grid slots. The centre line must not run into itself on any track.
+// grid slots and a lap of 600 to 2600 m. The centre line must not run into itself on any track.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -32,6 +32,7 @@ class ListeningProcess {
   bool running() const noexcept { return pid_ > 0; }
   const std::string& host() const noexcept { return host_; }
   std::uint16_t port() const noexcept { return port_; }
+  int pid() const noexcept { return pid_; }  // -1 when not running
   // SIGTERM, then its exit status (0: it stopped cleanly); -1 when it never ran.
   int stop();
 

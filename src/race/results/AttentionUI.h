@@ -1,7 +1,7 @@
 #pragma once
 // A "touch the screen or press any key" screen: the prompt that fits the device is shown, and the
-// first touch or key held plays the click sound once and loads the next scene through the kit's
-// loading screen.
+// first key held or touch on the bare screen (not on a button or window) plays the click sound once
+// and loads the next scene through the kit's loading screen.
 #include <string>
 
 #include "foundation/SceneCatalogue.h"

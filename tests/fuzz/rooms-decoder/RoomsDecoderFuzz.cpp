@@ -2,7 +2,9 @@
 //
 // The whole input is first decoded as one packet in each direction; whatever decodes must encode to a form
 // that decodes again to the same bytes. Then the input is read as a conversation: chunks of
-// [length][connection][bytes] fed to a server core with four connections that have said hello.
+// [length][connection][bytes] fed to a server core with four connections that are past their handshake.
+// Their packets come unsealed: the sealed frames have tests of their own, and fuzzing through the cipher would
+// only test that it refuses everything.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "platform/rooms/protocol/Codec.h"
-#include "platform/rooms/protocol/ProtocolVersion.h"
 #include "servers/rooms/ServerCore.h"
 
 namespace {
@@ -63,17 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int64_t clock = 0;
   server::ServerCore core(config, outbox, log, stats, [&clock] { return clock; });
   std::vector<server::Session*> sessions;
-  std::vector<std::uint8_t> hello;
-  encode(ClientMessage{Hello{ProtocolVersion, config.appId, config.appVersion, "fuzz"}}, hello);
   for (int i = 0; i < 4; ++i) {
-    sessions.push_back(&core.connect(nullptr, "fuzz"));
-    core.receive(*sessions.back(), hello);
+    server::Session& s = core.connect(nullptr, "fuzz");
+    s.welcomed = true;
+    s.accountId = "account-" + std::to_string(i % 2);  // two accounts, so rejoins meet both answers
+    s.nickname = "fuzz";
+    sessions.push_back(&s);
   }
   std::size_t at = 0;
   while (at + 2 <= size) {
     std::size_t length = std::min<std::size_t>(data[at], size - at - 2);
     server::Session& s = *sessions[data[at + 1] % sessions.size()];
-    core.receive(s, input.subspan(at + 2, length));
+    core.receive(s, data[at + 1] / 128, input.subspan(at + 2, length));
     at += 2 + length;
     clock += 250;  // time passes between packets, so slots expire and budgets refill
     core.tick();

@@ -9,6 +9,7 @@
 #include "multiplayer/lobby/LobbyManager.h"
 #include "multiplayer/protocol/RoomOptionsFor.h"
 #include "platform/kit/PlayerProfile.h"
+#include "tests/rooms-harness/TestTickets.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "servers/rooms/RoomServer.h"
@@ -224,6 +225,7 @@ TEST_F(LobbyManagerTest, OutsideARoomTheRoomCheckLeavesTheMenuAlone) {
 TEST_F(LobbyManagerTest, AnotherRegionWhileConnectedDisconnectsAndConnectsThere) {
   rooms::server::ServerConfig config;
   config.region = "second";
+  config.ticketKey = rooms::test::testTicketKeys().publicKey;
   rooms::server::RoomServer second(config, [this] { return harness.nowMs() + 250'000; });
   second.log().setSink([](rooms::server::Level, std::string_view) {});
   ASSERT_FALSE(second.start().has_value());

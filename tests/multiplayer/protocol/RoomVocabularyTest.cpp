@@ -4,10 +4,15 @@
 #include <map>
 #include <set>
 
+#include "multiplayer/protocol/GameRoomRules.h"
 #include "multiplayer/protocol/PropertyKeys.h"
+#include "multiplayer/protocol/RemoteCalls.h"
+#include "multiplayer/protocol/RoomEvents.h"
 #include "multiplayer/protocol/RoomOptionsFor.h"
 #include "multiplayer/protocol/RoomReading.h"
 #include "platform/rooms/protocol/ErrorCodes.h"
+#include "servers/rooms/Room.h"
+#include "servers/rooms/ServerCore.h"
 #include "tests/rooms-harness/RoomsHarness.h"
 
 namespace multiplayer {
@@ -67,6 +72,32 @@ TEST_F(RoomVocabularyTest, ARandomMatchFindsOnlyRandomRoomsAndTheListShowsOnlyNo
   EXPECT_FALSE(isShownInRoomList(lobby.entries[random]));
   EXPECT_EQ(stringProperty(lobby.entries[normal].properties, RoomProperty::HostNickname), "Host");
   EXPECT_EQ(stringProperty(lobby.entries[normal].properties, RoomProperty::TrackName), "Track1");
+}
+
+TEST_F(RoomVocabularyTest, EveryKindOfGameRoomCarriesTheGamesRulesToTheServer) {
+  const std::set<std::string, std::less<>> ownerOnly = {RemoteCall::RPCOnFinishRace, RemoteCall::UpdateTotalScore,
+                                                        RemoteCall::LoadLapFinshed, RemoteCall::oilSpillPower,
+                                                        RemoteCall::GhostPowerControle};
+  struct Case {
+    const char* kind;
+    rooms::RoomOptions options;
+  };
+  for (const Case& c : {Case{"listed", normalRoomOptions("Host", "Track1", 4)}, Case{"random", randomRoomOptions(4)},
+                        Case{"named in the launcher", {}}}) {
+    Device& host = device(std::string("host of a ") + c.kind + " room");
+    ASSERT_TRUE(host.client->connect());
+    ASSERT_TRUE(harness.stepUntil([&] { return host.client->isConnectedAndReady(); }));
+    const std::string name = newRoomName();
+    ASSERT_TRUE(createGameRoom(*host.client, name, c.options));
+    ASSERT_TRUE(harness.stepUntil([&] { return host.client->inRoom(); })) << c.kind;
+    const rooms::server::Room* room = harness.server().core().findRoom(name);
+    ASSERT_NE(room, nullptr) << c.kind;
+    EXPECT_EQ(room->masterOnlyEvents.count(), 1u) << c.kind;
+    EXPECT_TRUE(room->masterOnlyEvents.test(RoomEvent::RaceStart)) << c.kind;
+    EXPECT_FALSE(room->masterOnlyEvents.test(RoomEvent::Finish)) << c.kind << ": every player reports its own finish";
+    EXPECT_EQ(room->ownerOnlyCalls, ownerOnly) << c.kind;
+    EXPECT_EQ(room->properties, c.options.customProperties) << c.kind << ": the rules replaced the room's options";
+  }
 }
 
 TEST(RoomListEntry, ShowsOnlyOpenNormalRoomsWithPlayersHostAndTrack) {

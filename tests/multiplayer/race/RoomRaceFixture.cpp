@@ -51,7 +51,7 @@ void RoomRaceFixture::enterGame() {
   world_ = std::make_unique<physics::PhysicsWorld>(*engine_);
   kitrace::registerKitRaceScenes(engine_->scenes(), 1, kit::assetFolder());
   OnlineSessionOptions options;
-  options.client = harness.clientSettings();
+  options.client = harness.clientSettings("me");
   options.clock = harness.clock();
   online_ = std::make_unique<OnlineSession>(*engine_, std::move(options));
   rooms::RoomClient& client = online_->client();

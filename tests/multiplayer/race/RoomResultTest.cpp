@@ -19,6 +19,7 @@
 #include "platform/rooms/views/NetworkObjects.h"
 #include "race/RoomRace.h"
 #include "tests/multiplayer/race/RoomRaceFixture.h"
+#include "tests/rooms-harness/TestTickets.h"
 
 namespace multiplayer::test {
 namespace {
@@ -57,8 +58,10 @@ class RoomResultTest : public ::testing::Test {
     kit::WorldLoading::clear();
   }
 
-  rooms::ClientSettings settings() const {
+  // The settings of the player of `nickname`, with its tickets.
+  rooms::ClientSettings settings(const std::string& nickname) const {
     rooms::ClientSettings settings;
+    settings.ticketSource = rooms::test::testTicketSource(nickname);
     settings.appId = "racing";
     settings.appVersion = "1.0";
     settings.regions = {{Region, server_.host(), server_.port()}};
@@ -82,7 +85,7 @@ class RoomResultTest : public ::testing::Test {
     auto device = std::make_unique<Device>();
     device->nickname = nickname;
     device->engine = std::make_unique<engine::Engine>(engine::EngineOptions{1, {}, "1.0", false});
-    device->client = std::make_unique<rooms::RoomClient>(settings());
+    device->client = std::make_unique<rooms::RoomClient>(settings(nickname));
     device->client->setNickname(nickname);
     device->objects = &rooms::views::NetworkObjects::create(*device->engine, *device->client, bareCarTemplates());
     rooms::RoomClient& client = *device->client;
@@ -100,7 +103,7 @@ class RoomResultTest : public ::testing::Test {
     world_ = std::make_unique<physics::PhysicsWorld>(*engine_);
     kitrace::registerKitRaceScenes(engine_->scenes(), 1, kit::assetFolder());
     OnlineSessionOptions options;
-    options.client = settings();
+    options.client = settings("me");
     online_ = std::make_unique<OnlineSession>(*engine_, std::move(options));
     rooms::RoomClient& client = online_->client();
     client.setNickname("me");
@@ -135,7 +138,9 @@ class RoomResultTest : public ::testing::Test {
   }
 
   process::ListeningProcess server_{{"the room server", RACING_ROOMS_PROGRAM,
-                                     {"--listen", "127.0.0.1:0", "--region", Region},
+                                     {"--listen", "127.0.0.1:0", "--region", Region, "--ticket-key-file",
+                                      rooms::test::writeTestTicketKeyFiles(testing::TempDir() + "room-result-keys")
+                                          .string()},
                                      testing::TempDir() + "room-result-server.log", {}, std::chrono::milliseconds(10000)}};
   std::vector<std::unique_ptr<Device>> remotes_;
   std::unique_ptr<engine::Engine> engine_;

@@ -10,6 +10,7 @@
 #include "platform/engine/media/AudioClip.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "race/SwitchController.h"
 #include "race/laps/LapController.h"
@@ -23,7 +24,28 @@ namespace {
 namespace paths = content::paths;
 using SignIn = Orvane::Script::LoginFramwork::Login::SignInController;
 
-class LeaderBoardScene : public ResultsSceneTest {};
+class LeaderBoardScene : public ResultsSceneTest {
+ protected:
+  // A finger put down on the widget's centre in one frame and lifted in the next, routed to the
+  // interface the way the front end routes it (the click comes with the lift).
+  void tap(const std::string& path) {
+    const glm::vec2 point = at(path).getComponent<engine::ui::RectTransform>()->worldRect().center();
+    for (const auto& [phase, action] : {std::pair{engine::TouchPhase::Began, engine::ui::PointerAction::Down},
+                                        std::pair{engine::TouchPhase::Ended, engine::ui::PointerAction::Up}}) {
+      engine::ui::EventSystem* pointers = engine::ui::EventSystem::current(engine);
+      ASSERT_NE(pointers, nullptr) << "no interface to tap " << path;
+      engine.input().setTouches({engine::Touch{0, point, {0.0f, 0.0f}, phase}});
+      pointers->route(action, point, 0);
+      frame();
+    }
+    engine.input().setTouches({});
+  }
+  std::string activeScene() { return engine.scenes().activeScene().name(); }
+  // Frames while the kit's loading screen moves on, at most two seconds.
+  void framesWhileResults() {
+    for (int i = 0; i < 120 && activeScene() == foundation::scenes::LeaderBoard; ++i) frame();
+  }
+};
 
 TEST_F(LeaderBoardScene, ShowsTheTotalAndPostsItWhileListingTheBoardAsItWasBefore) {
   const std::string ace = playerWithScore("Ace", 200);
@@ -156,6 +178,43 @@ TEST_F(LeaderBoardScene, InfoAndSettingPlayTheClickSound) {
     ASSERT_TRUE(at(button).getComponent<engine::ui::Button>()->click());
     EXPECT_TRUE(click->isPlaying());
     EXPECT_EQ(engine.scenes().activeScene().name(), foundation::scenes::LeaderBoard) << "the screen stays";
+  }
+}
+
+// The press-any-key prompt wakes with the list: a key before it keeps the board coming. Once it
+// shows, a tap on a button (and on the window that button opens) stays the button's, and a key or a
+// tap on the bare screen (the name label draws nothing that takes a tap) goes to the main menu.
+TEST_F(LeaderBoardScene, ThePromptWaitsForTheBoardAndLeavesTheButtonsTheirTaps) {
+  signIn("Prompted");
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "a key" : "a tap on the bare screen");
+    openResults();
+    EXPECT_FALSE(shown(paths::resultsAttention));
+    engine.input().setKey("space", true);
+    frames(2);
+    engine.input().setKey("space", false);
+    frames(300);
+    ASSERT_EQ(activeScene(), foundation::scenes::LeaderBoard) << "a key before the board is shown moves nothing";
+    ASSERT_TRUE(shown(paths::resultsAttention));
+    EXPECT_TRUE(shown(std::string(paths::resultsAttention) + "/PCText"));
+    EXPECT_FALSE(shown(std::string(paths::resultsAttention) + "/MobileText"));
+
+    tap(paths::resultsInfo);
+    ASSERT_TRUE(shown(paths::bests)) << "the info button opened the bests window";
+    tap(paths::bestsTotalScore);
+    tap(paths::bestsClose);
+    frames(60);
+    ASSERT_EQ(activeScene(), foundation::scenes::LeaderBoard) << "taps on buttons and on a window are theirs";
+    EXPECT_FALSE(shown(paths::bests));
+
+    if (byKey) {
+      engine.input().setKey("space", true);
+    } else {
+      tap(paths::resultsName);
+    }
+    framesWhileResults();
+    engine.input().setKey("space", false);
+    EXPECT_EQ(activeScene(), foundation::scenes::MainManu);
   }
 }
 

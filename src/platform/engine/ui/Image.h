@@ -1,6 +1,8 @@
 #pragma once
 // An image widget: a sprite tinted by the colour. In filled mode only the fill amount (0..1) of it
 // shows, for progress bars and gauges.
+#include <glm/vec2.hpp>
+
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Sprite.h"
 
@@ -8,6 +10,19 @@ namespace engine::ui {
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+// How a front end draws the image's rectangle: rounded corners, a soft shadow under it, an outline
+// and a light sheen on its upper half. Lengths in canvas units; the default is a plain rectangle.
+struct ImageShape {
+  float cornerRadius = 0.0f;
+  Color shadow = colors::clear;
+  glm::vec2 shadowOffset{0.0f, -4.0f};  // y up, as the canvas counts
+  float shadowSoftness = 6.0f;
+  Color outline = colors::clear;
+  float outlineWidth = 0.0f;
+  float sheen = 0.0f;  // 0..1: how much lighter the upper half is drawn
+  friend bool operator==(const ImageShape&, const ImageShape&) = default;
+};
 
 class Image final : public Graphic {
  public:
@@ -25,6 +40,8 @@ class Image final : public Graphic {
   void setFillAmount(float amount) noexcept;
   bool preserveAspect() const noexcept { return preserveAspect_; }
   void setPreserveAspect(bool preserve) noexcept { preserveAspect_ = preserve; }
+  const ImageShape& shape() const noexcept { return shape_; }
+  void setShape(const ImageShape& shape) noexcept { shape_ = shape; }
 
  private:
   SpritePtr sprite_;
@@ -33,6 +50,7 @@ class Image final : public Graphic {
   int fillOrigin_ = 0;
   float fillAmount_ = 1.0f;
   bool preserveAspect_ = false;
+  ImageShape shape_;
 };
 
 }  // namespace engine::ui

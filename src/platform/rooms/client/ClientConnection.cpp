@@ -6,6 +6,7 @@
 #include "platform/rooms/protocol/ErrorCodes.h"
 #include "platform/rooms/protocol/Limits.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
+#include "platform/tickets/KeyText.h"
 
 namespace rooms {
 
@@ -68,7 +69,7 @@ void RoomClient::Impl::disconnect() {
 void RoomClient::Impl::service() {
   Transport::Handler handler{[this](int t) { onTransportConnected(t); },
                              [this](int t) { onTransportDisconnected(t); },
-                             [this](int t, std::span<const std::uint8_t> b) { onTransportReceived(t, b); }};
+                             [this](int t, int c, std::span<const std::uint8_t> b) { onTransportReceived(t, c, b); }};
   transport.service(clock(), handler);
   checkTimeouts();
   if (state != ClientState::ConnectedToMaster) return;
@@ -119,7 +120,31 @@ void RoomClient::Impl::accept(int target) {
   state = ClientState::Authenticating;
   phaseStartedMs = clock();
   listeners.dispatch([](RoomListener& l) { l.onConnected(); });
-  send(Hello{ProtocolVersion, settings.appId, settings.appVersion, nicknameText});
+  requestTicket();
+}
+
+void RoomClient::Impl::requestTicket() {
+  ++attempt;
+  cipher.reset();
+  keyConfirmed = false;
+  exchange = ExchangeKeyPair::generate();
+  if (!settings.ticketSource) {
+    sayHello(TicketAnswer{{}, "no ticket source is set"});
+    return;
+  }
+  std::weak_ptr<int> living = alive;
+  const std::uint64_t asked = attempt;
+  settings.ticketSource(region, tickets::publicKeyText(exchange.publicKey), [this, living, asked](TicketAnswer answer) {
+    if (living.expired() || asked != attempt || state != ClientState::Authenticating) return;
+    sayHello(answer);
+  });
+}
+
+void RoomClient::Impl::sayHello(const TicketAnswer& answer) {
+  // Without a ticket the hello still goes: the server's refusal is the one cause the player sees.
+  if (answer.ticket.empty()) log(LogLevel::Warning, "no room ticket: " + answer.error);
+  const auto* text = reinterpret_cast<const std::uint8_t*>(answer.ticket.data());
+  send(Hello{ProtocolVersion, settings.appId, settings.appVersion, nicknameText, Payload{{text, answer.ticket.size()}}});
 }
 
 void RoomClient::Impl::chooseRegion() {
@@ -181,6 +206,9 @@ void RoomClient::Impl::onTransportDisconnected(int target) {
 
 void RoomClient::Impl::finishDisconnect(DisconnectReason reason, std::string message) {
   state = ClientState::Disconnected;
+  ++attempt;
+  cipher.reset();
+  listPages.clear();
   lobby = false;
   room.reset();
   localActor = 0;
@@ -193,10 +221,27 @@ void RoomClient::Impl::finishDisconnect(DisconnectReason reason, std::string mes
   listeners.dispatch([&](RoomListener& l) { l.onDisconnected(cause); });
 }
 
-void RoomClient::Impl::onTransportReceived(int, std::span<const std::uint8_t> bytes) {
+void RoomClient::Impl::onTransportReceived(int, int channel, std::span<const std::uint8_t> bytes) {
+  bool clear = !cipher;
+  if (cipher) {
+    if (cipher->open(channel, bytes, opened)) {
+      keyConfirmed = true;
+      bytes = opened;
+    } else if (keyConfirmed) {
+      log(LogLevel::Warning, "dropped a server packet that does not open (tampered or replayed)");
+      return;
+    } else {
+      clear = true;  // the server could not open ours either and says why in clear
+    }
+  }
   DecodeStatus status = decoder.decode(bytes, incoming);
   if (status != DecodeStatus::Ok) {
     log(LogLevel::Warning, std::string("dropped a server message: ") + toString(status));
+    return;
+  }
+  // Only the handshake's answers come in clear; anything else before the keys is someone else's.
+  if (clear && !std::holds_alternative<Welcome>(incoming) && !std::holds_alternative<Goodbye>(incoming)) {
+    log(LogLevel::Warning, "dropped a server message that came in clear");
     return;
   }
   std::visit([this](const auto& message) { apply(message); }, incoming);
@@ -204,7 +249,17 @@ void RoomClient::Impl::onTransportReceived(int, std::span<const std::uint8_t> by
 
 bool RoomClient::Impl::send(const ClientMessage& message, bool reliable) {
   encode(message, outgoing);
-  return transport.send(outgoing, reliable);
+  if (outgoing.size() > limits::MaxClientMessageBytes) {
+    // The server's transport would refuse it unread and the connection would stall on its resends.
+    const auto type = static_cast<std::uint8_t>(std::visit([](const auto& m) { return m.type; }, message));
+    log(LogLevel::Error, std::string(operationName(type)) + " not sent: " + std::to_string(outgoing.size()) +
+                             " bytes, over the " + std::to_string(limits::MaxClientMessageBytes) +
+                             "-byte limit of a message");
+    return false;
+  }
+  if (!cipher) return transport.send(outgoing, reliable);
+  cipher->seal(reliable ? ReliableChannel : StreamChannel, outgoing, sealed);
+  return transport.send(sealed, reliable);
 }
 
 bool RoomClient::Impl::requireReady(const char* operation) {

@@ -12,12 +12,17 @@ Player toPlayer(const PlayerRecord& r, int localActor) {
 DisconnectReason reasonOf(int cause) {
   switch (cause) {
     case error::ProtocolMismatch:
-    case error::ApplicationMismatch: return DisconnectReason::Refused;
+    case error::ApplicationMismatch:
+    case error::TicketRefused:
+    case error::InvalidNickname: return DisconnectReason::Refused;
     case error::ServerShutdown: return DisconnectReason::ServerShutdown;
     case error::ClosedByMaster: return DisconnectReason::ClosedByMaster;
+    case error::WrongRegion: return DisconnectReason::RegionMismatch;
     default: return DisconnectReason::ProtocolError;
   }
 }
+
+}  // namespace
 
 const char* operationName(std::uint8_t type) {
   switch (static_cast<MessageType>(type)) {
@@ -38,8 +43,6 @@ const char* operationName(std::uint8_t type) {
   }
 }
 
-}  // namespace
-
 Player* RoomClient::Impl::player(int actor) {
   if (!room) return nullptr;
   auto it = room->players.find(actor);
@@ -55,6 +58,13 @@ void RoomClient::Impl::apply(const Welcome& m) {
                      "the server for region \"" + region + "\" serves region \"" + m.region + "\"");
     return;
   }
+  auto keys = clientSessionKeys(exchange, m.serverKey.bytes);
+  if (!keys) {
+    transport.close();
+    finishDisconnect(DisconnectReason::ProtocolError, "the server's welcome holds no usable key");
+    return;
+  }
+  cipher.emplace(*keys);
   timeSync.addSample(phaseStartedMs, m.serverTimeMs, clock());
   state = ClientState::ConnectedToMaster;
   initialTimeRequests = 4;
@@ -71,6 +81,7 @@ void RoomClient::Impl::apply(const TimeReply& m) { timeSync.addSample(m.clientTi
 
 void RoomClient::Impl::apply(const LobbyJoined&) {
   lobby = true;
+  listPages.clear();
   listeners.dispatch([](RoomListener& l) { l.onJoinedLobby(); });
 }
 
@@ -81,9 +92,12 @@ void RoomClient::Impl::apply(const LobbyLeft&) {
 
 void RoomClient::Impl::apply(const RoomList& m) {
   if (!lobby) return;
-  std::vector<RoomInfo> list;
-  list.reserve(m.rooms.size());
-  for (const auto& e : m.rooms) list.push_back(RoomInfo{e.name, e.playerCount, e.maxPlayers, e.open, e.properties, e.removed});
+  for (const auto& e : m.rooms) {
+    listPages.push_back(RoomInfo{e.name, e.playerCount, e.maxPlayers, e.open, e.properties, e.removed});
+  }
+  if (!m.last) return;  // the rest of this list follows
+  std::vector<RoomInfo> list = std::move(listPages);
+  listPages.clear();
   listeners.dispatch([&](RoomListener& l) { l.onRoomListUpdate(list); });
 }
 

@@ -32,7 +32,11 @@ bool RoomClient::connect() { return impl_->connect(); }
 void RoomClient::disconnect() { impl_->disconnect(); }
 
 void RoomClient::setNickname(std::string nickname) {
-  if (nickname.size() > limits::MaxNicknameBytes) nickname.resize(limits::MaxNicknameBytes);
+  if (nickname.size() > limits::MaxNicknameBytes) {
+    std::size_t keep = limits::MaxNicknameBytes;
+    while (keep > 0 && (static_cast<unsigned char>(nickname[keep]) & 0xc0) == 0x80) --keep;  // a whole character
+    nickname.resize(keep);
+  }
   if (nickname == impl_->nicknameText) return;
   impl_->nicknameText = std::move(nickname);
   if (impl_->state == ClientState::ConnectedToMaster) impl_->send(SetNickname{impl_->nicknameText});
@@ -82,7 +86,8 @@ bool RoomClient::leaveLobby() {
 bool RoomClient::createRoom(const std::string& name, const RoomOptions& options) {
   if (!impl_->requireReady("create room")) return false;
   return impl_->send(CreateRoom{name, options.isVisible, options.isOpen, options.maxPlayers, options.playerTtlMs,
-                                options.customProperties, options.lobbyProperties});
+                                options.customProperties, options.lobbyProperties, options.masterOnlyEvents,
+                                options.ownerOnlyCalls});
 }
 
 bool RoomClient::joinRoom(const std::string& name) {

@@ -2,6 +2,7 @@
 // The room client's state and logic behind the RoomClient facade. Internal to the client library.
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,12 @@
 #include "platform/rooms/client/TimeSync.h"
 #include "platform/rooms/client/Transport.h"
 #include "platform/rooms/protocol/Codec.h"
+#include "platform/rooms/protocol/SessionCipher.h"
 
 namespace rooms {
+
+// What the player asked for, by message number, as the log and the listeners name it.
+const char* operationName(std::uint8_t type);
 
 struct RoomClient::Impl {
   Impl(ClientSettings s, ClockMs c);
@@ -25,7 +30,9 @@ struct RoomClient::Impl {
   void service();
   void onTransportConnected(int target);
   void onTransportDisconnected(int target);
-  void onTransportReceived(int target, std::span<const std::uint8_t> bytes);
+  void onTransportReceived(int target, int channel, std::span<const std::uint8_t> bytes);
+  void requestTicket();
+  void sayHello(const TicketAnswer& answer);
   void chooseRegion();
   void accept(int target);
   void checkTimeouts();
@@ -72,7 +79,14 @@ struct RoomClient::Impl {
   Transport transport;
   Decoder decoder{serverMessageLimits()};
   ServerMessage incoming;
-  std::vector<std::uint8_t> outgoing;
+  std::vector<std::uint8_t> outgoing, sealed, opened;
+  // The connection's key exchange: this side's pair, and the cipher from the welcome on.
+  ExchangeKeyPair exchange;
+  std::optional<SessionCipher> cipher;
+  bool keyConfirmed = false;  // a sealed frame from the server opened
+  std::uint64_t attempt = 0;  // counts connection attempts, so a late ticket answer finds its own
+  std::shared_ptr<int> alive = std::make_shared<int>(0);  // a ticket answer after the client is gone is ignored
+  std::vector<RoomInfo> listPages;  // the pages of a room list so far
 
   ClientState state = ClientState::Disconnected;
   std::vector<RegionAddress> targets;  // being pinged or connected

@@ -1,6 +1,7 @@
 #pragma once
 // Plain records of the room client's public surface: settings, players, rooms, lobby entries, causes.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,18 @@ struct RegionAddress {
   std::uint16_t port = 0;
 };
 
+// What a ticket source answers: the room ticket's text, or an error that says why there is none.
+struct TicketAnswer {
+  std::string ticket;
+  std::string error;
+};
+
+// Where the client gets the room ticket for a connection: the accounts service, for the signed-in player, for
+// `region` and naming `sessionKey` (the client's key for this connection, as key text). It may answer at once
+// or later, from the caller's thread; an answer that comes after the connection attempt ended is ignored.
+using TicketSource =
+    std::function<void(const std::string& region, const std::string& sessionKey, std::function<void(TicketAnswer)> answer)>;
+
 struct ClientSettings {
   std::string appId;          // the application identity the server expects
   std::string appVersion;     // clients of another version are refused
@@ -26,6 +39,7 @@ struct ClientSettings {
   int timeSyncIntervalMs = 2000;
   int connectTimeoutMs = 10000;
   int regionPingTimeoutMs = 2000;
+  TicketSource ticketSource;  // none: the hello carries no ticket and the server refuses it
 };
 
 enum class ClientState {
@@ -63,6 +77,9 @@ struct RoomOptions {
   int playerTtlMs = -1;        // how long a slot of a player who left inactive is kept; -1: the server's default
   Properties customProperties;
   std::vector<std::string> lobbyProperties;  // keys of customProperties shown in the lobby
+  // The room's rules, enforced by the server: a refused event or call comes back as onOperationFailed.
+  std::vector<std::uint8_t> masterOnlyEvents;  // event codes only the master client may raise
+  std::vector<std::string> ownerOnlyCalls;     // remote-call names only the view's owner may call
 };
 
 // The room the local player is in, as the server last reported it.
@@ -85,7 +102,7 @@ enum class DisconnectReason {
   ClientRequest,
   ConnectFailed,      // no region answered, or the handshake timed out
   Timeout,            // the connection was lost
-  Refused,            // the server refused the identity or version (see the message)
+  Refused,            // the server refused the identity, version, nickname or room ticket (see the message)
   ServerShutdown,
   ClosedByMaster,
   RegionMismatch,     // the server at a region's address serves another token

@@ -6,6 +6,8 @@
 
 #include "platform/rooms/client/ConditionedLink.h"
 #include "platform/rooms/protocol/KeepAlive.h"
+#include "platform/rooms/protocol/Limits.h"
+#include "platform/rooms/protocol/SessionCipher.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
 
 namespace rooms {
@@ -39,6 +41,9 @@ std::string Transport::start(const std::vector<RegionAddress>& targets, const Ne
     host_.reset();
     return "cannot open the client's UDP socket";
   }
+  // The transport's 32 MiB defaults are far beyond the largest server message.
+  host_->host->maximumPacketSize = limits::MaxServerMessageBytes + SessionCipher::Overhead;
+  host_->host->maximumWaitingData = 2 * host_->host->maximumPacketSize;
   ENetAddress self{};
   enet_socket_get_address(host_->host->socket, &self);
   self.host = local.host;
@@ -94,7 +99,7 @@ void Transport::service(std::int64_t nowMs, const Handler& handler) {
         if (known) handler.connected(index);
         break;
       case ENET_EVENT_TYPE_RECEIVE:
-        if (known) handler.received(index, {event.packet->data, event.packet->dataLength});
+        if (known) handler.received(index, event.channelID, {event.packet->data, event.packet->dataLength});
         enet_packet_destroy(event.packet);
         break;
       case ENET_EVENT_TYPE_DISCONNECT:

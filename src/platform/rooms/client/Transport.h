@@ -17,7 +17,7 @@ class Transport {
   struct Handler {
     std::function<void(int target)> connected;
     std::function<void(int target)> disconnected;
-    std::function<void(int target, std::span<const std::uint8_t>)> received;
+    std::function<void(int target, int channel, std::span<const std::uint8_t>)> received;
   };
 
   Transport();

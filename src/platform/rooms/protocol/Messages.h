@@ -81,7 +81,8 @@ struct Hello {
   static constexpr MessageType type = MessageType::Hello;
   int protocolVersion = 0;
   std::string appId, appVersion, nickname;
-  ROOMS_FIELDS(m.protocolVersion, m.appId, m.appVersion, m.nickname);
+  Payload ticket;  // the room ticket's text (bin: it may pass the string limit)
+  ROOMS_FIELDS(m.protocolVersion, m.appId, m.appVersion, m.nickname, m.ticket);
 };
 
 struct TimeRequest {
@@ -112,7 +113,10 @@ struct CreateRoom {
   int playerTtlMs = -1;  // -1: the server's default
   Properties properties;
   std::vector<std::string> lobbyKeys;
-  ROOMS_FIELDS(m.name, m.visible, m.open, m.maxPlayers, m.playerTtlMs, m.properties, m.lobbyKeys);
+  std::vector<std::uint8_t> masterOnlyEvents;  // event codes only the master may raise
+  std::vector<std::string> ownerOnlyCalls;     // remote-call names only the view's owner may call
+  ROOMS_FIELDS(m.name, m.visible, m.open, m.maxPlayers, m.playerTtlMs, m.properties, m.lobbyKeys,
+               m.masterOnlyEvents, m.ownerOnlyCalls);
 };
 
 struct JoinRoom {
@@ -237,7 +241,8 @@ struct Welcome {
   int protocolVersion = 0;
   std::string region;
   std::int64_t serverTimeMs = 0;
-  ROOMS_FIELDS(m.protocolVersion, m.region, m.serverTimeMs);
+  Payload serverKey;  // the server's X25519 key for this connection; everything after the welcome is sealed
+  ROOMS_FIELDS(m.protocolVersion, m.region, m.serverTimeMs, m.serverKey);
 };
 
 struct Goodbye {
@@ -281,7 +286,8 @@ struct RoomList {
   using Self = RoomList;
   static constexpr MessageType type = MessageType::RoomList;
   std::vector<RoomEntry> rooms;  // the whole list on joining the lobby, then the changed entries
-  ROOMS_FIELDS(m.rooms);
+  bool last = true;              // a list too long for one message comes in pages; this is its last
+  ROOMS_FIELDS(m.rooms, m.last);
 };
 
 struct OperationFailed {

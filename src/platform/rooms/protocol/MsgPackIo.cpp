@@ -1,5 +1,7 @@
 #include "platform/rooms/protocol/MsgPackIo.h"
 
+#include <cstring>
+
 namespace rooms::io {
 
 void put(Packer& p, const Value& v) {
@@ -8,7 +10,15 @@ void put(Packer& p, const Value& v) {
     void operator()(std::monostate) const { p.pack_nil(); }
     void operator()(bool b) const { put(p, b); }
     void operator()(std::int64_t i) const { p.pack_int64(i); }
-    void operator()(double d) const { p.pack_double(d); }
+    // Always as a float 64: the packer's own pack_double writes a whole number as an integer, and one of
+    // 2^63 or more as an unsigned integer that no reader takes.
+    void operator()(double d) const {
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &d, sizeof bits);
+      char bytes[9] = {static_cast<char>(0xcb)};
+      for (int i = 0; i < 8; ++i) bytes[1 + i] = static_cast<char>(bits >> (56 - 8 * i));
+      p.pack_bin_body(bytes, sizeof bytes);  // raw bytes, despite the name
+    }
     void operator()(const std::string& s) const { put(p, s); }
   };
   std::visit(Writer{p}, v);
@@ -30,6 +40,11 @@ void put(Packer& p, const Arguments& v) {
 void put(Packer& p, const std::vector<std::string>& v) {
   p.pack_array(static_cast<std::uint32_t>(v.size()));
   for (const auto& s : v) put(p, s);
+}
+
+void put(Packer& p, const std::vector<std::uint8_t>& v) {
+  p.pack_array(static_cast<std::uint32_t>(v.size()));
+  for (std::uint8_t b : v) put(p, b);
 }
 
 std::int64_t readInteger(const msgpack::object& o, std::int64_t low, std::int64_t high) {
@@ -117,6 +132,16 @@ void get(const msgpack::object& o, std::vector<std::string>& v, const ReadContex
   if (o.type != msgpack::type::ARRAY) throw BadField{};
   v.resize(o.via.array.size);
   for (std::uint32_t i = 0; i < o.via.array.size; ++i) v[i] = readString(o.via.array.ptr[i], c.maxString);
+}
+
+}  // namespace rooms::io
+
+namespace rooms::io {
+
+void get(const msgpack::object& o, std::vector<std::uint8_t>& v, const ReadContext& c) {
+  if (o.type != msgpack::type::ARRAY) throw BadField{};
+  v.resize(o.via.array.size);
+  for (std::uint32_t i = 0; i < o.via.array.size; ++i) get(o.via.array.ptr[i], v[i], c);
 }
 
 }  // namespace rooms::io

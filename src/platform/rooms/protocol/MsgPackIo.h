@@ -3,6 +3,7 @@
 // Internal to the protocol library: it brings in msgpack, so only its .cpp files include it.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
@@ -39,7 +40,15 @@ inline void put(Packer& p, bool v) { v ? p.pack_true() : p.pack_false(); }
 inline void put(Packer& p, int v) { p.pack_int32(v); }
 inline void put(Packer& p, std::int64_t v) { p.pack_int64(v); }
 inline void put(Packer& p, std::uint8_t v) { p.pack_uint8(v); }
-inline void put(Packer& p, float v) { p.pack_float(v); }
+// Always as a float 32: the packer's own pack_float writes a whole number as an integer, and one of 2^63 or
+// more as an unsigned integer that no reader takes back as a float.
+inline void put(Packer& p, float v) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  const char bytes[5] = {static_cast<char>(0xca), static_cast<char>(bits >> 24), static_cast<char>(bits >> 16),
+                         static_cast<char>(bits >> 8), static_cast<char>(bits)};
+  p.pack_bin_body(bytes, sizeof bytes);  // raw bytes, despite the name
+}
 inline void put(Packer& p, const std::string& v) {
   p.pack_str(static_cast<std::uint32_t>(v.size()));
   p.pack_str_body(v.data(), static_cast<std::uint32_t>(v.size()));
@@ -67,6 +76,7 @@ void put(Packer& p, const Value& v);
 void put(Packer& p, const Properties& v);
 void put(Packer& p, const Arguments& v);
 void put(Packer& p, const std::vector<std::string>& v);
+void put(Packer& p, const std::vector<std::uint8_t>& v);
 
 template <Record T>
 void put(Packer& p, const T& record);
@@ -139,6 +149,7 @@ void get(const msgpack::object& o, Value& v, const ReadContext& c);
 void get(const msgpack::object& o, Properties& v, const ReadContext& c);
 void get(const msgpack::object& o, Arguments& v, const ReadContext& c);
 void get(const msgpack::object& o, std::vector<std::string>& v, const ReadContext& c);
+void get(const msgpack::object& o, std::vector<std::uint8_t>& v, const ReadContext& c);
 
 template <Record T>
 void get(const msgpack::object& o, T& record, const ReadContext& c);

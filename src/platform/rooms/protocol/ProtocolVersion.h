@@ -3,7 +3,7 @@
 namespace rooms {
 
 // Raised whenever a message changes shape; a server refuses a client that speaks another version.
-inline constexpr int ProtocolVersion = 1;
+inline constexpr int ProtocolVersion = 2;
 
 // ENet channels: room traffic is reliable and ordered, state streams unreliable and sequenced.
 inline constexpr int ReliableChannel = 0;

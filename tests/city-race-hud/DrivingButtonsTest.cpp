@@ -1,0 +1,72 @@
+// The on-screen driving buttons of the city race HUD, pressed by fingers through the scene's
+// pointer routing: each steering and pedal button holds its value exactly while a finger is on it,
+// and a steering finger and a pedal finger hold at the same time.
+#include <string>
+#include <vector>
+
+#include "HudScene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/kit/DrivingControls.h"
+#include "race/SwitchController.h"
+
+namespace {
+
+using kit::DrivingControls;
+
+class DrivingButtonsTest : public hudtest::HudScene {
+ protected:
+  void SetUp() override {
+    HudScene::SetUp();
+    open();
+    hud_.hud->setActive(true);
+  }
+  void mode(void (race::SwitchController::*apply)()) {
+    (at("Canvas/#4/Controls/ControlSwitch").getComponent<race::SwitchController>()->*apply)();
+    frames(1);
+  }
+};
+
+TEST_F(DrivingButtonsTest, EachButtonHoldsItsValueWhileAFingerIsOnIt) {
+  struct Case {
+    std::string button;
+    float horizontal;
+    float vertical;
+  };
+  const std::vector<Case> manual{{"ManualControls/Left", -1.0f, 0.0f},
+                                 {"ManualControls/Right", 1.0f, 0.0f},
+                                 {"ManualControls/Brake", 0.0f, -1.0f},
+                                 {"ManualControls/Throttle", 0.0f, 1.0f},
+                                 {"TiltControls/Brake", 0.0f, -1.0f},
+                                 {"TiltControls/Throttle", 0.0f, 1.0f}};
+  for (const Case& c : manual) {
+    SCOPED_TRACE(c.button);
+    mode(c.button.starts_with("Tilt") ? &race::SwitchController::OnTiltControls : &race::SwitchController::OnManualControls);
+    const engine::SceneObject& button = at("Canvas/#4/Controls/" + c.button);
+    press(button, 1);
+    frames(1);
+    EXPECT_EQ(DrivingControls::inputHorizontal, c.horizontal);
+    EXPECT_EQ(DrivingControls::inputVertical, c.vertical);
+    release(button, 1);
+    frames(1);
+    EXPECT_EQ(DrivingControls::inputHorizontal, 0.0f);
+    EXPECT_EQ(DrivingControls::inputVertical, 0.0f);
+  }
+}
+
+TEST_F(DrivingButtonsTest, ASteeringFingerAndAPedalFingerHoldTogether) {
+  mode(&race::SwitchController::OnManualControls);
+  const engine::SceneObject& left = at("Canvas/#4/Controls/ManualControls/Left");
+  const engine::SceneObject& gas = at("Canvas/#4/Controls/ManualControls/Throttle");
+  press(left, 1);
+  press(gas, 2);
+  frames(1);
+  EXPECT_EQ(DrivingControls::inputHorizontal, -1.0f);
+  EXPECT_EQ(DrivingControls::inputVertical, 1.0f);
+  release(left, 1);
+  frames(1);
+  EXPECT_EQ(DrivingControls::inputHorizontal, 0.0f);
+  EXPECT_EQ(DrivingControls::inputVertical, 1.0f) << "the gas stays down under its own finger";
+  release(gas, 2);
+}
+
+}  // namespace
