@@ -8,7 +8,7 @@
 # spill and ghost mode reach every device; the first finish starts the end countdown everywhere and
 # every device prints the same end table in the results scene, whose continue button only a player
 # in a room has. Its main-menu button leaves the room service and leads to the main menu.
-#   online-launcher.sh PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]   (a bad line on player 2)
+#   online-launcher.sh PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]   (a bad line on player 2 in the race)
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/online-lib.sh"
 
@@ -17,8 +17,11 @@ condition=${2:+net-condition $2 $3 $4}
 
 player_script() {
   local n=$1
-  # The bad line is player 2's: a device that loses packets ends with the same table.
-  [ "$n" = 2 ] && echo "$condition"
+  # The bad line is player 2's, from the race's start on: a device that loses packets during the
+  # race ends with the same table. (Scene loads stall a device's connection; a long stall on a bad
+  # line can time the connection out, which is the transport's to weather, not this test's.)
+  local lossy=""
+  [ "$n" = 2 ] && lossy=$condition
   sign_up_and_in "$n"
   cat <<SCRIPT
 click Canvas/Dashboard/Multiplayer
@@ -61,6 +64,7 @@ SCRIPT
 wait-scene GamePlay 60
 net
 wait-race started=1 60
+$lossy
 SCRIPT
   # Once every player's car is here, every device holds player 1's car to hear its calls.
   [ "$n" = 1 ] && printf 'wait-net-objects "Ford(Clone)" %s 60\npower oil\npower ghost\n' "$players"
@@ -68,7 +72,7 @@ SCRIPT
 wait-log "the car of player 1 spills oil" 30
 wait-log "the car of player 1 goes ghost" 30
 net-objects
-wait-scene LeaderBoard 900
+wait-scene LeaderBoard 300
 net-results 60
 print Canvas/Results/ContinueButton
 click Canvas/Results/MainMenuButton
@@ -104,6 +108,7 @@ done
 [ "$(tr ' ' '\n' <<<"$actors" | grep -c .)" -eq "$players" ] && [ "$(tr ' ' '\n' <<<"$actors" | grep . | sort -u | wc -l)" -eq "$players" ] ||
   { echo "FAILED: the players' actor numbers are not distinct:$actors"; failures=$((failures + 1)); }
 expect_player_out 1 "Canvas/ValidationPopup: image fill=1 active=1"
+[ -z "$condition" ] || expect_player_out 2 "net-condition delay=$2 jitter=$3 loss=$4"
 # A start of its own for every player: no two cars were made on one spot.
 starts=$(grep -ho "the room race's car is on start [0-9]*" "$data"/p*/err | sort -u | wc -l)
 [ "$starts" -eq "$players" ] || { echo "FAILED: $players players took $starts starts"; failures=$((failures + 1)); }

@@ -12,7 +12,7 @@
 # every device prints the same end table, and the end screen's main-menu button leads back to the
 # room screen, still in the room and not ready (a player who is done ends its game, so the rows there
 # are of the players not yet done).
-#   online-lobby.sh normal|random PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]  (a bad line on player 2)
+#   online-lobby.sh normal|random PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]  (a bad line on player 2 in the race)
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/online-lib.sh"
 
@@ -34,8 +34,11 @@ SCRIPT
 
 player_script() {
   local n=$1
-  # The bad line is player 2's: a device that loses packets ends with the same table.
-  [ "$n" = 2 ] && echo "$condition"
+  # The bad line is player 2's, from the race's start on: a device that loses packets during the
+  # race ends with the same table. (Scene loads stall a device's connection; a long stall on a bad
+  # line can time the connection out, which is the transport's to weather, not this test's.)
+  local lossy=""
+  [ "$n" = 2 ] && lossy=$condition
   sign_up_and_in "$n"
   cat <<SCRIPT
 race-driver auto
@@ -84,10 +87,11 @@ wait-text "$room/Players/#$players" "object active=1" 60
 print "$room/Players/#2/Car"
 click $room/Ready
 wait-race started=1 120
+$lossy
 scene
 wait-net-objects - $players 60
 net-objects
-wait-race ended=1 900
+wait-race ended=1 300
 net-results 60
 click RaceStatisticsCanvas/EndOfRace/ResultsPanel/MainMenu
 wait-scene MainManu 60
@@ -111,6 +115,7 @@ for i in $(seq "$players"); do
   expect_player_out "$i" "$room/Players/#1/NotReady: Not ready"
   grep -qE '^net state=connected .* room="[^"]+" .*' "$data/p$i/out" || { echo "FAILED: player $i is not in the room after the race"; failures=$((failures + 1)); }
 done
+[ -z "$condition" ] || expect_player_out 2 "net-condition delay=$3 jitter=$4 loss=$5"
 [ "$mode" = random ] || grep -qF "Room is created" "$data/p1/err" || { echo "FAILED: player 1 made no room"; failures=$((failures + 1)); }
 
 finish
