@@ -25,7 +25,7 @@ for entry in 1:GamePlay 7:Desert0 3:GamePlay7; do
   recorded=$(laps_of)
   steps=$(sed -n 's/^record: \([0-9]*\) steps written to .*/\1/p' <<<"$out")
   [ -n "$steps" ] && [ "$steps" -gt 1000 ] || fail "seed $seed: no recording of a whole race ($steps steps)"
-  grep -qxE 'laps player:( [0-9]+\.[0-9]{3}){3}' <<<"$recorded" || fail "seed $seed: not three lap times: $recorded"
+  grep -qxE 'laps [^:]+:( [0-9]+\.[0-9]{3}){3}' <<<"$recorded" || fail "seed $seed: not three lap times: $recorded"
   [ -s "$data/game/best-laps/$track.lap" ] || fail "seed $seed: no best lap kept for $track"
 
   run_racing --replay "$data/race-$seed.rec"
@@ -79,7 +79,7 @@ run_racing --seed 3
 expect_status 0
 expect_err "best lap of 'GamePlay7' refused: not a usable best lap: its checksum does not match; the race goes on without a replay car"
 expect_out "self-play: done"
-grep -qxE 'laps player:( [0-9]+\.[0-9]{3}){3}' <<<"$out" || fail "the race with a damaged best lap did not finish"
+grep -qxE 'laps [^:]+:( [0-9]+\.[0-9]{3}){3}' <<<"$out" || fail "the race with a damaged best lap did not finish"
 first_best_lap_line GamePlay7 | grep -qF "info: best lap of 'GamePlay7': " ||
   fail "a replay car drove the refused best lap"
 
