@@ -11,6 +11,8 @@
 #include "arcade/pickups/OilSpillManager.h"
 #include "arcade/pickups/Reel.h"
 #include "arcade/weapons/PlayerWeapon.h"
+#include "content/city-race/arcade/CarProbeCommands.h"
+#include "content/city-race/arcade/TrafficCommands.h"
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneObjectNames.h"
 #include "platform/console/CommandRegistry.h"
@@ -198,6 +200,8 @@ void addArcadeCommands(console::CommandRegistry& registry) {
   registry.add({"fire", "", "press the HUD's fire button", 0, 0, fire});
   registry.add({"use", "POWER", "press a power's HUD button: missile, bolt, nitro, shield, oil, ghost or bullets", 1, 1,
                 use});
+  addCarProbeCommands(registry);
+  addTrafficCommands(registry);
 }
 
 }  // namespace cityrace
