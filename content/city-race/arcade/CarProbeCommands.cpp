@@ -11,6 +11,7 @@
 
 #include "arcade/pickups/OilSpillManager.h"
 #include "arcade/weapons/PlayerWeapon.h"
+#include "content/city-race/arcade/ArcadeCommands.h"
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
 #include "platform/engine/Engine.h"
@@ -46,10 +47,9 @@ const engine::Transform& anchor(Session& session, const std::string& at) {
   if (at == "player") return playerCar().transform();
   if (at == "oil") {
     const auto* weapon = playerCar().getComponent<arcade::PlayerWeapon>();
-    for (const arcade::OilSpillManager* spill : session.engine().findObjectsOfType<arcade::OilSpillManager>()) {
-      if (weapon == nullptr || spill->transform().parent() != &weapon->transform()) return spill->transform();
-    }
-    throw CommandError{Outcome::failed("place-car: no oil spill lies on the road")};
+    const arcade::OilSpillManager* spill = weapon != nullptr ? spillOnTheRoad(session.engine(), *weapon) : nullptr;
+    if (spill == nullptr) throw CommandError{Outcome::failed("place-car: no oil spill lies on the road")};
+    return spill->transform();
   }
   if (at == "bolt") {
     const auto* weapon = playerCar().getComponent<arcade::PlayerWeapon>();
