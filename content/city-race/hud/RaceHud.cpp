@@ -33,6 +33,7 @@ RaceHud buildRaceHud(engine::Engine& engine, const RaceHudSetup& setup) {
   hud::addStatisticsCanvas(engine, handles);
   race::CountdownController& countdown = hud::addCountdownOverlay(engine, handles);
   hud::addStartLine(engine, setup, countdown, handles);
+  hud::addMiniMap(*handles.hud, setup, countdown);
   hud::addRaceCameras(engine, setup, handles);
   engine.createObject("Windows").addComponent<menus::WindowsController>();
   return handles;
