@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -9,7 +11,6 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/media/MeshPrimitives.h"
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/CarController.h"
 #include "platform/kit/DrawnMesh.h"
@@ -22,12 +23,34 @@ namespace {
 constexpr float rayStart = 1.0f;  // above the car's origin
 constexpr float rayReach = 8.0f;
 // Beyond the wheels: the body overhangs them.
-constexpr float sideMargin = 0.5f;
-constexpr float endMargin = 0.9f;
+constexpr float sideMargin = 0.7f;
+constexpr float endMargin = 1.2f;
 const glm::vec2 footprintWithoutWheels{1.8f, 4.0f};
 
+// A flat oval one metre across each way, facing up: a round patch reads as a shadow, a box as a mat.
+engine::MeshPtr oval() {
+  constexpr int rim = 20;
+  std::vector<glm::vec3> vertices{{0.0f, 0.0f, 0.0f}};
+  std::vector<std::uint32_t> triangles;
+  for (int i = 0; i < rim; ++i) {
+    const float around = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / rim;
+    vertices.push_back({0.5f * std::cos(around), 0.0f, 0.5f * std::sin(around)});
+  }
+  for (std::uint32_t i = 1; i <= rim; ++i) {
+    std::uint32_t b = i, c = i % rim + 1;
+    // Front side up, as the primitives turn their faces.
+    if (glm::cross(vertices[b] - vertices[0], vertices[c] - vertices[0]).y < 0.0f) std::swap(b, c);
+    triangles.insert(triangles.end(), {0u, b, c});
+  }
+  auto mesh = std::make_shared<engine::Mesh>("BlobShadow");
+  mesh->setVertices(std::move(vertices));
+  mesh->setNormals(std::vector<glm::vec3>(rim + 1, {0.0f, 1.0f, 0.0f}));
+  mesh->setTriangles(std::move(triangles));
+  return mesh;
+}
+
 const engine::MeshPtr& patchMesh() {
-  static const engine::MeshPtr mesh = engine::meshes::plane(1.0f, 1);
+  static const engine::MeshPtr mesh = oval();
   return mesh;
 }
 

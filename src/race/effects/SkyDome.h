@@ -21,7 +21,7 @@ struct SkyLook {
   engine::Color horizon{0.86f, 0.91f, 0.97f, 1.0f};
   engine::Color zenith{0.26f, 0.47f, 0.82f, 1.0f};
   float radius = 800.0f;  // inside the cameras' far plane
-  int bands = 6;
+  int bands = 12;
 };
 
 // The shading the renderer gives a surface that faces the sun: its ambient plus the sun's colour.

@@ -38,13 +38,17 @@ void MiniMap::lateUpdate() {
   const std::vector<engine::Ref<kit::CarController>> cars = race->allCars();
   const kit::CarController* player = race->playerCar().get();
   int playerPlace = 0;
+  engine::ui::Image* playersDot = nullptr;
   for (std::size_t i = 0; i < cars.size(); ++i) {
     engine::ui::Image& image = dot(i);
     const kit::CarController* car = cars[i].get();
     image.sceneObject().setActive(car != nullptr);
     if (car == nullptr) continue;
     const bool mine = car == player;
-    if (mine) playerPlace = car->positioning().racePosition();
+    if (mine) {
+      playerPlace = car->positioning().racePosition();
+      playersDot = &image;
+    }
     const float size = mine ? playerDot : carDot;
     auto& rect = *image.getComponent<engine::ui::RectTransform>();
     rect.setSizeDelta({size, size});
@@ -55,9 +59,9 @@ void MiniMap::lateUpdate() {
     round.outline = {0.0f, 0.0f, 0.0f, 0.8f};
     round.outlineWidth = 2.0f;
     image.setShape(round);
-    // Drawn last, over the others.
-    if (mine) image.transform().setSiblingIndex(map->transform().childCount() - 1);
   }
+  // Drawn last, over the others.
+  if (playersDot != nullptr) playersDot->transform().setSiblingIndex(map->transform().childCount() - 1);
   for (std::size_t i = cars.size(); i < dots_.size(); ++i) {
     if (engine::ui::Image* extra = dots_[i].get()) extra->sceneObject().setActive(false);
   }
