@@ -7,7 +7,6 @@
 #include "platform/engine/ui/PictureLibrary.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
-#include "race/CountdownController.h"
 #include "race/hud/MiniMap.h"
 
 namespace cityrace::hud {
@@ -29,7 +28,7 @@ std::string mapPicture(const RaceHudSetup& setup) {
 
 }  // namespace
 
-void addMiniMap(engine::SceneObject& display, const RaceHudSetup& setup, race::CountdownController& countdown) {
+engine::SceneObject& addMiniMap(engine::SceneObject& display, const RaceHudSetup& setup) {
   engine::ui::Image& picture = content::addImage(display, "MiniMap", {0.0f, 0.0f}, {mapSize, mapSize});
   pin(picture.sceneObject(), {1.0f, 1.0f}, mapOffset);
   picture.setSprite(engine::ui::Sprite::named(mapPicture(setup)));
@@ -41,7 +40,7 @@ void addMiniMap(engine::SceneObject& display, const RaceHudSetup& setup, race::C
   minimap.placeText = addLabel(picture.sceneObject(), "Place", "", {-50.0f, 72.0f}, {80.0f, 30.0f}, 22, colours::accent);
   // The countdown shows it as it starts; it appears with the display.
   picture.sceneObject().setActive(false);
-  countdown.miniMap3DObject = picture.sceneObject();
+  return picture.sceneObject();
 }
 
 }  // namespace cityrace::hud

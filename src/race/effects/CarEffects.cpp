@@ -4,6 +4,7 @@
 #include "platform/kit/RaceState.h"
 #include "race/effects/BlobShadow.h"
 #include "race/effects/ContactSparks.h"
+#include "race/effects/FlameFlicker.h"
 #include "race/effects/TyreSmoke.h"
 
 namespace raceeffects {
@@ -12,6 +13,10 @@ void dressCar(kit::CarController& car) {
   if (car.getComponent<TyreSmoke>() == nullptr) car.sceneObject().addComponent<TyreSmoke>();
   if (car.getComponent<ContactSparks>() == nullptr) car.sceneObject().addComponent<ContactSparks>();
   if (car.getComponent<BlobShadow>() == nullptr) car.sceneObject().addComponent<BlobShadow>();
+  engine::Transform* flame = car.transform().find("NosFlame");
+  if (flame != nullptr && flame->sceneObject().getComponent<FlameFlicker>() == nullptr) {
+    flame->sceneObject().addComponent<FlameFlicker>();
+  }
 }
 
 namespace {

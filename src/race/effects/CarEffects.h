@@ -1,6 +1,7 @@
 #pragma once
 // Dresses every car of the race as it appears (the spawner and a room race add cars after the
-// scene is built): tyre smoke, sparks on contact and a shadow, once per car.
+// scene is built): tyre smoke, sparks on contact and a shadow, once per car, and a flicker on its
+// nitrous flame when it has one.
 #include "platform/engine/Behaviour.h"
 
 namespace kit {
@@ -9,7 +10,7 @@ class CarController;
 
 namespace raceeffects {
 
-// Adds the three effects to the car unless it has them.
+// Adds the effects to the car unless it has them.
 void dressCar(kit::CarController& car);
 
 class CarEffects final : public engine::Behaviour {

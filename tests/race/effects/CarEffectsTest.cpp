@@ -1,16 +1,21 @@
 // The effects on a real kit car on real physics: smoke only while the tyres slip, sparks only from
 // a hard blow, a shadow on the ground under the car that fades as the car rises.
 #include <algorithm>
+#include <set>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "platform/engine/media/MeshPrimitives.h"
+#include "platform/engine/media/MeshRenderer.h"
+#include "platform/kit/DrawnMesh.h"
 #include "platform/kit/KitLayers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "race/effects/BlobShadow.h"
 #include "race/effects/CarEffects.h"
 #include "race/effects/ContactSparks.h"
+#include "race/effects/FlameFlicker.h"
 #include "race/effects/TyreSmoke.h"
 #include "tests/race/hud/HudFixture.h"
 
@@ -34,12 +39,32 @@ class CarEffectsTest : public hudtest::HudFixture {
   const raceeffects::Particles& sparksOf(kit::CarController& car) { return *car.getComponent<ContactSparks>()->sparks(); }
 };
 
-TEST_F(CarEffectsTest, EveryCarOfTheRaceIsDressedOnceWithSmokeSparksAndAShadow) {
-  kit::CarController& car = dressedCar();
+TEST_F(CarEffectsTest, EveryCarOfTheRaceIsDressedOnceAndItsNitrousFlameFlickersBetweenItsColourAndWhiteHot) {
+  const engine::Color flame{0.35f, 0.6f, 1.0f, 0.8f};
+  ground(kit::KitLayers::road);
+  kit::CarController& car = playerCar({0.0f, 0.3f, 0.0f}, [&](engine::SceneObject& shape) {
+    kit::meshChild(*engine_, shape.transform(), "NosFlame", engine::meshes::box(), kit::plainMaterial("Flame", flame));
+  });
+  engine_->createObject("CarEffects").addComponent<raceeffects::CarEffects>();
   frames(5);
   EXPECT_EQ(car.sceneObject().getComponents<TyreSmoke>().size(), 1u);
   EXPECT_EQ(car.sceneObject().getComponents<ContactSparks>().size(), 1u);
   EXPECT_EQ(car.sceneObject().getComponents<BlobShadow>().size(), 1u);
+
+  const engine::SceneObject& nos = car.transform().find("NosFlame")->sceneObject();
+  ASSERT_EQ(nos.getComponents<raceeffects::FlameFlicker>().size(), 1u);
+  const engine::Color hot = nos.getComponent<raceeffects::FlameFlicker>()->hot;
+  std::set<float> reds;
+  for (int i = 0; i < 20; ++i) {
+    frames(1);
+    const engine::Color now = *nos.getComponent<engine::MeshRenderer>()->resolvedColor(engine::Material::colorProperty);
+    for (int ch = 0; ch < 4; ++ch) {
+      EXPECT_GE(now[ch], std::min(flame[ch], hot[ch]) - 1e-5f);
+      EXPECT_LE(now[ch], std::max(flame[ch], hot[ch]) + 1e-5f);
+    }
+    reds.insert(now.r);
+  }
+  EXPECT_GT(reds.size(), 10u) << "the flame does not flicker";
 }
 
 TEST_F(CarEffectsTest, TyresThatGripMakeNoSmokeThoughTheCarDrivesAndTurns) {
