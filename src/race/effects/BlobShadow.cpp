@@ -23,8 +23,8 @@ namespace {
 constexpr float rayStart = 1.0f;  // above the car's origin
 constexpr float rayReach = 8.0f;
 // Beyond the wheels: the body overhangs them.
-constexpr float sideMargin = 0.7f;
-constexpr float endMargin = 1.2f;
+constexpr float sideMargin = 0.4f;
+constexpr float endMargin = 1.0f;
 const glm::vec2 footprintWithoutWheels{1.8f, 4.0f};
 
 // A flat oval one metre across each way, facing up: a round patch reads as a shadow, a box as a mat.

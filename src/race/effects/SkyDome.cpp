@@ -54,15 +54,15 @@ engine::Color mix(engine::Color a, engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
 }
 
-}  // namespace
-
-glm::vec3 sunlitGain(glm::vec3 sunColor) { return glm::vec3(ambient) + sunColor; }
-
+// The colour to give a sunlit band so that it shows as `wanted` (as near as the light allows): the
+// renderer shades a face turned to the sun by its ambient plus the sun's colour.
 engine::Color colourUnderSun(engine::Color wanted, glm::vec3 sunColor) {
-  const glm::vec3 gain = sunlitGain(sunColor);
+  const glm::vec3 gain = glm::vec3(ambient) + sunColor;
   const glm::vec3 base = glm::clamp(glm::vec3(wanted.r, wanted.g, wanted.b) / glm::max(gain, glm::vec3(1e-3f)), 0.0f, 1.0f);
   return {base.r, base.g, base.b, 1.0f};
 }
+
+}  // namespace
 
 void SkyDome::lateUpdate() {
   if (const engine::Camera* camera = engine::Camera::main(engine())) transform().setPosition(camera->transform().position());

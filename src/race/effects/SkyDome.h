@@ -24,11 +24,6 @@ struct SkyLook {
   int bands = 12;
 };
 
-// The shading the renderer gives a surface that faces the sun: its ambient plus the sun's colour.
-glm::vec3 sunlitGain(glm::vec3 sunColor);
-// The colour to give a sunlit band so that it shows as `wanted` (as near as the light allows).
-engine::Color colourUnderSun(engine::Color wanted, glm::vec3 sunColor);
-
 class SkyDome final : public engine::Behaviour {
  public:
   void lateUpdate() override;  // follows the main camera
