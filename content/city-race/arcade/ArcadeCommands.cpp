@@ -11,6 +11,8 @@
 #include "arcade/pickups/OilSpillManager.h"
 #include "arcade/pickups/Reel.h"
 #include "arcade/weapons/PlayerWeapon.h"
+#include "content/city-race/arcade/CarProbeCommands.h"
+#include "content/city-race/arcade/TrafficCommands.h"
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneObjectNames.h"
 #include "platform/console/CommandRegistry.h"
@@ -101,12 +103,7 @@ std::string powersAtWork(engine::Engine& engine, const arcade::PlayerWeapon* wea
   if (shown(weapon->LightBoltObj)) working.push_back("bolt");
   if (weapon->IsNOS) working.push_back("nitro");
   if (shown(weapon->Shield)) working.push_back("shield");
-  for (const arcade::OilSpillManager* spill : engine.findObjectsOfType<arcade::OilSpillManager>()) {
-    if (spill->transform().parent() != &weapon->transform()) {
-      working.push_back("oil");
-      break;
-    }
-  }
+  if (spillOnTheRoad(engine, *weapon) != nullptr) working.push_back("oil");
   if (shown(weapon->GhostPlayer)) working.push_back("ghost");
   std::string line;
   for (const char* word : working) line += (line.empty() ? "" : ",") + std::string(word);
@@ -178,6 +175,14 @@ Outcome use(Session& session, Arguments arguments) {
 
 }  // namespace
 
+// The spill model rides under the car; a dropped one is left on the road.
+const arcade::OilSpillManager* spillOnTheRoad(engine::Engine& engine, const arcade::PlayerWeapon& weapon) {
+  for (const arcade::OilSpillManager* spill : engine.findObjectsOfType<arcade::OilSpillManager>()) {
+    if (spill->transform().parent() != &weapon.transform()) return spill;
+  }
+  return nullptr;
+}
+
 std::string useDealtPower(engine::Engine& engine) {
   engine::SceneObject* reel = hudObject(engine, foundation::objectNames::PowerReel);
   if (reelState(reel) != "dealt") return {};
@@ -198,6 +203,8 @@ void addArcadeCommands(console::CommandRegistry& registry) {
   registry.add({"fire", "", "press the HUD's fire button", 0, 0, fire});
   registry.add({"use", "POWER", "press a power's HUD button: missile, bolt, nitro, shield, oil, ghost or bullets", 1, 1,
                 use});
+  addCarProbeCommands(registry);
+  addTrafficCommands(registry);
 }
 
 }  // namespace cityrace

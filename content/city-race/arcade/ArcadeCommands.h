@@ -11,6 +11,10 @@
 namespace console {
 class CommandRegistry;
 }
+namespace arcade {
+class OilSpillManager;
+class PlayerWeapon;
+}  // namespace arcade
 namespace engine {
 class Engine;
 }
@@ -23,5 +27,8 @@ void addArcadeCommands(console::CommandRegistry& registry);
 // self-play and the city benchmark play the arcade so); the power's word, or empty when the reel
 // has dealt nothing or its button takes no press.
 std::string useDealtPower(engine::Engine& engine);
+
+// An oil spill the player's car has dropped on the road, or null.
+const arcade::OilSpillManager* spillOnTheRoad(engine::Engine& engine, const arcade::PlayerWeapon& weapon);
 
 }  // namespace cityrace

@@ -39,5 +39,11 @@ void placeSelfDrivingCar(engine::Engine& engine, const kit::BuiltTrack& built);
 // Parked cars that spin once when the player passes, beyond the road's edge (metres wide).
 void placeRoadsideAnimations(engine::Engine& engine, const kit::BuiltTrack& built, float roadWidth);
 
+// Curve zones for the self-driving control mode on the road's bends: left-hand bends nudge the
+// player's car into the bend, right-hand ones only raise their flag.
+void placeCurveZones(engine::Engine& engine, const kit::BuiltTrack& built);
+// A zone that pushes the player's car on along the world's z axis, on a stretch of road running so.
+void placePushZone(engine::Engine& engine, const kit::BuiltTrack& built);
+
 }  // namespace arcadeparts
 }  // namespace cityrace

@@ -15,6 +15,8 @@ void placeArcade(engine::Engine& engine, const kit::BuiltTrack& built, const kit
   placeTraffic(engine, built);
   placeSelfDrivingCar(engine, built);
   placeRoadsideAnimations(engine, built, track.roadWidth);
+  placeCurveZones(engine, built);
+  placePushZone(engine, built);
 }
 
 }  // namespace cityrace
