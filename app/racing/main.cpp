@@ -16,6 +16,7 @@
 #include "WindowedHost.h"
 #include "content/cars/GarageCars.h"
 #include "content/kit-race/KitRaceScenes.h"
+#include "content/menus/GameSound.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/scenes/SceneRegistration.h"
 #include "multiplayer/session/OnlineSession.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     content::registerScenes(engine.scenes());
     kit::KitSettings::get();
     menucontent::registerMenuTemplates();
+    menucontent::startGameSound();
     kitrace::registerKitRaceScenes(engine.scenes(), kitRaceFirstBuildIndex, kit::assetFolder());
     garagecars::registerGarageCarTemplates(kit::assetFolder() / "garage-cars");
   } catch (const kit::DataError& error) {

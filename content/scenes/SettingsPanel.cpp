@@ -5,6 +5,7 @@
 #include "foundation/PreferenceKeys.h"
 #include "menus/DisplayManager.h"
 #include "menus/VersionText.h"
+#include "menus/VolumeSliders.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Color.h"
 #include "platform/engine/ui/Button.h"
@@ -27,14 +28,19 @@ const glm::vec2 toggleSize{360.0f, 56.0f};
 const engine::Color shadeColour{0.05f, 0.06f, 0.08f, 0.92f};
 constexpr float gradingRange = 100.0f;  // the colour grading's white balance and contrast run -100..100
 
-engine::ui::Slider& addGradingSlider(engine::SceneObject& panel, std::string name, std::string label, float y) {
+engine::ui::Slider& addLabelledSlider(engine::SceneObject& panel, std::string name, std::string label, float y) {
   addText(panel, name + "Label", std::move(label), {-330.0f, y}, {260.0f, 50.0f}, 28);
   engine::ui::Image& track = addImage(panel, std::move(name), {120.0f, y}, {560.0f, 36.0f});
   auto& slider = track.sceneObject().addComponent<engine::ui::Slider>();
+  slider.setTargetGraphic(&track);
+  return slider;
+}
+
+engine::ui::Slider& addGradingSlider(engine::SceneObject& panel, std::string name, std::string label, float y) {
+  engine::ui::Slider& slider = addLabelledSlider(panel, std::move(name), std::move(label), y);
   slider.setMinValue(-gradingRange);
   slider.setMaxValue(gradingRange);
   slider.setValueWithoutNotify(0.0f);
-  slider.setTargetGraphic(&track);
   return slider;
 }
 
@@ -49,6 +55,12 @@ void addDisplayTab(engine::SceneObject& panel) {
   manager.mainSlider = addGradingSlider(panel, "Temperature", "Temperature", 80.0f);
   manager.tintSlider = addGradingSlider(panel, "Tint", "Tint", 0.0f);
   manager.ContSlider = addGradingSlider(panel, "Contrast", "Contrast", -80.0f);
+}
+
+void addAudioTab(engine::SceneObject& panel) {
+  auto& volumes = panel.addComponent<menus::VolumeSliders>();
+  volumes.musicSlider = addLabelledSlider(panel, "Music", "Music", 60.0f);
+  volumes.effectsSlider = addLabelledSlider(panel, "Effects", "Effects", -40.0f);
 }
 
 // The toggles are named after the mode each stores; their check mark is child 0 of their child 0.
@@ -72,6 +84,7 @@ engine::SceneObject& buildSettingsPanel(engine::Engine& engine, const std::strin
   engine::SceneObject& display = addTabPanel(root, "display", "Display");
   addDisplayTab(display);
   engine::SceneObject& audio = addTabPanel(root, "audio", "Audio");
+  addAudioTab(audio);
   engine::SceneObject& controls = addTabPanel(root, "controls", "Controls");
   addControlsTab(controls);
   settings.display = display;

@@ -8,6 +8,14 @@ bool Button::click() {
   return true;
 }
 
-void Button::handleOwn(PointerAction /*action*/, const PointerEvent& /*event*/, EventSystem& /*events*/) { onClick_.invoke(); }
+void Button::handleOwn(PointerAction /*action*/, const PointerEvent& /*event*/, EventSystem& /*events*/) {
+  onClick_.invoke();
+  anyPointerClick().invoke();
+}
+
+Event<>& Button::anyPointerClick() {
+  static Event<> event;
+  return event;
+}
 
 }  // namespace engine::ui
