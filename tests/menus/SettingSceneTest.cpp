@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "content/menus/MenuTemplates.h"
@@ -7,12 +8,16 @@
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneCatalogue.h"
 #include "menus/DisplayManager.h"
+#include "menus/SoundController.h"
+#include "platform/engine/media/AudioSource.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/kit/GameOptions.h"
 #include "platform/kit/TemplateLibrary.h"
 #include "race/SwitchController.h"
 #include "race/hud/ResumeController.h"
@@ -32,6 +37,8 @@ class SettingSceneTest : public menutest::MenuFixture {
     content::registerScenes(engine_->scenes());
   }
   void TearDown() override {
+    engine::AudioMixer::setLevel(engine::AudioGroup::Effects, 1.0f);
+    engine::AudioMixer::setLevel(engine::AudioGroup::Music, 1.0f);
     DisplayManager::TintSlidervalue = 0;
     race::SwitchController::IsAutomatic = race::SwitchController::IsManul = race::SwitchController::IsTilt = false;
   }
@@ -116,6 +123,50 @@ TEST_F(SettingSceneTest, TheControlsTabStoresTheTappedModeAndMarksOnlyIt) {
     EXPECT_EQ(engine_->preferences().getString(foundation::keys::SelectedToggle), step.toggle);
     EXPECT_EQ(checkMarks(), step.marks) << step.toggle;
     EXPECT_TRUE(*step.request) << step.toggle;
+  }
+}
+
+TEST_F(SettingSceneTest, TheAudioTabShowsTheStoredVolumesAndAMoveIsHeardAtOnce) {
+  kit::GameOptions::setMusicVolume(0.4f);
+  kit::GameOptions::setSoundVolume(0.8f);
+  open(scenes::Setting);
+  tap("SettingsPanel/AudioTab");
+  EXPECT_FLOAT_EQ(object("SettingsPanel/audio/Music").getComponent<engine::ui::Slider>()->value(), 0.4f);
+  EXPECT_FLOAT_EQ(object("SettingsPanel/audio/Effects").getComponent<engine::ui::Slider>()->value(), 0.8f);
+  tap("SettingsPanel/audio/Music", 0.25f);
+  EXPECT_FLOAT_EQ(engine::AudioMixer::level(engine::AudioGroup::Music), 0.25f);
+  EXPECT_FLOAT_EQ(kit::GameOptions::musicVolume(), 0.25f) << "and it is kept";
+  tap("SettingsPanel/audio/Effects", 0.75f);
+  EXPECT_FLOAT_EQ(engine::AudioMixer::level(engine::AudioGroup::Effects), 0.75f);
+  EXPECT_FLOAT_EQ(engine::AudioMixer::level(engine::AudioGroup::Music), 0.25f);
+}
+
+// Each screen once brought its own music holder and the old ones kept playing under it.
+TEST_F(SettingSceneTest, TenSceneLoadsLeaveOneMusicHolderPlayingTheMusicOfTheScreen) {
+  const struct {
+    const char* scene;
+    const char* music;
+  } loads[] = {{scenes::Dashboard, "menu music"},  {scenes::Setting, "menu music"},    {scenes::vehicleSelection, "menu music"},
+               {scenes::LeaderBoard, "results music"}, {scenes::track, "menu music"}, {scenes::GamePlay, "race music"},
+               {scenes::GamePlay, "race music"},   {scenes::LeaderBoard, "results music"}, {scenes::Dashboard, "menu music"},
+               {scenes::Setting, "menu music"}};
+  engine::Ref<engine::AudioSource> previous;
+  std::string previousMusic;
+  for (const auto& load : loads) {
+    SCOPED_TRACE(load.scene);
+    open(load.scene);
+    const std::vector<menus::SoundController*> holders = engine_->findObjectsOfType<menus::SoundController>();
+    ASSERT_EQ(holders.size(), 1u);
+    engine::AudioSource* music = holders.front()->source.get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->clip()->name(), load.music);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(music->group(), engine::AudioGroup::Music);
+    if (previousMusic == load.music) {
+      EXPECT_EQ(previous.get(), music) << "the same music plays on without a restart";
+    }
+    previous = *music;
+    previousMusic = load.music;
   }
 }
 
