@@ -23,6 +23,7 @@
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/InputBindings.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/Host.h"
 #include "platform/kit/AssetFolder.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Engine engine(engineOptions);
+  engine::InputBindings::load(engine.preferences());  // the player's keys before the first frame reads them
   engine::ConsoleLogSink logToStderr(stderr);
   engine.log().addSink(logToStderr);
 

@@ -1,8 +1,11 @@
 #include "content/scenes/SettingsPanel.h"
 
+#include <string>
+
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/UiBuilders.h"
 #include "foundation/PreferenceKeys.h"
+#include "menus/BindingsPanel.h"
 #include "menus/DisplayManager.h"
 #include "menus/VersionText.h"
 #include "menus/VolumeSliders.h"
@@ -63,13 +66,44 @@ void addAudioTab(engine::SceneObject& panel) {
   volumes.effectsSlider = addLabelledSlider(panel, "Effects", "Effects", -40.0f);
 }
 
+engine::ui::Text& labelOf(engine::ui::Button& button) {
+  return *button.sceneObject().transform().child(0)->sceneObject().getComponent<engine::ui::Text>();
+}
+
+// A row per action: its name, then a button for its keys and one for its controller buttons,
+// named "<Action>Keys" and "<Action>Pad" after the action's row index.
+void addBindings(engine::SceneObject& panel) {
+  constexpr float top = 130.0f;
+  constexpr float rowHeight = 38.0f;
+  const glm::vec2 cell{180.0f, 34.0f};
+  auto& bindings = panel.addComponent<menus::BindingsPanel>();
+  float y = top;
+  for (const engine::InputAction action : engine::inputActions) {
+    const std::string name = "Binding" + std::to_string(bindings.rows.size());
+    addText(panel, name + "Label", engine::InputBindings::label(action), {20.0f, y}, {200.0f, cell.y}, 20);
+    menus::BindingsPanel::Row row;
+    row.action = action;
+    for (const bool pad : {false, true}) {
+      engine::ui::Button& button = addButton(panel, name + (pad ? "Pad" : "Keys"), "", {pad ? 390.0f : 200.0f, y}, cell);
+      engine::ui::Text& text = labelOf(button);
+      text.setFontSize(18);
+      (pad ? row.controller : row.keyboard) = button;
+      (pad ? row.controllerText : row.keyboardText) = text;
+    }
+    bindings.rows.push_back(std::move(row));
+    y -= rowHeight;
+  }
+  bindings.defaults = addButton(panel, "BindingDefaults", "Default keys", {295.0f, y - 12.0f}, {220.0f, 40.0f});
+}
+
 // The toggles are named after the mode each stores; their check mark is child 0 of their child 0.
 void addControlsTab(engine::SceneObject& panel) {
   namespace keys = foundation::keys;
   auto& modes = panel.addComponent<race::ControlManager>();
-  modes.automatic = addToggle(panel, keys::controlAutomatic, "Self-driving", {0.0f, 70.0f}, toggleSize);
-  modes.manul = addToggle(panel, keys::controlManual, "Manual", {0.0f, 0.0f}, toggleSize);
-  modes.Tilt = addToggle(panel, keys::controlTilt, "Tilt", {0.0f, -70.0f}, toggleSize);
+  modes.automatic = addToggle(panel, keys::controlAutomatic, "Self-driving", {-300.0f, 70.0f}, toggleSize);
+  modes.manul = addToggle(panel, keys::controlManual, "Manual", {-300.0f, 0.0f}, toggleSize);
+  modes.Tilt = addToggle(panel, keys::controlTilt, "Tilt", {-300.0f, -70.0f}, toggleSize);
+  addBindings(panel);
 }
 
 }  // namespace

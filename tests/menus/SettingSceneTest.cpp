@@ -7,9 +7,11 @@
 #include "content/scenes/SceneRegistration.h"
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneCatalogue.h"
+#include "menus/BindingsPanel.h"
 #include "menus/DisplayManager.h"
 #include "menus/SoundController.h"
 #include "platform/engine/media/AudioSource.h"
+#include "platform/engine/InputBindings.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
@@ -37,6 +39,7 @@ class SettingSceneTest : public menutest::MenuFixture {
     content::registerScenes(engine_->scenes());
   }
   void TearDown() override {
+    engine::InputBindings::resetToDefaults();
     engine::AudioMixer::setLevel(engine::AudioGroup::Effects, 1.0f);
     engine::AudioMixer::setLevel(engine::AudioGroup::Music, 1.0f);
     DisplayManager::TintSlidervalue = 0;
@@ -139,6 +142,51 @@ TEST_F(SettingSceneTest, TheAudioTabShowsTheStoredVolumesAndAMoveIsHeardAtOnce) 
   tap("SettingsPanel/audio/Effects", 0.75f);
   EXPECT_FLOAT_EQ(engine::AudioMixer::level(engine::AudioGroup::Effects), 0.75f);
   EXPECT_FLOAT_EQ(engine::AudioMixer::level(engine::AudioGroup::Music), 0.25f);
+}
+
+TEST_F(SettingSceneTest, ABindingTakesTheNextKeyOfItsKindAndTheDefaultsComeBack) {
+  using engine::InputAction;
+  using engine::InputDevice;
+  open(scenes::Setting);
+  tap("SettingsPanel/ControlsTab");
+  const auto shown = [this](const char* button) {
+    return object(std::string("SettingsPanel/controls/") + button + "/Text").getComponent<engine::ui::Text>()->text();
+  };
+  // Row 2 is the accelerator, row 6 fire.
+  EXPECT_EQ(shown("Binding2Keys"), "up, w");
+  EXPECT_EQ(shown("Binding2Pad"), "pad up");
+  EXPECT_EQ(shown("Binding6Pad"), menus::BindingsPanel::unboundText);
+
+  tap("SettingsPanel/controls/Binding2Keys");
+  EXPECT_EQ(shown("Binding2Keys"), menus::BindingsPanel::waitingText);
+  const auto press = [this](const std::string& key) {
+    engine_->input().setKey(key, true);
+    frames(1);
+    engine_->input().setKey(key, false);
+    frames(1);
+  };
+  press("pad a");
+  EXPECT_EQ(shown("Binding2Keys"), menus::BindingsPanel::waitingText) << "a keyboard binding waits for a key";
+  press("i");
+  EXPECT_EQ(shown("Binding2Keys"), "i");
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::Accelerate, InputDevice::Keyboard), std::vector<std::string>{"i"});
+
+  tap("SettingsPanel/controls/Binding6Pad");
+  press("k");
+  press("pad x");
+  EXPECT_EQ(shown("Binding6Pad"), "pad x");
+  EXPECT_EQ(shown("Binding6Keys"), "left ctrl, mouse 0") << "the other device's binding stays";
+
+  engine::InputBindings::resetToDefaults();
+  engine::InputBindings::load(engine_->preferences());
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::Accelerate, InputDevice::Keyboard), std::vector<std::string>{"i"})
+      << "the change was stored";
+
+  tap("SettingsPanel/controls/BindingDefaults");
+  EXPECT_EQ(shown("Binding2Keys"), "up, w");
+  EXPECT_EQ(shown("Binding6Pad"), menus::BindingsPanel::unboundText);
+  engine::InputBindings::load(engine_->preferences());
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::Accelerate, InputDevice::Keyboard), (std::vector<std::string>{"up", "w"}));
 }
 
 // Each screen once brought its own music holder and the old ones kept playing under it.
