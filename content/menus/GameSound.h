@@ -5,5 +5,7 @@ namespace menucontent {
 
 // Call once per run, with the engine running and the menu templates registered.
 void startGameSound();
+// Buttons fall silent again (a run's sound ends before its engine does).
+void stopInterfaceClicks();
 
 }  // namespace menucontent

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "content/menus/GameSound.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/scenes/SceneRegistration.h"
 #include "foundation/PreferenceKeys.h"
@@ -10,6 +11,7 @@
 #include "menus/BindingsPanel.h"
 #include "menus/DisplayManager.h"
 #include "menus/SoundController.h"
+#include "menus/SoundControllerInUI.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/engine/InputBindings.h"
 #include "platform/engine/SceneManager.h"
@@ -39,6 +41,7 @@ class SettingSceneTest : public menutest::MenuFixture {
     content::registerScenes(engine_->scenes());
   }
   void TearDown() override {
+    menucontent::stopInterfaceClicks();
     engine::InputBindings::resetToDefaults();
     engine::AudioMixer::setLevel(engine::AudioGroup::Effects, 1.0f);
     engine::AudioMixer::setLevel(engine::AudioGroup::Music, 1.0f);
@@ -187,6 +190,32 @@ TEST_F(SettingSceneTest, ABindingTakesTheNextKeyOfItsKindAndTheDefaultsComeBack)
   EXPECT_EQ(shown("Binding6Pad"), menus::BindingsPanel::unboundText);
   engine::InputBindings::load(engine_->preferences());
   EXPECT_EQ(engine::InputBindings::keys(InputAction::Accelerate, InputDevice::Keyboard), (std::vector<std::string>{"up", "w"}));
+}
+
+TEST_F(SettingSceneTest, EveryButtonAPointerClicksSoundsTheInterfaceClickUntilStopped) {
+  open(scenes::Setting);
+  const auto clicksPlaying = [] {
+    const menus::SoundControllerInUI* player = menus::SoundControllerInUI::Instance();
+    int count = 0;
+    if (player == nullptr) return count;
+    for (const engine::Ref<engine::AudioSource>& source : player->SourcePool) {
+      count += source && source->isPlaying() && source->clip()->name() == "click";
+    }
+    return count;
+  };
+  menucontent::startGameSound();
+  menucontent::startGameSound();  // a second start adds no second click
+  tap("SettingsPanel/AudioTab");
+  EXPECT_EQ(clicksPlaying(), 1);
+  frames(10);
+  tap("SettingsPanel/controls/Binding0Keys");
+  EXPECT_EQ(clicksPlaying(), 0) << "a hidden tab's button takes no click";
+  tap("SettingsPanel/ControlsTab");
+  EXPECT_EQ(clicksPlaying(), 1);
+  frames(10);
+  menucontent::stopInterfaceClicks();
+  tap("SettingsPanel/DisplayTab");
+  EXPECT_EQ(clicksPlaying(), 0);
 }
 
 // Each screen once brought its own music holder and the old ones kept playing under it.

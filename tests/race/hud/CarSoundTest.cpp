@@ -7,6 +7,7 @@
 #include "platform/kit/KitLayers.h"
 #include "platform/physics/BoxCollider.h"
 #include "race/hud/CarSoundController.h"
+#include "tests/foundation/EffectsHeard.h"
 
 namespace {
 
@@ -139,13 +140,7 @@ TEST_F(CarSoundTest, TheEngineIsLouderFlatOutThanIdling) {
 TEST_F(CarSoundTest, DrivingIntoAWallKnocksAtTheContactAndSettlingOnTheGroundDoesNot) {
   ground(kit::KitLayers::road);
   kit::CarController& car = soundingCar();
-  const auto knocks = [this] {
-    int count = 0;
-    for (const engine::AudioSource* source : engine_->findObjectsOfType<engine::AudioSource>()) {
-      count += source->sceneObject().name() == "One-shot sound" && source->clip()->name() == "impact";
-    }
-    return count;
-  };
+  const auto knocks = [this] { return foundationtest::effectsHeard(*engine_, foundation::Effect::Impact); };
   for (int i = 0; i < 60; ++i) {
     frames(1);
     ASSERT_EQ(knocks(), 0) << "the car settling onto its wheels at frame " << i;
