@@ -234,6 +234,11 @@ TEST_F(SettingSceneTest, TenSceneLoadsLeaveOneMusicHolderPlayingTheMusicOfTheScr
     open(load.scene);
     const std::vector<menus::SoundController*> holders = engine_->findObjectsOfType<menus::SoundController>();
     ASSERT_EQ(holders.size(), 1u);
+    int musicPlaying = 0;
+    for (const engine::AudioSource* source : engine_->findObjectsOfType<engine::AudioSource>()) {
+      musicPlaying += source->group() == engine::AudioGroup::Music && source->isPlaying();
+    }
+    EXPECT_EQ(musicPlaying, 1);
     engine::AudioSource* music = holders.front()->source.get();
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->clip()->name(), load.music);
