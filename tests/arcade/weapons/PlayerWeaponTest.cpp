@@ -313,7 +313,7 @@ TEST_F(PlayerWeaponTest, GhostModeSwitchesTheLookAndTheFittedExtrasOnly) {
 TEST_F(PlayerWeaponTest, EveryShotAndPowerUpSoundsItsOwnEffect) {
   using foundation::Effect;
   const struct {
-    void (PlayerWeapon::*use)();
+    void (PlayerWeapon::*power)();
     Effect effect;
   } uses[] = {{&PlayerWeapon::Fire, Effect::Gun},           {&PlayerWeapon::OnMissileClik, Effect::Missile},
               {&PlayerWeapon::LightBolt, Effect::LightBolt}, {&PlayerWeapon::NosPower, Effect::Nitrous},
@@ -323,7 +323,8 @@ TEST_F(PlayerWeaponTest, EveryShotAndPowerUpSoundsItsOwnEffect) {
     SCOPED_TRACE(foundation::effectClip(use.effect)->name());
     newCar();
     run(1.1f);  // the earlier sounds have played out
-    (weapon->*use.use)();
+    PlayerWeapon& armed = *weapon;
+    (armed.*use.power)();
     for (const auto& other : uses) {
       EXPECT_EQ(foundationtest::effectsHeard(engine, other.effect), other.effect == use.effect ? 1 : 0)
           << foundation::effectClip(other.effect)->name();
