@@ -5,6 +5,7 @@
 #include "MenuFixture.h"
 #include "content/menus/GameSound.h"
 #include "content/menus/MenuTemplates.h"
+#include "content/scenes/FormWidgets.h"
 #include "content/scenes/SceneRegistration.h"
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneCatalogue.h"
@@ -213,6 +214,11 @@ TEST_F(SettingSceneTest, EveryButtonAPointerClicksSoundsTheInterfaceClickUntilSt
   tap("SettingsPanel/ControlsTab");
   EXPECT_EQ(clicksPlaying(), 1);
   frames(10);
+  engine::SceneObject& panel = object("SettingsPanel");
+  content::addButton(panel, "Idle", "", {0.0f, -300.0f}, {100.0f, 40.0f});
+  frames(1);
+  tap("SettingsPanel/Idle");
+  EXPECT_EQ(clicksPlaying(), 0) << "a button that does nothing on a click, like a held pedal, stays silent";
   menucontent::stopInterfaceClicks();
   tap("SettingsPanel/DisplayTab");
   EXPECT_EQ(clicksPlaying(), 0);

@@ -8,9 +8,11 @@ bool Button::click() {
   return true;
 }
 
+// A button that does nothing on a click (a driving pedal held by its fingers) makes no click sound.
 void Button::handleOwn(PointerAction /*action*/, const PointerEvent& /*event*/, EventSystem& /*events*/) {
+  const bool answers = onClick_.listenerCount() > 0;
   onClick_.invoke();
-  anyPointerClick().invoke();
+  if (answers) anyPointerClick().invoke();
 }
 
 Event<>& Button::anyPointerClick() {
