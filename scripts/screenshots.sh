@@ -72,9 +72,13 @@ SCRIPT
     echo "seconds 3"
     shot "race-$name"
   done
+  # The board is read before this visit's post lands, so the second visit lists the player's row; the
+  # list replaces the fetching text after 5 s.
   cat <<'SCRIPT'
 load LeaderBoard
-seconds 3
+wait-log "Sucessfull LeaderBoard Sent" 30
+load LeaderBoard
+seconds 7
 SCRIPT
   shot leaderboard
   cat <<'SCRIPT'

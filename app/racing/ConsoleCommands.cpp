@@ -1,6 +1,7 @@
 // The automation console's commands: the core set, then each subsystem's own.
 #include "ConsoleCommands.h"
 
+#include "content/city-race/arcade/ArcadeCommands.h"
 #include "menus/MenuCommands.h"
 #include "multiplayer/session/NetCommands.h"
 #include "platform/console/CommandRegistry.h"
@@ -13,6 +14,7 @@ void addConsoleCommands(console::CommandRegistry& registry) {
   race::addRaceCommands(registry);
   multiplayer::addNetCommands(registry);
   menus::addMenuCommands(registry);
+  cityrace::addArcadeCommands(registry);
 }
 
 }  // namespace app

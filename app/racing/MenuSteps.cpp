@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "RaceTape.h"
 #include "SelfPlaySteps.h"
 #include "TapThroughStep.h"
 #include "foundation/SceneCatalogue.h"
@@ -32,13 +33,17 @@ SelfPlayStep garageStep(const PlayChoice& choice) {
                         sceneIs(foundation::scenes::track));
 }
 
-SelfPlayStep trackStep(const PlayChoice& choice) {
+SelfPlayStep trackStep(const PlayChoice& choice, RaceTape* tape) {
   const std::string raceScene(foundation::multiplayerRaceScene(choice.city, choice.track).value_or(""));
   // A card list lays its cards out in the frames after it is shown. Only Baltimore opens a track
   // list; the other cities are raced on their one track.
   std::vector<Tap> taps{{"Canvas/Cities/Viewport/Content/" + std::to_string(choice.city), 2}};
   if (choice.city == 0) taps.push_back({"Canvas/" + choice.cityList + "/Viewport/Content/" + std::to_string(choice.track), 2});
-  taps.push_back({"Canvas/Play"});
+  // The tape seeds the race as the play button opens it: the menus before (a first sign-up or a
+  // remembered sign-in) leave the race the same.
+  Tap play{"Canvas/Play"};
+  if (tape != nullptr) play.before = [tape](SelfPlayContext& context) { tape->beforeRace(context.engine); };
+  taps.push_back(std::move(play));
   return tapThroughStep("track: " + choice.cityList + " track " + std::to_string(choice.track + 1) + " (" + raceScene + ")",
                         std::move(taps), sceneIs(raceScene));
 }

@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include <iostream>
+
 #include <CLI/CLI.hpp>
 
 namespace app {
@@ -34,11 +36,23 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
       ->type_name("HOST:PORT");
   cli.add_option("--rooms-region", options.roomsRegion, "the region token the --rooms server serves (default: local)")
       ->type_name("TOKEN");
+  std::string recordFile;
+  CLI::Option* recordOption =
+      cli.add_option("--record", recordFile, "write the inputs of the self-play's race to FILE (see docs/replays.md)");
+  recordOption->type_name("FILE");
+  std::string replayFile;
+  CLI::Option* replayOption = cli.add_option(
+      "--replay", replayFile, "drive the self-play's race from a recording made with --record (its seed is used)");
+  replayOption->type_name("FILE")->excludes(recordOption);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     const int status = cli.exit(error);
     return status == 0 ? 0 : 2;
+  }
+  if ((recordOption->count() > 0 || replayOption->count() > 0) && (!options.headless || !script.empty())) {
+    std::cerr << "racing: --record and --replay go with --headless and no --script (the self-play's race)\n";
+    return 2;
   }
   if (!script.empty()) options.script = script;
   if (seedOption->count() > 0) options.seed = seed;
@@ -46,6 +60,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   if (backendOption->count() > 0) options.backendUrl = backendUrl;
   if (caOption->count() > 0) options.backendCaFile = backendCaFile;
   options.settingsFile = settingsFile;
+  if (recordOption->count() > 0) options.recordFile = recordFile;
+  if (replayOption->count() > 0) options.replayFile = replayFile;
   return std::nullopt;
 }
 

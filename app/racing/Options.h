@@ -18,6 +18,8 @@ struct Options {
   std::filesystem::path settingsFile;        // empty: <data folder>/settings.json when it exists
   std::string rooms;                     // HOST:PORT of a room server; empty: the settings file's regions, else a local one
   std::string roomsRegion = "local";     // the region token that server serves
+  std::optional<std::string> recordFile;  // the self-play's race is written here
+  std::optional<std::string> replayFile;  // the self-play's race is driven from here
 };
 
 // Parses the arguments. Returns the exit status when the program should stop at once (--help:

@@ -37,8 +37,10 @@ struct SelfPlayStep {
 int runSelfPlay(host::FrameLoop& loop, engine::Engine& engine, const std::vector<SelfPlayStep>& steps,
                 std::ostream& out);
 
+class RaceTape;
+
 // The steps in order, with the menu choices the seed gives (none: a random choice); SelfPlaySteps.cpp
-// lists them.
-std::vector<SelfPlayStep> selfPlaySteps(std::optional<std::uint32_t> seed);
+// lists them. The race step records or replays through the tape when there is one.
+std::vector<SelfPlayStep> selfPlaySteps(std::optional<std::uint32_t> seed, RaceTape* tape);
 
 }  // namespace app

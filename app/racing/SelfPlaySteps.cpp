@@ -4,11 +4,11 @@
 
 namespace app {
 
-std::vector<SelfPlayStep> selfPlaySteps(std::optional<std::uint32_t> seed) {
+std::vector<SelfPlayStep> selfPlaySteps(std::optional<std::uint32_t> seed, RaceTape* tape) {
   const PlayChoice choice = choosePlay(seed);
   return {
-      reachSignInStep(), signInPlayerStep(), singlePlayerStep(), garageStep(choice), trackStep(choice),
-      cityRaceStep(),    leaderBoardStep(),
+      reachSignInStep(),      signInPlayerStep(),  singlePlayerStep(), garageStep(choice), trackStep(choice, tape),
+      cityRaceStep(tape),     leaderBoardStep(),
   };
 }
 

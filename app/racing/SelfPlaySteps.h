@@ -13,12 +13,14 @@ SelfPlayStep reachSignInStep();
 // On the sign-in scene: signs in the player remembered from an earlier run, or signs up a new
 // local player and signs in with remember-me on; done on the dashboard.
 SelfPlayStep signInPlayerStep();
-// Dashboard -> garage -> track screen -> the race scene, by taps.
+// Dashboard -> garage -> track screen -> the race scene, by taps. The tape (when there is one)
+// seeds the race just before the track screen's play button opens it.
 SelfPlayStep singlePlayerStep();
 SelfPlayStep garageStep(const PlayChoice& choice);
-SelfPlayStep trackStep(const PlayChoice& choice);
-// The city race, driven by the AI, until the results scene follows.
-SelfPlayStep cityRaceStep();
+SelfPlayStep trackStep(const PlayChoice& choice, RaceTape* tape);
+// The city race, driven by the AI (or by the tape's replay, or recorded by the tape), until the
+// results scene follows; prints every car's lap times to the millisecond.
+SelfPlayStep cityRaceStep(RaceTape* tape);
 // The results scene: the posted total and the board, then on to the main menu.
 SelfPlayStep leaderBoardStep();
 

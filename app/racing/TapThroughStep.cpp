@@ -26,6 +26,7 @@ SelfPlayStep tapThroughStep(std::string name, std::vector<Tap> taps, std::functi
     if (progress->next == taps.size()) return false;
     const Tap& tap = taps[progress->next];
     if (progress->settled++ < tap.settleFrames) return false;
+    if (tap.before) tap.before(context);
     if (tapWidget(context.engine, tap.path)) {
       ++progress->next;
       progress->settled = 0;

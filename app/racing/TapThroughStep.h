@@ -4,6 +4,7 @@
 // done when its goal holds.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SelfPlay.h"
@@ -11,8 +12,11 @@
 namespace app {
 
 struct Tap {
+  Tap(std::string widget, int settle = 1) : path(std::move(widget)), settleFrames(settle) {}
+
   std::string path;
   int settleFrames = 1;  // frames to let pass before the tap, counted once the previous tap landed
+  std::function<void(SelfPlayContext&)> before;  // just before each try of the tap (may be empty)
 };
 
 SelfPlayStep tapThroughStep(std::string name, std::vector<Tap> taps,

@@ -11,6 +11,7 @@
 #include "ConsoleCommands.h"
 #include "OnlinePlay.h"
 #include "Options.h"
+#include "RaceTape.h"
 #include "RoomConnection.h"
 #include "SelfPlay.h"
 #include "WindowedHost.h"
@@ -60,8 +61,11 @@ int main(int argc, char** argv) {
   app::Options options;
   if (const std::optional<int> status = app::parseOptions(argc, argv, options)) return *status;
 
+  const std::unique_ptr<app::RaceTape> tape = app::RaceTape::fromOptions(options, std::cerr);
   engine::EngineOptions engineOptions;
-  engineOptions.seed = options.seed;
+  // A replay picks the recorded race's car and track: the seed is the tape's.
+  const std::optional<std::uint32_t> seed = tape != nullptr ? std::optional(tape->seed()) : options.seed;
+  engineOptions.seed = seed;
   engineOptions.dataDir = options.dataDir.empty() ? engine::PreferenceStore::defaultDataDir() : options.dataDir;
   app::AccountsSettings accountsSettings;
   if (const auto problem = app::resolveAccountsSettings(options, engineOptions.dataDir, accountsSettings)) {
@@ -110,7 +114,8 @@ int main(int argc, char** argv) {
   if (options.script) {
     status = runScript(*options.script, engine, *host, loop, *accounts);
   } else if (!host->realTime()) {
-    status = app::runSelfPlay(loop, engine, app::selfPlaySteps(options.seed), std::cout);
+    status = app::runSelfPlay(loop, engine, app::selfPlaySteps(seed, tape.get()), std::cout);
+    if (status == 0 && tape != nullptr && tape->failed()) status = 1;
   } else {
     loop.run();
   }

@@ -23,6 +23,7 @@ namespace {
 constexpr float muzzleReach = 1.0f;
 constexpr float dropDistance = 2.5f;  // from the tail to a dropped bolt or spill
 constexpr float spillSize = 3.0f;
+constexpr float spillTriggerHeight = 1.2f;
 
 engine::SceneObject& hiddenPart(engine::Engine& engine, engine::SceneObject& parent, const char* name, glm::vec3 at) {
   engine::SceneObject& part = engine.createObject(name, &parent.transform());
@@ -59,7 +60,11 @@ engine::SceneObject& oilSpill(engine::Engine& engine, engine::SceneObject& root,
   kit::MeshBatch disc;
   addCylinder(disc, {{0.0f, 0.0f, 0.0f}, 0.5f * spillSize, 0.02f, Axis::Y});
   kit::showMesh(spill, disc.build("OilSpill"), oilMaterial());
-  spill.addComponent<physics::BoxCollider>().size = {spillSize, 0.1f, spillSize};
+  // The trigger stands a little over the road, up into the body of a car on the spill: a car's
+  // tagged trigger is its body, well clear of a flat spill.
+  auto& trigger = spill.addComponent<physics::BoxCollider>();
+  trigger.size = {spillSize, spillTriggerHeight, spillSize};
+  trigger.center = {0.0f, 0.5f * spillTriggerHeight, 0.0f};
   spill.addComponent<arcade::OilSpillManager>();
   return spill;
 }

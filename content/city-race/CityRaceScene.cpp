@@ -4,6 +4,7 @@
 #include "content/city-race/LapPlaces.h"
 #include "content/city-race/LiftingBridge.h"
 #include "content/city-race/RaceCars.h"
+#include "content/city-race/arcade/ArcadePlacement.h"
 #include "content/city-race/hud/RaceHud.h"
 #include "foundation/SceneObjectNames.h"
 #include "platform/engine/Engine.h"
@@ -14,6 +15,8 @@
 #include "platform/kit/TrackBuilder.h"
 #include "platform/kit/TrackData.h"
 #include "platform/kit/TrackVisuals.h"
+#include "race/effects/CarEffects.h"
+#include "race/effects/SkyDome.h"
 
 namespace cityrace {
 namespace {
@@ -30,23 +33,28 @@ void tagGround(const kit::BuiltTrack& built) {
   }
 }
 
-// Low and warm over the desert, high and white elsewhere.
-void addSun(engine::Engine& engine, kit::CityStyle style) {
+// Low and warm over the desert, high and white elsewhere; the sky under it matches.
+void addSunAndSky(engine::Engine& engine, kit::CityStyle style) {
   engine::SceneObject& sun = engine.createObject("Directional Light");
   const bool desert = style == kit::CityStyle::Desert;
   sun.transform().setEulerAngles({desert ? 35.0f : 55.0f, -40.0f, 0.0f});
   auto& light = sun.addComponent<engine::Light>();
   light.setColor(desert ? engine::Color{1.0f, 0.9f, 0.75f, 1.0f} : engine::Color{1.0f, 0.98f, 0.95f, 1.0f});
   light.setShadows(engine::LightShadows::None);
+  raceeffects::SkyLook sky;
+  if (desert) sky.horizon = {0.98f, 0.88f, 0.74f, 1.0f};
+  raceeffects::addSkyDome(engine, sun.transform().forward(), glm::vec3(light.color()) * light.intensity(), sky);
 }
 
-RaceHudSetup hudSetup(const kit::BuiltTrack& built, const kit::TrackData& track) {
+RaceHudSetup hudSetup(const kit::BuiltTrack& built, const kit::TrackData& track, const std::string& sceneName) {
   RaceHudSetup setup;
   setup.trackName = track.name;
   setup.cityName = kit::cityStyleName(built.style);
   setup.introPath = built.introPath;
   setup.startLine = built.root->transform().find("StartFinish");
   setup.roadWidth = track.roadWidth;
+  setup.centreLine = track.wayPoints;
+  setup.mapName = sceneName;
   return setup;
 }
 
@@ -67,12 +75,14 @@ void buildCityRaceScene(engine::Scene& scene, const kit::TrackData& track) {
   const RaceCars cars = createRaceCars(engine);
   kit::dressTrack(engine, built, track);
   tagGround(built);
-  addSun(engine, built.style);
-  const RaceHud hud = buildRaceHud(engine, hudSetup(built, track));
+  addSunAndSky(engine, built.style);
+  engine.createObject("CarEffects").addComponent<raceeffects::CarEffects>();
+  const RaceHud hud = buildRaceHud(engine, hudSetup(built, track, scene.name()));
   setUpRaceCars(cars, built, hud);
   placeLapBehaviours(engine, built, hud);
   placeLiftingBridge(engine, built);
   placeDesertWalkers(engine, built);
+  placeArcade(engine, built, track, hud);
 }
 
 }  // namespace cityrace

@@ -8,8 +8,9 @@
 //   the lap behaviours at the track's line, checkpoint and blockers (LapPlaces.h),
 //   the lifting bridge where the track has one (LiftingBridge.h) and the desert's walkers
 //   (DesertWalkers.h),
+//   the arcade on the track's prize-box, coin-line, traffic and pedestrian places
+//   (arcade/ArcadePlacement.h),
 //   a sun.
-// The prize-box, coin-line and traffic places stay as the track builds them.
 #include <filesystem>
 #include <string>
 

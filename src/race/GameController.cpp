@@ -21,6 +21,7 @@
 #include "platform/kit/RaceStatistics.h"
 #include "platform/kit/SceneRoles.h"
 #include "platform/kit/WorldLoading.h"
+#include "platform/kit/replay/BestLapRace.h"
 #include "race/NetworkedCar.h"
 
 namespace race {
@@ -155,6 +156,8 @@ void GameController::awake() {
     setUpDebugScene();
     InitRaceEntity();
   }
+  // Every race off the room service keeps its track's best lap, the city races included.
+  sceneObject().addComponent<kit::replay::BestLapRace>();
 }
 
 void GameController::collectSceneCars() {

@@ -23,6 +23,7 @@
 #include "race/SwitchController.h"
 #include "race/hud/CarStateUI.h"
 #include "race/hud/InGameMenu.h"
+#include "race/hud/MiniMap.h"
 #include "race/hud/ResumeController.h"
 #include "race/hud/SpeedoMeterManager.h"
 #include "race/hud/Speedometer.h"
@@ -99,6 +100,8 @@ TEST_F(HudLayoutTest, NamesIndicesTagsAndComponentsThePlacedBehavioursLookUp) {
       {"Canvas/#4/Controls/ControlSwitch", "the mode switch", has<race::SwitchController>},
       {"Canvas/#4/Controls/LookBack", "the look-back button", has<race::SwitchCamera>},
       {"Canvas/#4/PowerReel", "the power reel, hidden", hidden},
+      {"Canvas/#4/MiniMap", "the minimap, hidden until the countdown starts",
+       [](const SceneObject& o) { return hidden(o) && has<race::MiniMap>(o); }},
       {"Canvas/#4/PowerReel/#1", "the reel's in-use sign, hidden", hidden},
       {"OverlayCanvas", "a root canvas over the HUD with the start sound",
        [](const SceneObject& o) {
@@ -157,6 +160,7 @@ TEST_F(HudLayoutTest, NamesIndicesTagsAndComponentsThePlacedBehavioursLookUp) {
   EXPECT_TRUE(hud_.displayLap && hud_.lapTime && hud_.lap1Time && hud_.lap2Time && hud_.lap3Time && hud_.raceTimer);
 
   const auto& countdown = *hud_.countdown;
+  EXPECT_EQ(countdown.miniMap3DObject.get(), &at("Canvas/#4/MiniMap"));
   ASSERT_EQ(countdown.countdown.size(), 4u);
   EXPECT_EQ(countdown.countdown[2]->name(), "Four");
   EXPECT_EQ(countdown.countdown[3]->name(), "One");

@@ -93,7 +93,8 @@ case "$finish" in
 esac
 if [ "$finish" != save ]; then
   expect_out "Canvas/Results/Name: Racer"
-  expect_out "Canvas/Results/Score: 0"
+  # The coins the car took on the way, 10 each.
+  grep -qE '^Canvas/Results/Score: [0-9]*0$' <<<"$out" || fail "the results show no coin total in tens"
   expect_out "scene MainManu 6"
 fi
 

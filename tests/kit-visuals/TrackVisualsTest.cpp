@@ -13,6 +13,7 @@
 #include "platform/engine/media/MeshFilter.h"
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/CityLooks.h"
+#include "platform/kit/PropLayout.h"
 #include "platform/kit/Track.h"
 #include "platform/kit/TrackBuilder.h"
 #include "platform/kit/TrackData.h"
@@ -180,6 +181,29 @@ TEST_P(DressedCityTrack, ShowsItsCity) {
   const auto* renderer = ground.sceneObject().getComponent<engine::MeshRenderer>();
   ASSERT_NE(renderer, nullptr);
   EXPECT_NE(renderer->sharedMaterial()->color(), kit::cityLook(kit::CityStyle::None).ground);
+}
+
+// A city's props share meshes by colour within blocks of ground, never along the whole lap: a
+// camera can then leave out what is behind it.
+TEST_P(DressedCityTrack, EachSceneryMeshCoversABlockOfGroundNotTheLap) {
+  float widestProp = 0.0f;
+  for (const kit::PlacedProp& prop : kit::layOutProps(data, path())) {
+    widestProp = std::max(widestProp, std::hypot(prop.size.x, prop.size.z));
+  }
+  const float block = 150.0f;
+  int meshes = 0;
+  Box lap;
+  for (const auto* filter : part("Scenery").sceneObject().getComponentsInChildren<engine::MeshFilter>()) {
+    Box drawn;
+    for (const glm::vec3& v : filter->sharedMesh()->vertices()) drawn.add(filter->transform().transformPoint(v));
+    lap.add(drawn.low);
+    lap.add(drawn.high);
+    ++meshes;
+    EXPECT_LE(std::max(drawn.high.x - drawn.low.x, drawn.high.z - drawn.low.z), block + widestProp)
+        << filter->sceneObject().name();
+  }
+  ASSERT_GT(meshes, 0);
+  EXPECT_GT(std::max(lap.high.x - lap.low.x, lap.high.z - lap.low.z), 2.0f * block) << "a city spans several blocks";
 }
 
 // The deck carries its drawn road and railings, so they rise with it; the fixed road, walls and

@@ -30,6 +30,9 @@ void bindSettingsButton(const engine::Ref<engine::ui::Button>& button, race::Res
 // The kit's on-screen control panels, each inside the game's mode panel it stands for.
 void addKitControlPanels(engine::SceneObject& manual, engine::SceneObject& tilt, engine::SceneObject& steering);
 
+// The minimap on the display, hidden: the countdown's miniMap3DObject, shown as it starts.
+engine::SceneObject& addMiniMap(engine::SceneObject& display, const RaceHudSetup& setup);
+
 // "DriftStatisticsCanvas".
 void addStatisticsCanvas(engine::Engine& engine, RaceHud& handles);
 // "misc1 startlights1" and "Bat_Traffic" beside the line; the countdown gets the lamps.

@@ -7,6 +7,7 @@
 #include "menus/Window.h"
 #include "menus/WindowsController.h"
 #include "platform/engine/Engine.h"
+#include "race/CountdownController.h"
 #include "race/hud/ResumeController.h"
 
 namespace cityrace {
@@ -28,11 +29,13 @@ RaceHud buildRaceHud(engine::Engine& engine, const RaceHudSetup& setup) {
   hud::addDrivingControls(display);
   hud::addWeapons(display, handles);
   hud::addPauseMenu(display, handlers, handles);
+  engine::SceneObject& minimap = hud::addMiniMap(display, setup);
   hud::addPausePopup(display, handlers, handles);
 
   hud::addStatisticsCanvas(engine, handles);
   race::CountdownController& countdown = hud::addCountdownOverlay(engine, handles);
   hud::addStartLine(engine, setup, countdown, handles);
+  countdown.miniMap3DObject = minimap;
   hud::addRaceCameras(engine, setup, handles);
   engine.createObject("Windows").addComponent<menus::WindowsController>();
   return handles;

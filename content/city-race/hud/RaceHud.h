@@ -20,9 +20,12 @@
 // The heads-up display holds the race Timer, "LapCountText", the lap line's texts and banner, the
 // gauges, the control-mode switch with its panels and the kit's control panels, the weapon and
 // power buttons ("PowerReel", hidden, holds the power buttons as its reels' symbols), the look-back
-// button, the camera and car-reset buttons, the menu button and the pause button with its pop-up.
+// button, the camera and car-reset buttons, the menu button, the pause button with its pop-up and
+// the minimap (the countdown's "miniMap3DObject").
 #include <string>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Sprite.h"
@@ -55,6 +58,9 @@ struct RaceHudSetup {
   const engine::Transform* startLine = nullptr;
   float roadWidth = 12.0f;   // metres; the lights and the marshal stand beyond its edges
   float introSeconds = 6.0f;  // the fly-by's play time
+  // The track's centre line for the minimap, and the name its picture is kept under.
+  std::vector<glm::vec3> centreLine;
+  std::string mapName;
 };
 
 struct RaceHud {

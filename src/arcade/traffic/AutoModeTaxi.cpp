@@ -70,15 +70,15 @@ void AutoModeTaxi::activate(std::size_t entry) {
 
 void AutoModeTaxi::InstantiateAndMove() {
   for (const engine::Ref<engine::Transform>& point : spwanPoints) {
-    if (IndexPrefab < 0 || IndexPrefab >= pedestrianTemplates) return;
+    if (IndexTemplate < 0 || IndexTemplate >= pedestrianTemplates) return;
     if (!point) continue;  // a spawn point removed from the scene: the next one gets this template
-    const auto index = static_cast<std::size_t>(IndexPrefab);
-    IndexPrefab = (IndexPrefab + 1) % pedestrianTemplates;
-    if (index >= HumanBodyPrefab.size() || !HumanBodyPrefab[index]) {
+    const auto index = static_cast<std::size_t>(IndexTemplate);
+    IndexTemplate = (IndexTemplate + 1) % pedestrianTemplates;
+    if (index >= HumanBodyTemplate.size() || !HumanBodyTemplate[index]) {
       engine().log().error("AutoModeTaxi: pedestrian template " + std::to_string(index) + " is not set");
       continue;
     }
-    character = engine().instantiate(*HumanBodyPrefab[index], point.get());
+    character = engine().instantiate(*HumanBodyTemplate[index], point.get());
   }
 }
 

@@ -29,8 +29,8 @@ class AutoModeTaxi final : public engine::Behaviour {
   std::vector<engine::Ref<engine::SceneObject>> Clone;  // the cars in creation order
   engine::Ref<engine::SceneObject> GO;                  // the car created last
   std::vector<engine::Ref<engine::Transform>> spwanPoints;
-  std::vector<engine::Ref<engine::SceneObject>> HumanBodyPrefab;
-  int IndexPrefab = 0;  // the pedestrian template that comes next, 0-3
+  std::vector<engine::Ref<engine::SceneObject>> HumanBodyTemplate;
+  int IndexTemplate = 0;  // the pedestrian template that comes next, 0-3
 
   void awake() override;
 

@@ -17,9 +17,11 @@ void MissileExplossion::awake() { IsOne = true; }
 
 void MissileExplossion::onCollisionEnter(const engine::Collision& collision) {
   if (IsOne) explode();
-  engine::SceneObject* struck = collision.sceneObject;
-  if (struck == nullptr || !struck->compareTag(foundation::tags::Collider)) return;
-  if (auto* body = struck->getComponent<physics::Rigidbody>()) body->setVelocity(transform().forward() * forceamount);
+  // A car's solid colliders are on its parts; the tag is on the car, the object with the rigid body.
+  const engine::SceneObject* struck = collision.sceneObject;
+  auto* body = struck != nullptr ? struck->getComponentInParent<physics::Rigidbody>() : nullptr;
+  if (body == nullptr || !body->sceneObject().compareTag(foundation::tags::Collider)) return;
+  body->setVelocity(transform().forward() * forceamount);
 }
 
 void MissileExplossion::explode() {

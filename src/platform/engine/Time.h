@@ -23,6 +23,9 @@ class Time {
   double fixedTime() const noexcept { return fixedTime_; }
   float fixedDeltaTime() const noexcept { return fixedDeltaTime_; }
   void setFixedDeltaTime(float seconds) noexcept;
+  // Starts the fixed steps' rhythm afresh: the next one falls a whole step of game time from now.
+  // A recorded race opens with it, so however long the menus ran, its steps fall on the same frames.
+  void restartFixedSteps() noexcept { fixedAccumulator_ = 0.0; }
   float timeScale() const noexcept { return timeScale_; }
   // Negative scales are taken as 0.
   void setTimeScale(float scale) noexcept { timeScale_ = scale < 0.0f ? 0.0f : scale; }

@@ -7,6 +7,7 @@
 #include "platform/frontend/GradingPass.h"
 #include "platform/frontend/ShaderProgram.h"
 #include "platform/frontend/Shaders.h"
+#include "platform/frontend/ViewCulling.h"
 
 namespace frontend {
 
@@ -16,7 +17,8 @@ SceneRenderer::SceneRenderer()
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::draw(const FrameScene& frame, glm::ivec2 screenSize) {
+DrawCounts SceneRenderer::draw(const FrameScene& frame, glm::ivec2 screenSize) {
+  DrawCounts counts;
   const bool graded = !frame.grading.neutral();
   if (graded) {
     grading_->begin(screenSize);
@@ -27,13 +29,17 @@ void SceneRenderer::draw(const FrameScene& frame, glm::ivec2 screenSize) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const CameraView& camera : frame.cameras) drawCamera(frame, camera);
+  for (const CameraView& camera : frame.cameras) drawCamera(frame, camera, counts);
   glDisable(GL_SCISSOR_TEST);
-  if (graded) grading_->finish(frame.grading);
+  if (graded) {
+    grading_->finish(frame.grading);
+    counts += {1, 1};  // one full-screen triangle
+  }
   meshes_.collect();
+  return counts;
 }
 
-void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera) {
+void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera, DrawCounts& counts) {
   if (camera.viewport.z <= 0 || camera.viewport.w <= 0) return;
   glViewport(camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport.w);
   glEnable(GL_SCISSOR_TEST);
@@ -48,12 +54,14 @@ void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
   lit_->use();
-  lit_->set("uViewProjection", camera.projection * camera.view);
+  const glm::mat4 viewProjection = camera.projection * camera.view;
+  lit_->set("uViewProjection", viewProjection);
   lit_->set("uLightDirection", frame.sun.direction);
   lit_->set("uLightColor", frame.sun.color);
   lit_->set("uEye", camera.position);
   bool blending = false;
   for (const MeshDraw& draw : frame.draws) {
+    if (!mayBeSeen(viewProjection, draw.model, draw.mesh->bounds())) continue;
     if (draw.transparent() != blending) {
       blending = draw.transparent();
       if (blending) {
@@ -69,6 +77,7 @@ void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera
     lit_->set("uSmoothness", draw.smoothness);
     glBindVertexArray(gpu.vertexArray);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    counts += {1, static_cast<long>(gpu.indexCount / 3)};
   }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);

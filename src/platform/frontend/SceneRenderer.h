@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/frontend/DrawCounts.h"
 #include "platform/frontend/FrameScene.h"
 #include "platform/frontend/MeshCache.h"
 
@@ -20,11 +21,11 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Draws into the default framebuffer of the given size.
-  void draw(const FrameScene& frame, glm::ivec2 screenSize);
+  // Draws into the default framebuffer of the given size; returns what it drew.
+  DrawCounts draw(const FrameScene& frame, glm::ivec2 screenSize);
 
  private:
-  void drawCamera(const FrameScene& frame, const CameraView& camera);
+  void drawCamera(const FrameScene& frame, const CameraView& camera, DrawCounts& counts);
 
   MeshCache meshes_;
   std::unique_ptr<ShaderProgram> lit_;

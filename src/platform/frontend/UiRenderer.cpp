@@ -278,9 +278,9 @@ UiRenderer::~UiRenderer() {
   ImGui::DestroyContext(state_->context);
 }
 
-void UiRenderer::draw(engine::Engine& engine, glm::ivec2 screenSize) {
+DrawCounts UiRenderer::draw(engine::Engine& engine, glm::ivec2 screenSize) {
   const glm::vec2 screen(screenSize);
-  if (screen.x <= 0.0f || screen.y <= 0.0f) return;
+  if (screen.x <= 0.0f || screen.y <= 0.0f) return {};
   if (!state_->fontNoteLogged && !state_->fonts->note().empty()) engine.log().warning("ui: " + state_->fonts->note());
   state_->fontNoteLogged = true;
   const std::vector<ui::Canvas*> canvases = rootCanvases(engine);
@@ -325,8 +325,16 @@ void UiRenderer::draw(engine::Engine& engine, glm::ivec2 screenSize) {
     if (dropdown->isExpanded() && dropdown->isActiveAndEnabled()) drawOpenList(frame, *dropdown);
   }
   ImGui::Render();
+  const ImDrawData* data = ImGui::GetDrawData();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   state_->textures.collect();
+  DrawCounts counts;
+  for (int list = 0; list < data->CmdListsCount; ++list) {
+    for (const ImDrawCmd& command : data->CmdLists[list]->CmdBuffer) {
+      if (command.UserCallback == nullptr) counts += {1, static_cast<long>(command.ElemCount / 3)};
+    }
+  }
+  return counts;
 }
 
 }  // namespace frontend

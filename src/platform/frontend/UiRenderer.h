@@ -10,6 +10,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/frontend/DrawCounts.h"
+
 namespace engine {
 class Engine;
 }
@@ -24,7 +26,8 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   // Tells the root canvases the screen size, then draws them into the default framebuffer.
-  void draw(engine::Engine& engine, glm::ivec2 screenSize);
+  // Returns what it drew.
+  DrawCounts draw(engine::Engine& engine, glm::ivec2 screenSize);
 
  private:
   struct State;

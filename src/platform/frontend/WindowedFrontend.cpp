@@ -61,9 +61,10 @@ bool WindowedFrontend::beginFrame(engine::Engine& engine) {
 
 void WindowedFrontend::draw(engine::Engine& engine) {
   const glm::ivec2 size = parts_->window->drawableSize();
+  lastCounts_ = {};
   if (size.x <= 0 || size.y <= 0) return;  // minimized
-  parts_->scene->draw(gatherScene(engine, size), size);
-  parts_->ui->draw(engine, size);
+  lastCounts_ += parts_->scene->draw(gatherScene(engine, size), size);
+  lastCounts_ += parts_->ui->draw(engine, size);
 }
 
 void WindowedFrontend::endFrame(engine::Engine& engine) {

@@ -8,6 +8,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/frontend/DrawCounts.h"
 #include "platform/frontend/Window.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ class WindowedFrontend {
   // Waits until the GPU finished what was drawn.
   void finish();
 
+  // What the last draw asked of the GPU.
+  DrawCounts lastDrawCounts() const noexcept { return lastCounts_; }
+
   glm::ivec2 drawableSize() const;
   std::string rendererName() const;
 
@@ -43,6 +47,7 @@ class WindowedFrontend {
   struct Parts;
   explicit WindowedFrontend(std::unique_ptr<Parts> parts);
   std::unique_ptr<Parts> parts_;
+  DrawCounts lastCounts_;
 };
 
 }  // namespace frontend

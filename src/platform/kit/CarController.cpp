@@ -180,6 +180,11 @@ void CarController::fixedUpdate() {
     standStill();
     return;
   }
+  if (tap_ != nullptr) {
+    StepControls controls{horizontal_, vertical_, brake_};
+    tap_->onStep(controls);
+    updateControls(controls.horizontal, controls.vertical, controls.brake);
+  }
   hits_.resize(wheels.size());
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     const physics::WheelCollider* collider = wheels[i].collider.get();
@@ -325,6 +330,7 @@ bool CarController::carNear(glm::vec3 point) const {
 }
 
 void CarController::resetPosition() {
+  if (tap_ != nullptr) tap_->onReset();
   glm::vec3 position = transform().position();
   glm::vec3 forward = transform().forward();
   forward.y = 0.0f;

@@ -17,6 +17,7 @@
 #include "platform/kit/CarDriftConfig.h"
 #include "platform/kit/CarPositioning.h"
 #include "platform/kit/CarWheel.h"
+#include "platform/kit/ControlsTap.h"
 #include "platform/kit/ISetColor.h"
 #include "platform/kit/WheelConfig.h"
 #include "platform/physics/WheelCollider.h"
@@ -61,6 +62,10 @@ class CarController : public engine::Behaviour, public ISetColor {
   float horizontal() const noexcept { return horizontal_; }
   float vertical() const noexcept { return vertical_; }
   bool brake() const noexcept { return brake_; }
+
+  // At most one tap; the tap clears itself before it goes. A copy of the car has none.
+  void setControlsTap(ControlsTap* tap) noexcept { tap_ = tap; }
+  ControlsTap* controlsTap() const noexcept { return tap_; }
 
   void shiftUp();
   void shiftDown();
@@ -116,6 +121,7 @@ class CarController : public engine::Behaviour, public ISetColor {
   float horizontal_ = 0.0f;
   float vertical_ = 0.0f;
   bool brake_ = false;
+  ControlsTap* tap_ = nullptr;
   float steerMultiplier_ = 1.0f;
   float tractionShare_ = 1.0f;
   float ratedMass_ = 0.0f;  // the body's mass when the car woke

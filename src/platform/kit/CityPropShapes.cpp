@@ -76,18 +76,45 @@ class Painter {
     static const engine::MeshPtr unit = engine::meshes::sphere(1.0f, 12, 8);
     batch(paint).add(*unit, glm::scale(glm::translate(frame, centre), half));
   }
+  // A small or rough ellipsoid (a palm's crown, a rock) in a quarter of the triangles: on a street
+  // of palms the round crowns were most of the city's triangles.
+  void smallBlob(const Paint& paint, const glm::mat4& frame, glm::vec3 centre, glm::vec3 half) {
+    static const engine::MeshPtr unit = engine::meshes::sphere(1.0f, 6, 4);
+    batch(paint).add(*unit, glm::scale(glm::translate(frame, centre), half));
+  }
+  // The props drawn from now on stand in the block of ground round this place.
+  void standAt(glm::vec3 position) {
+    block_ = {static_cast<int>(std::floor(position.x / kBlockSize)), static_cast<int>(std::floor(position.z / kBlockSize))};
+  }
+  // One child per colour, holding one mesh per block ("Palm leaves 0", "Palm leaves 1", ...).
   void show(engine::Engine& engine, engine::Transform& parent) const {
-    for (const auto& [name, entry] : batches_) {
-      if (!entry.first.empty()) meshChild(engine, parent, name, entry.first.build(name), plainMaterial(name, entry.second, 0.15f));
+    engine::Transform* holder = nullptr;
+    std::string holding;
+    int number = 0;
+    for (const auto& [key, entry] : batches_) {
+      if (entry.first.empty()) continue;
+      const std::string& name = key.first;
+      if (holder == nullptr || holding != name) {
+        holder = &engine.createObject(name, &parent).transform();
+        holding = name;
+        number = 0;
+      }
+      const std::string piece = name + " " + std::to_string(number++);
+      meshChild(engine, *holder, piece, entry.first.build(piece), plainMaterial(name, entry.second, 0.15f));
     }
   }
 
  private:
+  // Props of one colour share a mesh within a block of ground, so a camera leaves out the blocks
+  // it does not see instead of drawing every palm of the lap.
+  static constexpr float kBlockSize = 150.0f;
+
   MeshBatch& batch(const Paint& paint) {
-    auto [at, added] = batches_.try_emplace(paint.name, MeshBatch{}, paint.color);
+    auto [at, added] = batches_.try_emplace({paint.name, block_}, MeshBatch{}, paint.color);
     return at->second.first;
   }
-  std::map<std::string, std::pair<MeshBatch, Color>> batches_;
+  std::pair<int, int> block_{0, 0};
+  std::map<std::pair<std::string, std::pair<int, int>>, std::pair<MeshBatch, Color>> batches_;
 };
 
 // x across the prop's front, y up, z towards the road (its front), origin at the middle of its foot.
@@ -161,7 +188,7 @@ void palm(Painter& p, const glm::mat4& f, glm::vec3 s) {
                                      {0.0f, 0.0f, 1.0f});
     p.box(kPalmLeaves, at, {1.8f, -0.3f, 0.0f}, {3.6f, 0.15f, 0.9f});
   }
-  p.blob(kPalmLeaves, f, {0.0f, height, 0.0f}, {0.7f, 0.5f, 0.7f});
+  p.smallBlob(kPalmLeaves, f, {0.0f, height, 0.0f}, {0.7f, 0.5f, 0.7f});
 }
 
 void stucco(Painter& p, const glm::mat4& f, glm::vec3 s, std::size_t v) {
@@ -213,7 +240,7 @@ void draw(Painter& p, const PlacedProp& prop) {
     case PropKind::Palm: return palm(p, f, s);
     case PropKind::Stucco: return stucco(p, f, s, variant(prop, kStucco.size()));
     case PropKind::Dune: return p.blob(kDune, f, glm::vec3(0.0f), {0.5f * s.x, s.y, 0.5f * s.z});  // half below the sand
-    case PropKind::Rock: return p.blob(kRock, f, {0.0f, 0.3f * s.y, 0.0f}, {0.5f * s.x, 0.7f * s.y, 0.5f * s.z});
+    case PropKind::Rock: return p.smallBlob(kRock, f, {0.0f, 0.3f * s.y, 0.0f}, {0.5f * s.x, 0.7f * s.y, 0.5f * s.z});
     case PropKind::Cactus:
       p.cylinder(kCactus, f, glm::vec3(0.0f), std::max(0.2f, 0.5f * s.x), s.y);
       p.cylinder(kCactus, f, {0.7f, 0.45f * s.y, 0.0f}, 0.18f, 0.35f * s.y);
@@ -230,7 +257,10 @@ void draw(Painter& p, const PlacedProp& prop) {
 
 void drawCityProps(engine::Engine& engine, engine::Transform& parent, const std::vector<PlacedProp>& props) {
   Painter painter;
-  for (const PlacedProp& prop : props) draw(painter, prop);
+  for (const PlacedProp& prop : props) {
+    painter.standAt(prop.position);
+    draw(painter, prop);
+  }
   engine::Transform& scenery = engine.createObject("Scenery", &parent).transform();
   painter.show(engine, scenery);
 }

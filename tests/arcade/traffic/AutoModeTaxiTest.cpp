@@ -31,7 +31,7 @@ struct TrafficTimetable : TrafficScene {
     for (int i = 0; i < 4; ++i) {
       engine::SceneObject& walker = engine.createTemplate("Walker" + std::to_string(i));
       walker.addComponent<arcade::CharacterMovement>();  // walks off and removes itself after 40 s
-      traffic.HumanBodyPrefab.emplace_back(walker);
+      traffic.HumanBodyTemplate.emplace_back(walker);
     }
     for (int i = 0; i < spawnPoints; ++i) {
       engine::SceneObject& point = engine.createObject("Spawn" + std::to_string(i));
@@ -123,7 +123,7 @@ TEST(AutoModeTaxi, SpawnsPedestriansInTurnAtEverySpawnPoint) {
   EXPECT_EQ(scene.walkersAt(0), (std::vector<std::string>{"Walker0(Clone)", "Walker3(Clone)"}));
   EXPECT_EQ(scene.walkersAt(1), (std::vector<std::string>{"Walker1(Clone)", "Walker0(Clone)"}));
   EXPECT_EQ(scene.walkersAt(2), (std::vector<std::string>{"Walker2(Clone)", "Walker1(Clone)"}));
-  EXPECT_EQ(scene.traffic.IndexPrefab, 2);
+  EXPECT_EQ(scene.traffic.IndexTemplate, 2);
 
   // The pedestrians walk off along their spawn point's forward axis and remove themselves after
   // 40 s, so the first ones are gone by 45 s.
@@ -137,11 +137,11 @@ TEST(AutoModeTaxi, PedestrianIndexOutsideTheFourTemplatesSpawnsNothing) {
     SCOPED_TRACE(index);
     TrafficTimetable scene;
     scene.ready(2);
-    scene.traffic.IndexPrefab = index;
+    scene.traffic.IndexTemplate = index;
     scene.traffic.InstantiateAndMove();
     EXPECT_TRUE(scene.walkersAt(0).empty());
     EXPECT_TRUE(scene.walkersAt(1).empty());
-    EXPECT_EQ(scene.traffic.IndexPrefab, index);
+    EXPECT_EQ(scene.traffic.IndexTemplate, index);
   }
 }
 
@@ -150,8 +150,8 @@ TEST(AutoModeTaxi, PedestrianIndexOutsideTheFourTemplatesSpawnsNothing) {
 TEST(AutoModeTaxi, MissingPedestrianTemplateIsReportedAndSkipped) {
   TrafficTimetable scene;
   scene.ready(4);
-  scene.traffic.HumanBodyPrefab.resize(2);
-  scene.traffic.IndexPrefab = 1;
+  scene.traffic.HumanBodyTemplate.resize(2);
+  scene.traffic.IndexTemplate = 1;
   scene.traffic.InstantiateAndMove();
   EXPECT_EQ(scene.walkersAt(0), std::vector<std::string>{"Walker1(Clone)"});
   EXPECT_TRUE(scene.walkersAt(1).empty());
@@ -159,7 +159,7 @@ TEST(AutoModeTaxi, MissingPedestrianTemplateIsReportedAndSkipped) {
   EXPECT_EQ(scene.walkersAt(3), std::vector<std::string>{"Walker0(Clone)"});
   EXPECT_TRUE(scene.engine.log().capture().contains(engine::LogLevel::Error, "pedestrian template 2 is not set"));
   EXPECT_TRUE(scene.engine.log().capture().contains(engine::LogLevel::Error, "pedestrian template 3 is not set"));
-  EXPECT_EQ(scene.traffic.IndexPrefab, 1);
+  EXPECT_EQ(scene.traffic.IndexTemplate, 1);
 }
 
 }  // namespace

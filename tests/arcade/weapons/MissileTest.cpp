@@ -44,12 +44,14 @@ class MissileTest : public ::testing::Test {
     return made;
   }
 
-  // A car: its body and solid collider on the root, tagged as a car's collider.
-  physics::Rigidbody& car(const std::string& name, glm::vec3 at, glm::vec3 velocity) {
+  // A car: its body on the root, tagged as a car's collider; its solid collider on the root or, as
+  // the garage cars have it, on a part ("Body").
+  physics::Rigidbody& car(const std::string& name, glm::vec3 at, glm::vec3 velocity, bool colliderOnPart) {
     engine::SceneObject& root = engine.createObject(name);
     root.setTag("Collider");
     root.transform().setPosition(at);
-    root.addComponent<physics::BoxCollider>().size = {4.0f, 2.0f, 4.0f};
+    engine::SceneObject& solid = colliderOnPart ? engine.createObject("Body", &root.transform()) : root;
+    solid.addComponent<physics::BoxCollider>().size = {4.0f, 2.0f, 4.0f};
     physics::Rigidbody& rigid = body(root, 1500.0f);
     rigid.setVelocity(velocity);
     return rigid;
@@ -101,13 +103,18 @@ TEST_F(MissileTest, ItExplodesOnceAtTheFirstContactAndStillStopsEveryCarItStrike
   run(arcade::MissileExplossion::explosionSeconds + 0.05f);
   EXPECT_EQ(explosions(), 0u);
 
-  // The same missile strikes a car driving towards it and then one crossing its path.
+  // The same missile strikes a car driving towards it, one crossing its path and one whose
+  // collider is on a part.
   struct Case {
     glm::vec3 at;
     glm::vec3 velocity;
+    bool colliderOnPart;
   };
-  for (const Case& c : {Case{{20.0f, 0.0f, 6.0f}, {0.0f, 0.0f, -10.0f}}, Case{{40.0f, 0.0f, 6.0f}, {3.0f, 0.0f, 0.0f}}}) {
-    physics::Rigidbody& struck = car("Car", c.at, c.velocity);
+  for (const Case& c : {Case{{20.0f, 0.0f, 6.0f}, {0.0f, 0.0f, -10.0f}, false},
+                        Case{{40.0f, 0.0f, 6.0f}, {3.0f, 0.0f, 0.0f}, false},
+                        Case{{60.0f, 0.0f, 6.0f}, {0.0f, 0.0f, -10.0f}, true}}) {
+    SCOPED_TRACE(c.at.x);
+    physics::Rigidbody& struck = car("Car", c.at, c.velocity, c.colliderOnPart);
     frames(1);
     aim({c.at.x, 0.0f, 0.0f});
     ASSERT_TRUE(runUntil([&] { return glm::distance(struck.velocity(), c.velocity) > 1.0f; }, 1.0f));
