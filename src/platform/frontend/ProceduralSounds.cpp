@@ -144,6 +144,7 @@ const Generator* generatorFor(std::string_view name) {
       {"slip_ground", true, gravelSlip},
       {"impact", false, [] { return sweep(120.0f, 40.0f, 0.35f, 0.8f, 0.6f); }},
       {"coin", false, [] { return chime({988.0f, 1319.0f}, 0.08f, 0.5f); }},
+      {"coin pick-up", false, [] { return chime({988.0f, 1319.0f}, 0.08f, 0.5f); }},  // the coin lines' own clip
       {"prize box", false, [] { return chime({523.0f, 659.0f, 784.0f, 1047.0f}, 0.07f, 0.5f); }},
       {"light bolt", false, [] { return sweep(3000.0f, 200.0f, 0.4f, 0.6f, 0.5f); }},
       {"nitrous", false, [] { return sweep(200.0f, 900.0f, 1.0f, 0.5f, 0.8f); }},

@@ -2,8 +2,9 @@
 // The game's sounds, made in code while there are no sound files: a clip whose samples are not
 // loaded is filled by its name (any case): "countdown beep", "start sound", "engine tone" (a loop
 // whose pitch the car raises), the slip loops "tyre slip"/"slip_asphalt" and "slip_ground",
-// "backfire", "impact", "click", the pickups "coin" and "prize box", the powers "light bolt",
-// "nitrous", "shield", "oil spill", "ghost", "missile" and "gun", and the music loops.
+// "backfire", "impact", "click", the pickups "coin" (also "coin pick-up") and "prize box", the
+// powers "light bolt", "nitrous", "shield", "oil spill", "ghost", "missile" and "gun", and the
+// music loops.
 #include <string_view>
 #include <vector>
 
