@@ -17,12 +17,14 @@
 #include "WindowedHost.h"
 #include "content/cars/GarageCars.h"
 #include "content/kit-race/KitRaceScenes.h"
+#include "content/menus/GameSound.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/scenes/SceneRegistration.h"
 #include "multiplayer/session/OnlineSession.h"
 #include "platform/console/CommandRegistry.h"
 #include "platform/console/Session.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/InputBindings.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/Host.h"
 #include "platform/kit/AssetFolder.h"
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Engine engine(engineOptions);
+  engine::InputBindings::load(engine.preferences());  // the player's keys before the first frame reads them
   engine::ConsoleLogSink logToStderr(stderr);
   engine.log().addSink(logToStderr);
 
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
     content::registerScenes(engine.scenes());
     kit::KitSettings::get();
     menucontent::registerMenuTemplates();
+    menucontent::startGameSound();
     kitrace::registerKitRaceScenes(engine.scenes(), kitRaceFirstBuildIndex, kit::assetFolder());
     garagecars::registerGarageCarTemplates(kit::assetFolder() / "garage-cars");
   } catch (const kit::DataError& error) {

@@ -8,6 +8,7 @@
 #include "content/kit-race/KitRaceHud.h"
 #include "content/kit-race/KitRaceLooks.h"
 #include "content/kit-race/KitRaceWaysOut.h"
+#include "menus/SceneMusic.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
@@ -68,6 +69,7 @@ void buildTrackScene(engine::Scene& scene, const kit::TrackData& track) {
   buildRaceHud(engine, track.name);
   buildRaceIntro(engine, track.path());
   dressTrackScene(engine, built, track);
+  menus::addSceneMusic(engine, menus::MusicKind::Race);
 }
 
 void buildRegimeScene(engine::Scene& scene, bool drift) {

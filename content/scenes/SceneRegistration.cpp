@@ -11,6 +11,8 @@
 #include "content/pictures/GamePictures.h"
 #include "content/scenes/SceneBuilders.h"
 #include "foundation/SceneCatalogue.h"
+#include "menus/SceneMusic.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 
 namespace content {
@@ -48,12 +50,31 @@ std::vector<SceneEntry> catalogue() {
   };
 }
 
+// The races sit at the first race index and from index 10 on; the results have their own music and
+// every other screen the menus'.
+menus::MusicKind musicOf(const SceneEntry& entry) {
+  namespace s = foundation::scenes;
+  if (entry.name == s::LeaderBoard) return menus::MusicKind::Results;
+  if (entry.buildIndex == s::firstRaceIndex || entry.buildIndex >= 10) return menus::MusicKind::Race;
+  return menus::MusicKind::Menus;
+}
+
+engine::SceneManager::Builder withMusic(menus::MusicKind kind, engine::SceneManager::Builder builder) {
+  return [kind, builder = std::move(builder)](engine::Scene& scene) {
+    builder(scene);
+    menus::addSceneMusic(scene.engine(), kind);
+  };
+}
+
 }  // namespace
 
 void registerScenes(engine::SceneManager& scenes) {
   registerLobbyTemplates();
   pictures::registerGamePictures();
-  for (SceneEntry& entry : catalogue()) scenes.registerScene(entry.buildIndex, std::move(entry.name), std::move(entry.builder));
+  for (SceneEntry& entry : catalogue()) {
+    const menus::MusicKind music = musicOf(entry);
+    scenes.registerScene(entry.buildIndex, std::move(entry.name), withMusic(music, std::move(entry.builder)));
+  }
 }
 
 }  // namespace content

@@ -1,10 +1,14 @@
 #include "content/scenes/SettingsPanel.h"
 
+#include <string>
+
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/UiBuilders.h"
 #include "foundation/PreferenceKeys.h"
+#include "menus/BindingsPanel.h"
 #include "menus/DisplayManager.h"
 #include "menus/VersionText.h"
+#include "menus/VolumeSliders.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/Color.h"
 #include "platform/engine/ui/Button.h"
@@ -27,14 +31,19 @@ const glm::vec2 toggleSize{360.0f, 56.0f};
 const engine::Color shadeColour{0.05f, 0.06f, 0.08f, 0.92f};
 constexpr float gradingRange = 100.0f;  // the colour grading's white balance and contrast run -100..100
 
-engine::ui::Slider& addGradingSlider(engine::SceneObject& panel, std::string name, std::string label, float y) {
+engine::ui::Slider& addLabelledSlider(engine::SceneObject& panel, std::string name, std::string label, float y) {
   addText(panel, name + "Label", std::move(label), {-330.0f, y}, {260.0f, 50.0f}, 28);
   engine::ui::Image& track = addImage(panel, std::move(name), {120.0f, y}, {560.0f, 36.0f});
   auto& slider = track.sceneObject().addComponent<engine::ui::Slider>();
+  slider.setTargetGraphic(&track);
+  return slider;
+}
+
+engine::ui::Slider& addGradingSlider(engine::SceneObject& panel, std::string name, std::string label, float y) {
+  engine::ui::Slider& slider = addLabelledSlider(panel, std::move(name), std::move(label), y);
   slider.setMinValue(-gradingRange);
   slider.setMaxValue(gradingRange);
   slider.setValueWithoutNotify(0.0f);
-  slider.setTargetGraphic(&track);
   return slider;
 }
 
@@ -51,13 +60,50 @@ void addDisplayTab(engine::SceneObject& panel) {
   manager.ContSlider = addGradingSlider(panel, "Contrast", "Contrast", -80.0f);
 }
 
+void addAudioTab(engine::SceneObject& panel) {
+  auto& volumes = panel.addComponent<menus::VolumeSliders>();
+  volumes.musicSlider = addLabelledSlider(panel, "Music", "Music", 60.0f);
+  volumes.effectsSlider = addLabelledSlider(panel, "Effects", "Effects", -40.0f);
+}
+
+engine::ui::Text& labelOf(engine::ui::Button& button) {
+  return *button.sceneObject().transform().child(0)->sceneObject().getComponent<engine::ui::Text>();
+}
+
+// A row per action: its name, then a button for its keys and one for its controller buttons,
+// named "<Action>Keys" and "<Action>Pad" after the action's row index.
+void addBindings(engine::SceneObject& panel) {
+  constexpr float top = 130.0f;
+  constexpr float rowHeight = 38.0f;
+  const glm::vec2 cell{180.0f, 34.0f};
+  auto& bindings = panel.addComponent<menus::BindingsPanel>();
+  float y = top;
+  for (const engine::InputAction action : engine::inputActions) {
+    const std::string name = "Binding" + std::to_string(bindings.rows.size());
+    addText(panel, name + "Label", engine::InputBindings::label(action), {20.0f, y}, {200.0f, cell.y}, 20);
+    menus::BindingsPanel::Row row;
+    row.action = action;
+    for (const bool pad : {false, true}) {
+      engine::ui::Button& button = addButton(panel, name + (pad ? "Pad" : "Keys"), "", {pad ? 390.0f : 200.0f, y}, cell);
+      engine::ui::Text& text = labelOf(button);
+      text.setFontSize(18);
+      (pad ? row.controller : row.keyboard) = button;
+      (pad ? row.controllerText : row.keyboardText) = text;
+    }
+    bindings.rows.push_back(std::move(row));
+    y -= rowHeight;
+  }
+  bindings.defaults = addButton(panel, "BindingDefaults", "Default keys", {295.0f, y - 12.0f}, {220.0f, 40.0f});
+}
+
 // The toggles are named after the mode each stores; their check mark is child 0 of their child 0.
 void addControlsTab(engine::SceneObject& panel) {
   namespace keys = foundation::keys;
   auto& modes = panel.addComponent<race::ControlManager>();
-  modes.automatic = addToggle(panel, keys::controlAutomatic, "Self-driving", {0.0f, 70.0f}, toggleSize);
-  modes.manul = addToggle(panel, keys::controlManual, "Manual", {0.0f, 0.0f}, toggleSize);
-  modes.Tilt = addToggle(panel, keys::controlTilt, "Tilt", {0.0f, -70.0f}, toggleSize);
+  modes.automatic = addToggle(panel, keys::controlAutomatic, "Self-driving", {-300.0f, 70.0f}, toggleSize);
+  modes.manul = addToggle(panel, keys::controlManual, "Manual", {-300.0f, 0.0f}, toggleSize);
+  modes.Tilt = addToggle(panel, keys::controlTilt, "Tilt", {-300.0f, -70.0f}, toggleSize);
+  addBindings(panel);
 }
 
 }  // namespace
@@ -72,6 +118,7 @@ engine::SceneObject& buildSettingsPanel(engine::Engine& engine, const std::strin
   engine::SceneObject& display = addTabPanel(root, "display", "Display");
   addDisplayTab(display);
   engine::SceneObject& audio = addTabPanel(root, "audio", "Audio");
+  addAudioTab(audio);
   engine::SceneObject& controls = addTabPanel(root, "controls", "Controls");
   addControlsTab(controls);
   settings.display = display;

@@ -1,8 +1,8 @@
 #pragma once
 // The settings panel, one template for every place that shows it: the display tab's three
-// colour-grading sliders, the audio tab, the controls tab's three control-mode toggles, the back
-// button and the version label, over a shade that takes every tap (so a panel over a race or a
-// menu is modal). content/menus registers it; the settings scene, the main menu's settings window,
+// colour-grading sliders, the audio tab's music and effects volumes, the controls tab's three
+// control-mode toggles and key bindings, the back button and the version label, over a shade that takes every tap
+// (so a panel over a race or a menu is modal). content/menus registers it; the settings scene, the main menu's settings window,
 // the kit race's pause menu and the results scene show copies.
 #include <string>
 

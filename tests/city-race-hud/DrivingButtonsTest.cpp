@@ -69,4 +69,41 @@ TEST_F(DrivingButtonsTest, ASteeringFingerAndAPedalFingerHoldTogether) {
   release(gas, 2);
 }
 
+// Fingers the old buttons lost: a thumb rocking from one button to its partner lands before it
+// lifts, two fingers may share a button, and a mode change hides a held button.
+TEST_F(DrivingButtonsTest, APartnerStillHeldKeepsItsValueAndASharedButtonWaitsForItsLastFinger) {
+  mode(&race::SwitchController::OnManualControls);
+  const struct {
+    const char* first;
+    const char* second;
+    float horizontal;  // once the first finger lifted and the second stays
+    float vertical;
+  } rocks[] = {{"Left", "Right", 1.0f, 0.0f},
+               {"Right", "Left", -1.0f, 0.0f},
+               {"Throttle", "Brake", 0.0f, -1.0f},
+               {"Brake", "Throttle", 0.0f, 1.0f},
+               {"Throttle", "Throttle", 0.0f, 1.0f}};
+  for (const auto& rock : rocks) {
+    SCOPED_TRACE(std::string(rock.first) + " then " + rock.second);
+    const engine::SceneObject& first = at(std::string("Canvas/#4/Controls/ManualControls/") + rock.first);
+    const engine::SceneObject& second = at(std::string("Canvas/#4/Controls/ManualControls/") + rock.second);
+    press(first, 1);
+    frames(1);
+    press(second, 2);
+    frames(1);
+    release(first, 1);
+    frames(1);
+    EXPECT_EQ(DrivingControls::inputHorizontal, rock.horizontal);
+    EXPECT_EQ(DrivingControls::inputVertical, rock.vertical);
+    release(second, 2);
+    frames(1);
+    EXPECT_EQ(DrivingControls::inputHorizontal, 0.0f);
+    EXPECT_EQ(DrivingControls::inputVertical, 0.0f);
+  }
+  press(at("Canvas/#4/Controls/ManualControls/Throttle"), 3);
+  frames(1);
+  mode(&race::SwitchController::OnAIControls);
+  EXPECT_EQ(DrivingControls::inputVertical, 0.0f) << "a hidden pedal is let go";
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/InputBindings.h"
 #include "platform/frontend/KeyNames.h"
 #include "platform/frontend/NamedAxes.h"
 #include "platform/frontend/TouchTracker.h"
@@ -78,6 +79,55 @@ TEST_F(AxesFixture, NamedButtonsFollowTheirKeysAndATapBetweenFramesShows) {
   EXPECT_TRUE(input.getButton("Fire1"));
   EXPECT_FLOAT_EQ(input.getAxis("Fire1"), 1.0f);
   EXPECT_FALSE(input.getButton("Cancel"));
+}
+
+struct BindingsFixture : AxesFixture {
+  ~BindingsFixture() override { engine::InputBindings::resetToDefaults(); }
+};
+
+TEST_F(BindingsFixture, TheAxesAndButtonsFollowARebindingAndLeaveTheOldKey) {
+  using engine::InputAction;
+  using engine::InputDevice;
+  engine::InputBindings::set(InputAction::Accelerate, InputDevice::Keyboard, {"i"});
+  engine::InputBindings::set(InputAction::Fire, InputDevice::Controller, {std::string(frontend::padKeys::x)});
+  axes.setHeld(input, "up", true);
+  frames(1);
+  EXPECT_FLOAT_EQ(input.getAxis("Vertical"), 0.0f) << "the old key no longer accelerates";
+  axes.setHeld(input, "i", true);
+  frames(4);
+  EXPECT_FLOAT_EQ(input.getAxis("Vertical"), 1.0f);
+  axes.setHeld(input, std::string(frontend::padKeys::up), true);
+  axes.setHeld(input, "i", false);
+  frames(1);
+  EXPECT_FLOAT_EQ(input.getAxis("Vertical"), 1.0f) << "the controller's binding was left alone";
+  axes.setHeld(input, std::string(frontend::padKeys::x), true);
+  engine.step(0.1f);
+  EXPECT_TRUE(input.getButton("Fire1"));
+  axes.setHeld(input, "mouse 0", true);
+  axes.setHeld(input, std::string(frontend::padKeys::x), false);
+  engine.step(0.1f);
+  EXPECT_TRUE(input.getButton("Fire1")) << "the keyboard's fire keys still fire";
+}
+
+TEST_F(BindingsFixture, StoredBindingsComeBackAndMissingOnesKeepTheDefaults) {
+  using engine::InputAction;
+  using engine::InputDevice;
+  const std::vector<std::string> defaultBrake = engine::InputBindings::keys(InputAction::Brake, InputDevice::Keyboard);
+  EXPECT_EQ(defaultBrake, (std::vector<std::string>{"down", "s"}));
+  engine::InputBindings::set(InputAction::SteerLeft, InputDevice::Keyboard, {"j", "[4]"});
+  engine::InputBindings::set(InputAction::Cancel, InputDevice::Controller, {std::string(frontend::padKeys::start)});
+  engine::InputBindings::save(engine.preferences());
+  engine::InputBindings::resetToDefaults();
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::SteerLeft, InputDevice::Keyboard), (std::vector<std::string>{"left", "a"}));
+  engine::InputBindings::load(engine.preferences());
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::SteerLeft, InputDevice::Keyboard), (std::vector<std::string>{"j", "[4]"}));
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::Cancel, InputDevice::Controller),
+            (std::vector<std::string>{std::string(frontend::padKeys::start)}));
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::Brake, InputDevice::Keyboard), defaultBrake);
+  engine::Engine fresh;
+  engine::InputBindings::load(fresh.preferences());
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::SteerLeft, InputDevice::Keyboard), (std::vector<std::string>{"left", "a"}))
+      << "a store without bindings gives the defaults";
 }
 
 TEST_F(AxesFixture, AxesSetByTheConsoleStayUntilADeviceChangesThem) {

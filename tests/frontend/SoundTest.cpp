@@ -8,6 +8,7 @@
 #include "platform/engine/media/AudioListener.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/frontend/Mixer.h"
+#include "platform/frontend/ProceduralMusic.h"
 #include "platform/frontend/ProceduralSounds.h"
 #include "platform/frontend/VoiceGather.h"
 
@@ -20,7 +21,9 @@ float peak(const std::vector<float>& samples) {
 }
 
 TEST(ProceduralSounds, EveryNamedSoundIsAudibleAndInRange) {
-  for (const char* name : {"countdown beep", "start sound", "engine tone", "tyre slip", "backfire", "click"}) {
+  for (const char* name : {"countdown beep", "start sound", "engine tone", "tyre slip", "slip_asphalt", "slip_ground",
+                           "backfire", "impact", "click", "coin", "coin pick-up", "prize box", "light bolt", "nitrous", "shield",
+                           "oil spill", "ghost", "missile", "gun", "menu music", "race music", "results music"}) {
     const std::vector<float> samples = frontend::synthesize(name);
     ASSERT_FALSE(samples.empty()) << name;
     EXPECT_GT(peak(samples), 0.1f) << name;
@@ -31,6 +34,18 @@ TEST(ProceduralSounds, EveryNamedSoundIsAudibleAndInRange) {
       << "names match in any case and a clip's declared length is kept";
   const std::vector<float> engineTone = frontend::synthesize("engine tone");
   EXPECT_NEAR(engineTone.front(), engineTone.back(), 0.05f) << "the loop has no seam";
+}
+
+TEST(ProceduralSounds, MusicLoopsAreSeamlessAndDifferPerKindOfScreen) {
+  const std::vector<float> menu = frontend::synthesize("menu music");
+  const std::vector<float> race = frontend::synthesize("race music");
+  const std::vector<float> results = frontend::synthesize("results music");
+  ASSERT_EQ(menu.size(), static_cast<std::size_t>(frontend::musicLoopSeconds * frontend::proceduralSampleRate));
+  for (const std::vector<float>* loop : {&menu, &race, &results}) {
+    EXPECT_NEAR(loop->back(), loop->front(), 0.02f) << "every note has faded when the loop starts again";
+  }
+  EXPECT_NE(menu, race);
+  EXPECT_NE(race, results);
 }
 
 TEST(ProceduralSounds, FillsOnlyClipsWithoutSamples) {
@@ -145,6 +160,35 @@ TEST_F(VoiceFixture, VolumeMutePitchAndPlacement) {
   EXPECT_GT(voices[2].gainRight, voices[2].gainLeft);
   EXPECT_GT(voices[3].gainLeft, voices[3].gainRight);
   EXPECT_LT(voices[3].gainLeft, voices[2].gainRight) << "farther is quieter";
+}
+
+struct GroupLevels {
+  GroupLevels(float effects, float music) {
+    engine::AudioMixer::setLevel(engine::AudioGroup::Effects, effects);
+    engine::AudioMixer::setLevel(engine::AudioGroup::Music, music);
+  }
+  ~GroupLevels() {
+    engine::AudioMixer::setLevel(engine::AudioGroup::Effects, 1.0f);
+    engine::AudioMixer::setLevel(engine::AudioGroup::Music, 1.0f);
+  }
+};
+
+TEST_F(VoiceFixture, EachSourceIsScaledByItsGroupsLevelFromTheNextGathering) {
+  auto& effect = source("Effect", {0.0f, 0.0f, 0.0f}, 0.0f);
+  auto& music = source("Music", {0.0f, 0.0f, 0.0f}, 0.0f);
+  music.setGroup(engine::AudioGroup::Music);
+  music.setVolume(0.5f);
+  effect.play();
+  music.play();
+  const GroupLevels levels(0.8f, 0.25f);
+  std::vector<frontend::MixVoice> voices = frontend::gatherVoices(engine);
+  ASSERT_EQ(voices.size(), 2u);
+  EXPECT_FLOAT_EQ(voices[0].gainLeft, 0.8f);
+  EXPECT_FLOAT_EQ(voices[1].gainRight, 0.125f);
+  engine::AudioMixer::setLevel(engine::AudioGroup::Music, 0.0f);
+  voices = frontend::gatherVoices(engine);
+  EXPECT_FLOAT_EQ(voices[1].gainLeft, 0.0f) << "a change is heard while the sound plays";
+  EXPECT_FLOAT_EQ(voices[0].gainLeft, 0.8f) << "the other group keeps its level";
 }
 
 TEST_F(VoiceFixture, AClipPlayedAtAPointIsAPlacedVoiceUntilItEnds) {

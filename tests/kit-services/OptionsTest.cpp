@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/media/AudioMixer.h"
 #include "platform/kit/GameOptions.h"
 #include "platform/kit/KitSettings.h"
 #include "platform/kit/TimeText.h"
@@ -45,9 +46,14 @@ TEST(GameOptions, MixerSilencesEffectsWhilePaused) {
   kit::GameOptions::updateAudioMixer();
   EXPECT_FLOAT_EQ(kit::GameOptions::audioMixer().effects, 0.0f);
   EXPECT_FLOAT_EQ(kit::GameOptions::audioMixer().music, 0.4f);
+  EXPECT_FLOAT_EQ(engine::AudioMixer::level(engine::AudioGroup::Effects), 0.0f) << "what the sound card applies";
+  EXPECT_FLOAT_EQ(engine::AudioMixer::level(engine::AudioGroup::Music), 0.4f) << "the music plays on under a pause";
   engine.time().setTimeScale(1.0f);
   kit::GameOptions::updateAudioMixer();
   EXPECT_FLOAT_EQ(kit::GameOptions::audioMixer().effects, 0.6f);
+  EXPECT_FLOAT_EQ(engine::AudioMixer::level(engine::AudioGroup::Effects), 0.6f);
+  engine::AudioMixer::setLevel(engine::AudioGroup::Effects, 1.0f);
+  engine::AudioMixer::setLevel(engine::AudioGroup::Music, 1.0f);
 }
 
 TEST(TimeText, FormatsRaceTimes) {

@@ -1,18 +1,28 @@
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "MenuFixture.h"
+#include "content/menus/GameSound.h"
 #include "content/menus/MenuTemplates.h"
+#include "content/scenes/FormWidgets.h"
 #include "content/scenes/SceneRegistration.h"
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneCatalogue.h"
+#include "menus/BindingsPanel.h"
 #include "menus/DisplayManager.h"
+#include "menus/SoundController.h"
+#include "menus/SoundControllerInUI.h"
+#include "platform/engine/media/AudioSource.h"
+#include "platform/engine/InputBindings.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/kit/GameOptions.h"
 #include "platform/kit/TemplateLibrary.h"
 #include "race/SwitchController.h"
 #include "race/hud/ResumeController.h"
@@ -32,6 +42,10 @@ class SettingSceneTest : public menutest::MenuFixture {
     content::registerScenes(engine_->scenes());
   }
   void TearDown() override {
+    menucontent::stopInterfaceClicks();
+    engine::InputBindings::resetToDefaults();
+    engine::AudioMixer::setLevel(engine::AudioGroup::Effects, 1.0f);
+    engine::AudioMixer::setLevel(engine::AudioGroup::Music, 1.0f);
     DisplayManager::TintSlidervalue = 0;
     race::SwitchController::IsAutomatic = race::SwitchController::IsManul = race::SwitchController::IsTilt = false;
   }
@@ -116,6 +130,131 @@ TEST_F(SettingSceneTest, TheControlsTabStoresTheTappedModeAndMarksOnlyIt) {
     EXPECT_EQ(engine_->preferences().getString(foundation::keys::SelectedToggle), step.toggle);
     EXPECT_EQ(checkMarks(), step.marks) << step.toggle;
     EXPECT_TRUE(*step.request) << step.toggle;
+  }
+}
+
+TEST_F(SettingSceneTest, TheAudioTabShowsTheStoredVolumesAndAMoveIsHeardAtOnce) {
+  kit::GameOptions::setMusicVolume(0.4f);
+  kit::GameOptions::setSoundVolume(0.8f);
+  open(scenes::Setting);
+  tap("SettingsPanel/AudioTab");
+  EXPECT_FLOAT_EQ(object("SettingsPanel/audio/Music").getComponent<engine::ui::Slider>()->value(), 0.4f);
+  EXPECT_FLOAT_EQ(object("SettingsPanel/audio/Effects").getComponent<engine::ui::Slider>()->value(), 0.8f);
+  tap("SettingsPanel/audio/Music", 0.25f);
+  EXPECT_FLOAT_EQ(engine::AudioMixer::level(engine::AudioGroup::Music), 0.25f);
+  EXPECT_FLOAT_EQ(kit::GameOptions::musicVolume(), 0.25f) << "and it is kept";
+  tap("SettingsPanel/audio/Effects", 0.75f);
+  EXPECT_FLOAT_EQ(engine::AudioMixer::level(engine::AudioGroup::Effects), 0.75f);
+  EXPECT_FLOAT_EQ(engine::AudioMixer::level(engine::AudioGroup::Music), 0.25f);
+}
+
+TEST_F(SettingSceneTest, ABindingTakesTheNextKeyOfItsKindAndTheDefaultsComeBack) {
+  using engine::InputAction;
+  using engine::InputDevice;
+  open(scenes::Setting);
+  tap("SettingsPanel/ControlsTab");
+  const auto shown = [this](const char* button) {
+    return object(std::string("SettingsPanel/controls/") + button + "/Text").getComponent<engine::ui::Text>()->text();
+  };
+  // Row 2 is the accelerator, row 6 fire.
+  EXPECT_EQ(shown("Binding2Keys"), "up, w");
+  EXPECT_EQ(shown("Binding2Pad"), "pad up");
+  EXPECT_EQ(shown("Binding6Pad"), menus::BindingsPanel::unboundText);
+
+  tap("SettingsPanel/controls/Binding2Keys");
+  EXPECT_EQ(shown("Binding2Keys"), menus::BindingsPanel::waitingText);
+  const auto press = [this](const std::string& key) {
+    engine_->input().setKey(key, true);
+    frames(1);
+    engine_->input().setKey(key, false);
+    frames(1);
+  };
+  press("pad a");
+  EXPECT_EQ(shown("Binding2Keys"), menus::BindingsPanel::waitingText) << "a keyboard binding waits for a key";
+  press("i");
+  EXPECT_EQ(shown("Binding2Keys"), "i");
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::Accelerate, InputDevice::Keyboard), std::vector<std::string>{"i"});
+
+  tap("SettingsPanel/controls/Binding6Pad");
+  press("k");
+  press("pad x");
+  EXPECT_EQ(shown("Binding6Pad"), "pad x");
+  EXPECT_EQ(shown("Binding6Keys"), "left ctrl, mouse 0") << "the other device's binding stays";
+
+  engine::InputBindings::resetToDefaults();
+  engine::InputBindings::load(engine_->preferences());
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::Accelerate, InputDevice::Keyboard), std::vector<std::string>{"i"})
+      << "the change was stored";
+
+  tap("SettingsPanel/controls/BindingDefaults");
+  EXPECT_EQ(shown("Binding2Keys"), "up, w");
+  EXPECT_EQ(shown("Binding6Pad"), menus::BindingsPanel::unboundText);
+  engine::InputBindings::load(engine_->preferences());
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::Accelerate, InputDevice::Keyboard), (std::vector<std::string>{"up", "w"}));
+}
+
+TEST_F(SettingSceneTest, EveryButtonAPointerClicksSoundsTheInterfaceClickUntilStopped) {
+  open(scenes::Setting);
+  const auto clicksPlaying = [] {
+    const menus::SoundControllerInUI* player = menus::SoundControllerInUI::Instance();
+    int count = 0;
+    if (player == nullptr) return count;
+    for (const engine::Ref<engine::AudioSource>& source : player->SourcePool) {
+      count += source && source->isPlaying() && source->clip()->name() == "click";
+    }
+    return count;
+  };
+  menucontent::startGameSound();
+  menucontent::startGameSound();  // a second start adds no second click
+  tap("SettingsPanel/AudioTab");
+  EXPECT_EQ(clicksPlaying(), 1);
+  frames(10);
+  tap("SettingsPanel/controls/Binding0Keys");
+  EXPECT_EQ(clicksPlaying(), 0) << "a hidden tab's button takes no click";
+  tap("SettingsPanel/ControlsTab");
+  EXPECT_EQ(clicksPlaying(), 1);
+  frames(10);
+  engine::SceneObject& panel = object("SettingsPanel");
+  content::addButton(panel, "Idle", "", {0.0f, -300.0f}, {100.0f, 40.0f});
+  frames(1);
+  tap("SettingsPanel/Idle");
+  EXPECT_EQ(clicksPlaying(), 0) << "a button that does nothing on a click, like a held pedal, stays silent";
+  menucontent::stopInterfaceClicks();
+  tap("SettingsPanel/DisplayTab");
+  EXPECT_EQ(clicksPlaying(), 0);
+}
+
+// Each screen once brought its own music holder and the old ones kept playing under it.
+TEST_F(SettingSceneTest, TenSceneLoadsLeaveOneMusicHolderPlayingTheMusicOfTheScreen) {
+  const struct {
+    const char* scene;
+    const char* music;
+  } loads[] = {{scenes::Dashboard, "menu music"},  {scenes::Setting, "menu music"},    {scenes::vehicleSelection, "menu music"},
+               {scenes::LeaderBoard, "results music"}, {scenes::track, "menu music"}, {scenes::GamePlay, "race music"},
+               {scenes::GamePlay, "race music"},   {scenes::LeaderBoard, "results music"}, {scenes::Dashboard, "menu music"},
+               {scenes::Setting, "menu music"}};
+  engine::Ref<engine::AudioSource> previous;
+  std::string previousMusic;
+  for (const auto& load : loads) {
+    SCOPED_TRACE(load.scene);
+    open(load.scene);
+    const std::vector<menus::SoundController*> holders = engine_->findObjectsOfType<menus::SoundController>();
+    ASSERT_EQ(holders.size(), 1u);
+    int musicPlaying = 0;
+    for (const engine::AudioSource* source : engine_->findObjectsOfType<engine::AudioSource>()) {
+      musicPlaying += source->group() == engine::AudioGroup::Music && source->isPlaying();
+    }
+    EXPECT_EQ(musicPlaying, 1);
+    engine::AudioSource* music = holders.front()->source.get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->clip()->name(), load.music);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(music->group(), engine::AudioGroup::Music);
+    if (previousMusic == load.music) {
+      EXPECT_EQ(previous.get(), music) << "the same music plays on without a restart";
+    }
+    previous = *music;
+    previousMusic = load.music;
   }
 }
 

@@ -1,9 +1,9 @@
 #include <functional>
 
 #include "content/city-race/hud/ControlLayout.h"
+#include "content/city-race/hud/FingerHold.h"
 #include "content/city-race/hud/HudPanels.h"
 #include "content/city-race/hud/HudWidgets.h"
-#include "content/scenes/PointerBindings.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/media/AudioClip.h"
 #include "platform/engine/media/AudioSource.h"
@@ -21,27 +21,33 @@ using Handler = void (race::userControl::*)();
 
 constexpr float clickSeconds = 0.03f;
 
-// A button that runs one handler while a pointer goes down on it and another when that pointer is
-// let go; each finger is routed on its own, so several can be held at once.
-void addHoldButton(engine::SceneObject& panel, std::string name, std::string label, const controlLayout::Place& place,
-                   engine::Color colour, race::userControl& control, Handler down, Handler up) {
+// A button that runs one handler as a finger goes down on it and another when the last finger on
+// it is let go; each finger is routed on its own, so several can be held at once.
+FingerHold& addHoldButton(engine::SceneObject& panel, std::string name, std::string label, const controlLayout::Place& place,
+                          engine::Color colour, race::userControl& control, Handler down, Handler up) {
   engine::ui::Button& button =
       addHudButton(panel, std::move(name), std::move(label), place.anchor, place.offset, place.size, colour);
-  auto& hold = button.sceneObject().addComponent<content::PointerBindings>();
+  auto& hold = button.sceneObject().addComponent<FingerHold>();
   const engine::Ref<race::userControl> target(control);
-  hold.pressed = [target, down] {
+  hold.down = [target, down] {
     if (race::userControl* live = target.get()) std::invoke(down, *live);
   };
-  hold.released = [target, up] {
+  hold.up = [target, up] {
     if (race::userControl* live = target.get()) std::invoke(up, *live);
   };
+  return hold;
+}
+
+void partners(FingerHold& a, FingerHold& b) {
+  a.partner = b;
+  b.partner = a;
 }
 
 void addPedals(engine::SceneObject& panel, race::userControl& control) {
-  addHoldButton(panel, "Brake", "BRAKE", controlLayout::brake, colours::stop, control,
-                &race::userControl::BackwordDown, &race::userControl::BackwordUp);
-  addHoldButton(panel, "Throttle", "GAS", controlLayout::throttle, colours::go, control,
-                &race::userControl::ForwordDown, &race::userControl::ForwordUp);
+  partners(addHoldButton(panel, "Brake", "BRAKE", controlLayout::brake, colours::stop, control,
+                         &race::userControl::BackwordDown, &race::userControl::BackwordUp),
+           addHoldButton(panel, "Throttle", "GAS", controlLayout::throttle, colours::go, control,
+                         &race::userControl::ForwordDown, &race::userControl::ForwordUp));
 }
 
 // A caption where the buttons of another mode stand.
@@ -57,10 +63,10 @@ void addDrivingControls(engine::SceneObject& display) {
   auto& control = controls.addComponent<race::userControl>();
 
   engine::SceneObject& manual = addLayer(controls, "ManualControls", false);
-  addHoldButton(manual, "Left", "LEFT", controlLayout::left, colours::steer, control,
-                &race::userControl::LeftButtonDown, &race::userControl::LeftButtonUP);
-  addHoldButton(manual, "Right", "RIGHT", controlLayout::right, colours::steer, control,
-                &race::userControl::RightButtonDown, &race::userControl::RightButtonUp);
+  partners(addHoldButton(manual, "Left", "LEFT", controlLayout::left, colours::steer, control,
+                         &race::userControl::LeftButtonDown, &race::userControl::LeftButtonUP),
+           addHoldButton(manual, "Right", "RIGHT", controlLayout::right, colours::steer, control,
+                         &race::userControl::RightButtonDown, &race::userControl::RightButtonUp));
   addPedals(manual, control);
 
   engine::SceneObject& tilt = addLayer(controls, "TiltControls", false);
@@ -68,10 +74,10 @@ void addDrivingControls(engine::SceneObject& display) {
   addPedals(tilt, control);
 
   engine::SceneObject& ai = addLayer(controls, "AIControls", false);
-  addHoldButton(ai, "NudgeLeft", "< NUDGE", controlLayout::left, colours::steer, control,
-                &race::userControl::OnLeftAIDown, &race::userControl::OnAIUp);
-  addHoldButton(ai, "NudgeRight", "NUDGE >", controlLayout::right, colours::steer, control,
-                &race::userControl::OnRightAIDown, &race::userControl::OnAIUp);
+  partners(addHoldButton(ai, "NudgeLeft", "< NUDGE", controlLayout::left, colours::steer, control,
+                         &race::userControl::OnLeftAIDown, &race::userControl::OnAIUp),
+           addHoldButton(ai, "NudgeRight", "NUDGE >", controlLayout::right, colours::steer, control,
+                         &race::userControl::OnRightAIDown, &race::userControl::OnAIUp));
   addHint(ai, "SELF-DRIVING", controlLayout::pedals);
 
   // No mode shows the steering wheel's panel; it is kept for the kit's wheel.

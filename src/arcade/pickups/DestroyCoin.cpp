@@ -1,5 +1,6 @@
 #include "arcade/pickups/DestroyCoin.h"
 
+#include "foundation/EffectSounds.h"
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneObjectNames.h"
 #include "platform/engine/Collider.h"
@@ -25,7 +26,12 @@ void DestroyCoin::onTriggerEnter(engine::Collider& other) {
 }
 
 void DestroyCoin::take() {
-  if (engine::AudioSource* sound = source.get()) sound->play();
+  // A coin whose holder carries no clip of its own sounds the game's coin chime.
+  if (engine::AudioSource* sound = source.get(); sound != nullptr && sound->clip()) {
+    sound->play();
+  } else {
+    foundation::playEffect(engine(), foundation::Effect::Coin, transform().position());
+  }
   IsScore = true;
   transform().translate({0.0f, riseOnTake, 0.0f}, engine::Space::World);
   engine().destroy(sceneObject(), secondsToRemove);

@@ -1,6 +1,7 @@
 #include "arcade/pickups/PrizeboxDestroy.h"
 
 #include "arcade/pickups/Slots.h"
+#include "foundation/EffectSounds.h"
 #include "foundation/SceneObjectNames.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +14,7 @@ void PrizeboxDestroy::onTriggerEnter(engine::Collider& other) {
     panel->setActive(true);
     if (Slots* machine = panel->getComponent<Slots>()) machine->setEnabled(true);
   }
+  foundation::playEffect(engine(), foundation::Effect::PrizeBox, transform().position());
   engine::Transform* box = transform().parent();
   if (box == nullptr) return;
   box->translate({0.0f, riseOnTake, 0.0f}, engine::Space::World);

@@ -2,6 +2,7 @@
 
 #include "arcade/weapons/PowerReelSteps.h"
 #include "arcade/weapons/RaceEndCountdown.h"
+#include "foundation/EffectSounds.h"
 #include "foundation/SceneObjectNames.h"
 #include "multiplayer/protocol/RemoteCalls.h"
 #include "platform/engine/Shown.h"
@@ -89,7 +90,10 @@ void PlayerWeapon::launch(const engine::SceneObject& shot) {
 }
 
 void PlayerWeapon::Fire() {
-  if (const engine::SceneObject* bullet = bulletTemplate.get()) launch(*bullet);
+  const engine::SceneObject* bullet = bulletTemplate.get();
+  if (bullet == nullptr) return;
+  launch(*bullet);
+  foundation::playEffect(engine(), foundation::Effect::Gun, transform().position());
 }
 
 void PlayerWeapon::OnMissileClik() {
@@ -99,7 +103,10 @@ void PlayerWeapon::OnMissileClik() {
     powerreel::release();
   } else {
     powerreel::showInUse(engine(), true);
-    if (const engine::SceneObject* missile = MissileTemplate.get()) launch(*missile);
+    if (const engine::SceneObject* missile = MissileTemplate.get()) {
+      launch(*missile);
+      foundation::playEffect(engine(), foundation::Effect::Missile, transform().position());
+    }
     --NoOfMissile;
   }
   if (NoOfMissile <= 0) {

@@ -2,6 +2,7 @@
 #include "arcade/weapons/PlayerWeapon.h"
 
 #include "arcade/weapons/PowerReelSteps.h"
+#include "foundation/EffectSounds.h"
 #include "foundation/PreferenceKeys.h"
 #include "multiplayer/protocol/RemoteCalls.h"
 #include "platform/engine/Shown.h"
@@ -32,6 +33,7 @@ engine::SceneObject* fitted(int variant, const engine::Ref<engine::SceneObject>&
 }  // namespace
 
 void PlayerWeapon::LightBolt() {
+  foundation::playEffect(engine(), foundation::Effect::LightBolt, transform().position());
   powerreel::stop(engine());
   if (engine::SceneObject* bolt = LightBoltObj.get()) {
     bolt->setActive(true);
@@ -42,6 +44,7 @@ void PlayerWeapon::LightBolt() {
 }
 
 void PlayerWeapon::NosPower() {
+  foundation::playEffect(engine(), foundation::Effect::Nitrous, transform().position());
   IsNOS = true;
   powerreel::showInUse(engine(), true);
   setShown(NosFlame, true);
@@ -50,6 +53,7 @@ void PlayerWeapon::NosPower() {
 }
 
 void PlayerWeapon::shield() {
+  foundation::playEffect(engine(), foundation::Effect::Shield, transform().position());
   powerreel::stop(engine());
   powerreel::showInUse(engine(), true);
   setShown(Shield, true);
@@ -66,6 +70,7 @@ void PlayerWeapon::OilSpil() {
 
 void PlayerWeapon::oilSpillPower() {
   engine().log().info(carLabel() + " spills oil");
+  foundation::playEffect(engine(), foundation::Effect::OilSpill, transform().position());
   powerreel::stop(engine());
   powerreel::showInUse(engine(), true);
   if (const engine::SceneObject* model = oilSpillObj.get()) {
@@ -80,6 +85,7 @@ void PlayerWeapon::oilSpillPower() {
 }
 
 void PlayerWeapon::GhostPower() {
+  foundation::playEffect(engine(), foundation::Effect::Ghost, transform().position());
   powerreel::stop(engine());
   powerreel::showInUse(engine(), true);
   setShown(GhostPlayer, true);

@@ -1,5 +1,6 @@
 #include "platform/engine/Input.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -65,6 +66,15 @@ bool Input::anyKey() const {
     if (s.held || s.down) return true;
   }
   return false;
+}
+
+std::vector<std::string> Input::keysDown() const {
+  std::vector<std::string> out;
+  for (const auto& [name, s] : keys_) {
+    if (s.down) out.push_back(name);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 bool Input::anyKeyDown() const {

@@ -45,6 +45,8 @@ class Input {
   glm::vec3 acceleration() const noexcept { return acceleration_; }
   bool anyKey() const;
   bool anyKeyDown() const;
+  // The names of the keys that went down this frame, in name order.
+  std::vector<std::string> keysDown() const;
 
   // Writing (front end, automation console).
   void setKey(std::string_view key, bool pressed);

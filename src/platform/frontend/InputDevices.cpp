@@ -45,6 +45,12 @@ std::string_view padKey(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return padKeys::down;
     case SDL_CONTROLLER_BUTTON_A: return padKeys::a;
     case SDL_CONTROLLER_BUTTON_B: return padKeys::b;
+    case SDL_CONTROLLER_BUTTON_X: return padKeys::x;
+    case SDL_CONTROLLER_BUTTON_Y: return padKeys::y;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return padKeys::leftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return padKeys::rightShoulder;
+    case SDL_CONTROLLER_BUTTON_BACK: return padKeys::back;
+    case SDL_CONTROLLER_BUTTON_START: return padKeys::start;
     default: return {};
   }
 }
@@ -203,7 +209,11 @@ void InputDevices::handleController(const SDL_Event& event, engine::Engine& engi
       const int index = joystickButtonIndex(event.cbutton.button);
       if (index >= 0) input.setJoystickButton(index, down);
       const std::string_view pad = padKey(event.cbutton.button);
-      if (!pad.empty()) axes_.setHeld(input, pad, down);
+      if (!pad.empty()) {
+        // Also a key of the input state, so the settings scene can catch it for a binding.
+        input.setKey(pad, down);
+        axes_.setHeld(input, pad, down);
+      }
       break;
     }
     case SDL_CONTROLLERAXISMOTION: {

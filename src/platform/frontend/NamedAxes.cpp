@@ -14,17 +14,26 @@ float larger(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
 
 struct NamedButton {
   const char* name;
-  std::initializer_list<std::string_view> keys;
+  engine::InputAction action;
 };
 
 const NamedButton namedButtons[] = {
-    {"Submit", {"return", "enter", "space", padKeys::a}},
-    {"Cancel", {"escape", padKeys::b}},
-    {"Fire1", {"left ctrl", "mouse 0"}},
-    {"Jump", {"space"}},
+    {"Submit", engine::InputAction::Submit},
+    {"Cancel", engine::InputAction::Cancel},
+    {"Fire1", engine::InputAction::Fire},
+    {"Jump", engine::InputAction::Jump},
 };
 
 }  // namespace
+
+bool NamedAxes::heldAny(engine::InputAction action) const {
+  for (const engine::InputDevice device : {engine::InputDevice::Keyboard, engine::InputDevice::Controller}) {
+    for (const std::string& key : engine::InputBindings::keys(action, device)) {
+      if (held(key)) return true;
+    }
+  }
+  return false;
+}
 
 void NamedAxes::setHeld(engine::Input& input, std::string_view key, bool isHeld) {
   if (isHeld) {
@@ -33,13 +42,8 @@ void NamedAxes::setHeld(engine::Input& input, std::string_view key, bool isHeld)
     held_.erase(it);
   }
   for (const NamedButton& button : namedButtons) {
-    bool uses = false;
-    bool pressed = false;
-    for (std::string_view k : button.keys) {
-      uses = uses || k == key;
-      pressed = pressed || held(k);
-    }
-    if (!uses) continue;
+    if (!engine::InputBindings::binds(button.action, key)) continue;
+    const bool pressed = heldAny(button.action);
     input.setButton(button.name, pressed);
     write(input, button.name, pressed ? 1.0f : 0.0f);
   }
@@ -53,15 +57,8 @@ void NamedAxes::reset() {
   written_.clear();
 }
 
-float NamedAxes::keyTarget(std::initializer_list<std::string_view> positive,
-                           std::initializer_list<std::string_view> negative) const {
-  auto any = [this](std::initializer_list<std::string_view> keys) {
-    for (std::string_view key : keys) {
-      if (held(key)) return true;
-    }
-    return false;
-  };
-  return (any(positive) ? 1.0f : 0.0f) - (any(negative) ? 1.0f : 0.0f);
+float NamedAxes::keyTarget(engine::InputAction positive, engine::InputAction negative) const {
+  return (heldAny(positive) ? 1.0f : 0.0f) - (heldAny(negative) ? 1.0f : 0.0f);
 }
 
 float NamedAxes::ease(float current, float target, float step) {
@@ -79,8 +76,9 @@ void NamedAxes::write(engine::Input& input, const std::string& axis, float value
 
 void NamedAxes::apply(engine::Input& input, float frameSeconds) {
   const float step = keySpeed * frameSeconds;
-  keyAxes_[0] = ease(keyAxes_[0], keyTarget({"right", "d", padKeys::right}, {"left", "a", padKeys::left}), step);
-  keyAxes_[1] = ease(keyAxes_[1], keyTarget({"up", "w", padKeys::up}, {"down", "s", padKeys::down}), step);
+  using engine::InputAction;
+  keyAxes_[0] = ease(keyAxes_[0], keyTarget(InputAction::SteerRight, InputAction::SteerLeft), step);
+  keyAxes_[1] = ease(keyAxes_[1], keyTarget(InputAction::Accelerate, InputAction::Brake), step);
   write(input, "Horizontal", larger(keyAxes_[0], deadZoned(stick_.x)));
   write(input, "Vertical", larger(keyAxes_[1], deadZoned(stick_.y)));
   write(input, "Mouse X", mouse_.x * mouseSensitivity);

@@ -1,13 +1,13 @@
 #pragma once
 // The named axes and buttons of the input state, made from the devices: "Horizontal" and
-// "Vertical" from the arrow keys, WASD, the direction pad and the left stick; "Mouse X" and
+// "Vertical" from the keys and pad buttons bound to steering and the pedals (by default the arrow
+// keys, WASD and the direction pad) and the left stick; "Mouse X" and
 // "Mouse Y" from the mouse's movement; "Submit", "Cancel", "Fire1" and "Jump" as buttons (and as
 // 0/1 axes). Keys ease towards their value (3 units a second, snapping through 0 when reversed),
 // sticks count as they are outside a dead zone; the larger of the two wins. Buttons follow the keys
 // at once (a tap between two frames still shows); an axis is written only when the devices change
 // it, so values set by the automation console stay until a device moves.
 #include <array>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -15,21 +15,15 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/engine/InputBindings.h"
+
 namespace engine {
 class Input;
 }
 
 namespace frontend {
 
-// Controller sources the mapper knows besides the engine's key names.
-namespace padKeys {
-inline constexpr std::string_view left = "pad left";
-inline constexpr std::string_view right = "pad right";
-inline constexpr std::string_view up = "pad up";
-inline constexpr std::string_view down = "pad down";
-inline constexpr std::string_view a = "pad a";
-inline constexpr std::string_view b = "pad b";
-}  // namespace padKeys
+namespace padKeys = engine::padKeys;
 
 class NamedAxes {
  public:
@@ -52,7 +46,8 @@ class NamedAxes {
 
  private:
   bool held(std::string_view key) const { return held_.find(key) != held_.end(); }
-  float keyTarget(std::initializer_list<std::string_view> positive, std::initializer_list<std::string_view> negative) const;
+  bool heldAny(engine::InputAction action) const;
+  float keyTarget(engine::InputAction positive, engine::InputAction negative) const;
   static float ease(float current, float target, float step);
   void write(engine::Input& input, const std::string& axis, float value);
 

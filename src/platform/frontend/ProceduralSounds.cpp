@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <initializer_list>
 #include <string>
+
+#include "platform/frontend/ProceduralMusic.h"
 
 namespace frontend {
 
@@ -71,6 +74,46 @@ std::vector<float> tyreSlip() {
   return out;
 }
 
+// A glide from one pitch to another (exponential, as the ear hears it) under the beep's envelope,
+// with a share of noise for the sounds that hiss.
+std::vector<float> sweep(float from, float to, float seconds, float level, float noiseShare) {
+  std::vector<float> out(static_cast<std::size_t>(seconds * rate));
+  Noise noise;
+  float phase = 0.0f;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    phase += twoPi * from * std::pow(to / from, t / seconds) / rate;
+    const float envelope = std::min(t / 0.005f, 1.0f) * std::exp(-3.0f * t / seconds);
+    out[i] = level * envelope * ((1.0f - noiseShare) * std::sin(phase) + noiseShare * noise.next());
+  }
+  return out;
+}
+
+// Short tones one after another: the chimes of coins and prize boxes.
+std::vector<float> chime(std::initializer_list<float> frequencies, float noteSeconds, float level) {
+  std::vector<float> out;
+  for (float frequency : frequencies) {
+    const std::vector<float> tone = beep(frequency, noteSeconds, level);
+    out.insert(out.end(), tone.begin(), tone.end());
+  }
+  return out;
+}
+
+// Low rumbling noise for a wheel sliding on loose ground; one second with blended ends, like the
+// asphalt slip.
+std::vector<float> gravelSlip() {
+  std::vector<float> out(static_cast<std::size_t>(rate));
+  Noise noise;
+  float low = 0.0f;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    low += 0.05f * (noise.next() - low);
+    const float crackle = noise.next() * (0.5f + 0.5f * std::sin(twoPi * 13.0f * t));
+    out[i] = 1.2f * low + 0.15f * crackle;
+  }
+  return out;
+}
+
 std::vector<float> backfire() {
   std::vector<float> out(static_cast<std::size_t>(0.3f * rate));
   Noise noise;
@@ -97,6 +140,22 @@ const Generator* generatorFor(std::string_view name) {
       {"tyre slip", true, tyreSlip},
       {"backfire", false, backfire},
       {"click", false, [] { return beep(2000.0f, 0.03f, 0.4f); }},
+      {"slip_asphalt", true, tyreSlip},
+      {"slip_ground", true, gravelSlip},
+      {"impact", false, [] { return sweep(120.0f, 40.0f, 0.35f, 0.8f, 0.6f); }},
+      {"coin", false, [] { return chime({988.0f, 1319.0f}, 0.08f, 0.5f); }},
+      {"coin pick-up", false, [] { return chime({988.0f, 1319.0f}, 0.08f, 0.5f); }},  // the coin lines' own clip
+      {"prize box", false, [] { return chime({523.0f, 659.0f, 784.0f, 1047.0f}, 0.07f, 0.5f); }},
+      {"light bolt", false, [] { return sweep(3000.0f, 200.0f, 0.4f, 0.6f, 0.5f); }},
+      {"nitrous", false, [] { return sweep(200.0f, 900.0f, 1.0f, 0.5f, 0.8f); }},
+      {"shield", false, [] { return sweep(300.0f, 1200.0f, 0.6f, 0.5f, 0.0f); }},
+      {"oil spill", false, [] { return sweep(180.0f, 60.0f, 0.5f, 0.6f, 0.3f); }},
+      {"ghost", false, [] { return sweep(700.0f, 250.0f, 0.9f, 0.4f, 0.0f); }},
+      {"missile", false, [] { return sweep(900.0f, 300.0f, 0.8f, 0.5f, 0.7f); }},
+      {"gun", false, [] { return sweep(400.0f, 100.0f, 0.12f, 0.7f, 0.8f); }},
+      {"menu music", true, [] { return musicLoop("menu music"); }},
+      {"race music", true, [] { return musicLoop("race music"); }},
+      {"results music", true, [] { return musicLoop("results music"); }},
   };
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

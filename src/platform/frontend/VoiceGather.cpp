@@ -56,7 +56,8 @@ std::vector<MixVoice> gatherVoices(const engine::Engine& engine) {
       mix.loop = source->loop() && !voice.oneShot;
       if (mix.loop && voice.clip->length() > 0.0f) mix.position = std::fmod(mix.position, voice.clip->length());
       mix.priority = source->priority();
-      const float loudness = source->mute() ? 0.0f : source->volume() * voice.volumeScale;
+      const float level = engine::AudioMixer::level(source->group());
+      const float loudness = source->mute() ? 0.0f : source->volume() * voice.volumeScale * level;
       float left = loudness;
       float right = loudness;
       const float blend = ear ? source->spatialBlend() : 0.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/media/AudioMixer.h"
 #include "platform/kit/KitSettings.h"
 #include "platform/kit/RunningEngine.h"
 
@@ -91,6 +92,8 @@ void GameOptions::updateAudioMixer() {
   const bool paused = currentEngine().time().timeScale() <= 0.0f;
   mixer().effects = paused ? 0.0f : soundVolume();
   mixer().music = musicVolume();
+  engine::AudioMixer::setLevel(engine::AudioGroup::Effects, mixer().effects);
+  engine::AudioMixer::setLevel(engine::AudioGroup::Music, mixer().music);
 }
 
 const AudioMixerLevels& GameOptions::audioMixer() noexcept { return mixer(); }

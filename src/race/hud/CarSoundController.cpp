@@ -1,12 +1,17 @@
 #include "race/hud/CarSoundController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include <glm/geometric.hpp>
+
+#include "foundation/EffectSounds.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/kit/CarController.h"
 #include "platform/kit/KitSettings.h"
+#include "platform/physics/Rigidbody.h"
 #include "race/GameController.h"
 #include "race/MaskExtentions.h"
 
@@ -15,6 +20,9 @@ namespace {
 
 // Slip clips loop; a second of sound is what the front end makes for a loop it fills by name.
 constexpr float slipClipSeconds = 1.0f;
+// Below this change of speed a contact is a brush; from the loud one on the knock is full.
+constexpr float quietImpact = 1.5f;
+constexpr float loudImpact = 10.0f;
 
 }  // namespace
 
@@ -25,7 +33,8 @@ CarSoundController::CarSoundController(const CarSoundController& other)
       EngineBackFireClip(other.EngineBackFireClip),
       PitchOffset(other.PitchOffset),
       MinSlipSound(other.MinSlipSound),
-      MaxSlipForSound(other.MaxSlipForSound) {}
+      MaxSlipForSound(other.MaxSlipForSound),
+      EngineVolume(other.EngineVolume) {}
 
 void CarSoundController::awake() {
   if (GameController::InMainMenuScene()) {
@@ -58,6 +67,7 @@ void CarSoundController::update() {
   if (car == nullptr) return;
   if (engine::AudioSource* source = EngineSource.get(); source != nullptr && MaxRPM() > 0.0f) {
     source->setPitch(EngineRPM() / MaxRPM() + PitchOffset);
+    source->setVolume(EngineVolume * engineLoad(EngineRPM() / MaxRPM(), car->vertical()));
   }
   engine::AudioSource* slip = SlipSource.get();
   if (slip == nullptr) return;
@@ -72,6 +82,25 @@ std::optional<CarSoundController::SlipLevel> CarSoundController::slipLevel(float
   if (!(slip > minSlip)) return std::nullopt;
   const float share = maxSlip > 0.0f ? slip / maxSlip : 1.0f;
   return SlipLevel{std::clamp(share * 0.5f, 0.0f, 1.0f), std::clamp(share, 0.75f, 1.0f)};
+}
+
+float CarSoundController::engineLoad(float rpmShare, float pedal) {
+  return std::clamp(0.35f + 0.35f * std::clamp(rpmShare, 0.0f, 1.0f) + 0.3f * std::fabs(std::clamp(pedal, -1.0f, 1.0f)),
+                    0.0f, 1.0f);
+}
+
+std::optional<float> CarSoundController::impactVolume(float speedChange) {
+  if (!(speedChange > quietImpact)) return std::nullopt;
+  return std::clamp((speedChange - quietImpact) / (loudImpact - quietImpact), 0.1f, 1.0f);
+}
+
+void CarSoundController::onCollisionEnter(const engine::Collision& collision) {
+  const physics::Rigidbody* body = getComponent<physics::Rigidbody>();
+  if (body == nullptr || !(body->mass() > 0.0f)) return;
+  const std::optional<float> volume = impactVolume(glm::length(collision.impulse) / body->mass());
+  if (!volume) return;
+  const glm::vec3 at = collision.contacts.empty() ? transform().position() : collision.contacts.front().point;
+  foundation::playEffect(engine(), foundation::Effect::Impact, at, *volume);
 }
 
 void CarSoundController::playSlip(const SlipLevel& level) {

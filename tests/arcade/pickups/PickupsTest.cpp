@@ -9,6 +9,7 @@
 #include "foundation/PreferenceKeys.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/engine/ui/Text.h"
+#include "tests/foundation/EffectsHeard.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST_F(PrizeBoxTest, ACarThroughTheBoxShowsAndSpinsTheReelAndTheBoxRisesThenGoes
 
   rival.moveTo(kSpot);  // a rival's copy on this device takes it for this player
   track_.frames(2);
+  EXPECT_EQ(foundationtest::effectsHeard(track_.engine, foundation::Effect::PrizeBox), 1);
   EXPECT_TRUE(panel_->activeSelf());
   EXPECT_EQ(slots_->counter, 1);
   EXPECT_NEAR(box.transform().position().y, kSpot.y + 0.5f, 1e-4f);
@@ -155,7 +157,18 @@ TEST_P(CoinTest, ACarTakesTheCoinOnceItRisesAndGoes) {
   EXPECT_TRUE(sound_->isPlaying()) << "the sound is on the coin's parent";
   track_.run(1.0f);
   EXPECT_EQ(score(), 10);
+  EXPECT_EQ(foundationtest::effectsHeard(track_.engine, foundation::Effect::Coin), 0) << "the holder's own clip played";
   EXPECT_EQ(track_.engine.find("CoinText")->getComponent<engine::ui::Text>()->text(), "10");
+}
+
+TEST_P(CoinTest, ACoinWhoseHolderHasNoClipChimes) {
+  sound_->setClip(nullptr);
+  const Car player = track_.car("Player");
+  track_.frames(2);
+  player.moveTo(kSpot);
+  track_.frames(2);
+  EXPECT_EQ(score(), 10);
+  EXPECT_GE(foundationtest::effectsHeard(track_.engine, foundation::Effect::Coin), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CoinTest, ::testing::Values(foundation::keys::singlePlayerMode, foundation::keys::multiplayerMode),

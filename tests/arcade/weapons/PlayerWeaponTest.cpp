@@ -19,6 +19,7 @@
 #include "platform/rooms/views/NetworkViewComponent.h"
 #include "race/laps/LapController.h"
 #include "tests/arcade/weapons/WeaponCar.h"
+#include "tests/foundation/EffectsHeard.h"
 
 namespace weaponstest {
 namespace {
@@ -305,6 +306,28 @@ TEST_F(PlayerWeaponTest, GhostModeSwitchesTheLookAndTheFittedExtrasOnly) {
       auto& renderer = *part(*car, name).getComponent<engine::MeshRenderer>();
       EXPECT_EQ(renderer.resolvedInt("Opaque"), isChanged(name) ? std::optional<int>(0) : std::nullopt) << name;
       EXPECT_EQ(renderer.resolvedColor("_Color"), isChanged(name) ? std::optional(weapon->Col2) : std::nullopt) << name;
+    }
+  }
+}
+
+TEST_F(PlayerWeaponTest, EveryShotAndPowerUpSoundsItsOwnEffect) {
+  using foundation::Effect;
+  const struct {
+    void (PlayerWeapon::*power)();
+    Effect effect;
+  } uses[] = {{&PlayerWeapon::Fire, Effect::Gun},           {&PlayerWeapon::OnMissileClik, Effect::Missile},
+              {&PlayerWeapon::LightBolt, Effect::LightBolt}, {&PlayerWeapon::NosPower, Effect::Nitrous},
+              {&PlayerWeapon::shield, Effect::Shield},       {&PlayerWeapon::OilSpil, Effect::OilSpill},
+              {&PlayerWeapon::GhostPower, Effect::Ghost}};
+  for (const auto& use : uses) {
+    SCOPED_TRACE(foundation::effectClip(use.effect)->name());
+    newCar();
+    run(1.1f);  // the earlier sounds have played out
+    PlayerWeapon& armed = *weapon;
+    (armed.*use.power)();
+    for (const auto& other : uses) {
+      EXPECT_EQ(foundationtest::effectsHeard(engine, other.effect), other.effect == use.effect ? 1 : 0)
+          << foundation::effectClip(other.effect)->name();
     }
   }
 }

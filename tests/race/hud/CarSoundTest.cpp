@@ -1,10 +1,13 @@
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "HudFixture.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/kit/KitLayers.h"
+#include "platform/physics/BoxCollider.h"
 #include "race/hud/CarSoundController.h"
+#include "tests/foundation/EffectsHeard.h"
 
 namespace {
 
@@ -25,6 +28,36 @@ TEST(CarSoundSlipLevel, QuietUpToTheQuietSlipThenLouderWithinItsPitchRange) {
     EXPECT_FLOAT_EQ(level->volume, c.volume) << c.slip;
     EXPECT_FLOAT_EQ(level->pitch, c.pitch) << c.slip;
   }
+}
+
+TEST(CarSoundEngineLoad, LouderWithRevolutionsAndEitherPedalWithinOneToIdle) {
+  const float idle = CarSoundController::engineLoad(0.0f, 0.0f);
+  EXPECT_GT(idle, 0.0f) << "an idling engine is heard";
+  EXPECT_LT(idle, CarSoundController::engineLoad(0.5f, 0.0f));
+  EXPECT_LT(CarSoundController::engineLoad(0.5f, 0.0f), CarSoundController::engineLoad(0.5f, 1.0f));
+  EXPECT_FLOAT_EQ(CarSoundController::engineLoad(0.5f, -1.0f), CarSoundController::engineLoad(0.5f, 1.0f))
+      << "reversing loads the engine like driving forward";
+  EXPECT_FLOAT_EQ(CarSoundController::engineLoad(1.0f, 1.0f), 1.0f);
+  EXPECT_FLOAT_EQ(CarSoundController::engineLoad(3.0f, 5.0f), 1.0f) << "out-of-range readings are clamped";
+  EXPECT_FLOAT_EQ(CarSoundController::engineLoad(-1.0f, 0.0f), idle);
+}
+
+TEST(CarSoundImpact, ABrushIsSilentAndAHardHitIsLouderUpToFull) {
+  const struct {
+    float speedChange;  // m/s
+    bool sounds;
+  } cases[] = {{0.0f, false}, {1.0f, false}, {3.0f, true}, {6.0f, true}, {10.0f, true}, {40.0f, true}};
+  float previous = 0.0f;
+  for (const auto& c : cases) {
+    const std::optional<float> volume = CarSoundController::impactVolume(c.speedChange);
+    ASSERT_EQ(volume.has_value(), c.sounds) << c.speedChange;
+    if (!volume) continue;
+    EXPECT_GT(*volume, 0.0f) << c.speedChange;
+    EXPECT_LE(*volume, 1.0f) << c.speedChange;
+    EXPECT_GE(*volume, previous) << c.speedChange;
+    previous = *volume;
+  }
+  EXPECT_FLOAT_EQ(previous, 1.0f);
 }
 
 // A real car on real physics with its two sources on children, as the car templates carry them.
@@ -92,6 +125,35 @@ TEST_F(CarSoundTest, ASlideSoundsLikeTheGroundUnderTheSlippingWheel) {
     EXPECT_FLOAT_EQ(slipSource_->volume(), level->volume);
     EXPECT_FLOAT_EQ(slipSource_->pitch(), level->pitch);
   }
+}
+
+TEST_F(CarSoundTest, TheEngineIsLouderFlatOutThanIdling) {
+  ground(kit::KitLayers::road);
+  kit::CarController& car = soundingCar();
+  frames(60);
+  const float idling = engineSource_->volume();
+  driveTo(car, 60.0f);
+  EXPECT_GT(engineSource_->volume(), idling);
+  EXPECT_LE(engineSource_->volume(), sounds_->EngineVolume);
+}
+
+TEST_F(CarSoundTest, DrivingIntoAWallKnocksAtTheContactAndSettlingOnTheGroundDoesNot) {
+  ground(kit::KitLayers::road);
+  kit::CarController& car = soundingCar();
+  const auto knocks = [this] { return foundationtest::effectsHeard(*engine_, foundation::Effect::Impact); };
+  for (int i = 0; i < 60; ++i) {
+    frames(1);
+    ASSERT_EQ(knocks(), 0) << "the car settling onto its wheels at frame " << i;
+  }
+  engine::SceneObject& wall = engine_->createObject("Wall");
+  wall.transform().setPosition(car.transform().position() + car.transform().forward() * 25.0f);
+  wall.transform().setRotation(car.transform().rotation());
+  wall.addComponent<physics::BoxCollider>().size = {40.0f, 6.0f, 2.0f};
+  for (int i = 0; i < 60 * 10 && knocks() == 0; ++i) {
+    car.updateControls(0.0f, 1.0f, false);
+    frames(1);
+  }
+  EXPECT_GE(knocks(), 1);
 }
 
 TEST_F(CarSoundTest, TheCarsBackfirePlaysOnceOnTheEngineSource) {

@@ -16,7 +16,8 @@ AudioSource::AudioSource(const AudioSource& other)
       loop_(other.loop_),
       mute_(other.mute_),
       playOnAwake_(other.playOnAwake_),
-      spatialBlend_(other.spatialBlend_) {}
+      spatialBlend_(other.spatialBlend_),
+      group_(other.group_) {}
 
 void AudioSource::setClip(AudioClipPtr clip) {
   if (clip == clip_) return;

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/media/AudioClip.h"
+#include "platform/engine/media/AudioMixer.h"
 
 namespace engine {
 
@@ -48,6 +49,9 @@ class AudioSource final : public Component {
   // 0: heard the same everywhere; 1: placed in the world at the object's position.
   float spatialBlend() const noexcept { return spatialBlend_; }
   void setSpatialBlend(float blend) noexcept;  // clamped to 0..1
+  // The mixer group whose level scales it: effects unless set.
+  AudioGroup group() const noexcept { return group_; }
+  void setGroup(AudioGroup group) noexcept { group_ = group; }
 
   // Plays the clip from its start (restarting it when playing). A source that is not active and
   // enabled logs a warning and stays silent; without a clip nothing happens.
@@ -86,6 +90,7 @@ class AudioSource final : public Component {
   bool mute_ = false;
   bool playOnAwake_ = false;
   float spatialBlend_ = 0.0f;
+  AudioGroup group_ = AudioGroup::Effects;
   std::uint64_t nextSerial_ = 1;
   mutable std::vector<Voice> voices_;
 };

@@ -11,6 +11,10 @@ class Button final : public Selectable {
   // A click as a player makes it: runs the listeners only while the button is interactable.
   // Returns whether they ran.
   bool click();
+  // Every button's clicks by a pointer, after the button's own listeners (a button without any
+  // stays out): where the game hangs its interface click, once for all buttons (a cloned button's
+  // own listeners are not copied).
+  static Event<>& anyPointerClick();
 
  protected:
   bool handlesOwn(PointerAction action) const override { return action == PointerAction::Click; }
