@@ -65,7 +65,12 @@ engine::Color colourUnderSun(engine::Color wanted, glm::vec3 sunColor) {
 }  // namespace
 
 void SkyDome::lateUpdate() {
-  if (const engine::Camera* camera = engine::Camera::main(engine())) transform().setPosition(camera->transform().position());
+  engine::Camera* camera = followed_.get();
+  if (camera == nullptr || !camera->isActiveAndEnabled() || !camera->compareTag("MainCamera")) {
+    camera = engine::Camera::main(engine());
+    followed_ = engine::Ref<engine::Camera>(camera);
+  }
+  if (camera != nullptr) transform().setPosition(camera->transform().position());
 }
 
 engine::SceneObject& addSkyDome(engine::Engine& engine, glm::vec3 sunDirection, glm::vec3 sunColor, const SkyLook& look) {

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/media/Camera.h"
 #include "platform/engine/media/Color.h"
 
 namespace engine {
@@ -27,6 +28,11 @@ struct SkyLook {
 class SkyDome final : public engine::Behaviour {
  public:
   void lateUpdate() override;  // follows the main camera
+
+ private:
+  // The camera followed, looked up again only when it stops being the main one: a search of every
+  // object each frame cost more than the rest of the race together.
+  engine::Ref<engine::Camera> followed_;
 };
 
 // Builds the dome at the scene's root for a sun shining along sunDirection with sunColor (colour
