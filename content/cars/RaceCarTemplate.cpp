@@ -1,6 +1,7 @@
 #include "content/cars/RaceCarTemplate.h"
 
 #include "content/cars/CarLook.h"
+#include "race/scenery/BodyTilt.h"
 #include "content/cars/GarageCarData.h"
 #include "content/cars/RaceCarParts.h"
 #include "foundation/SceneObjectNames.h"
@@ -53,6 +54,10 @@ engine::SceneObject& buildRaceCarTemplate(engine::Engine& engine, const GarageCa
   const CarHolders holders = addHolders(engine, root, envelope);
   addExtras(engine, root, holders, envelope);
   const DrawnCar look = drawCar(engine, root, data);
+  // The drawn body rolls out of the turns; the physics shell under it stays level.
+  if (engine::Transform* drawn = root.transform().find("Look")) {
+    root.addComponent<race::BodyTilt>().Body = engine::Ref<engine::Transform>(drawn);
+  }
   addWeapons(engine, root, holders, envelope, look.ghostMesh, look.parts);
   addSounds(engine, root);
   addLandingSensor(engine, root, envelope);

@@ -3,6 +3,8 @@
 // and top out differently, in the order their makes promise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "GarageCarsWorld.h"
@@ -15,6 +17,7 @@
 #include "platform/kit/RaceEntity.h"
 #include "platform/kit/TrackData.h"
 #include "platform/physics/MeshCollider.h"
+#include "race/scenery/BodyTilt.h"
 
 namespace garagecarstest {
 namespace {
@@ -119,6 +122,40 @@ TEST(GarageCarsDriving, AccelerateAndTopOutEachInItsOwnWay) {
         EXPECT_GT(figuresA.acceleration, figuresB.acceleration) << a << " against " << b;
       }
     }
+  }
+}
+
+// A car's drawn body rolls with its slide in a turn, within the roll's limit, and sits level on a straight.
+TEST(GarageCarsDriving, TheBodyRollsInATurn) {
+  for (const std::string& name : garagecars::garageCarNames()) {
+    SCOPED_TRACE(name);
+    World world;
+    constexpr float half = 3000.0f;
+    auto mesh = std::make_shared<physics::CollisionMesh>();
+    mesh->vertices = {{-half, 0.0f, -half}, {half, 0.0f, -half}, {half, 0.0f, half}, {-half, 0.0f, half}};
+    mesh->indices = {0, 3, 2, 0, 2, 1};
+    engine::SceneObject& road = world.engine.createObject("Road");
+    road.setLayer(kit::KitLayers::road);
+    road.addComponent<physics::MeshCollider>().sharedMesh = mesh;
+    engine::SceneObject& object = world.engine.instantiate(world.carTemplate(name), {0.0f, 0.3f, 0.0f},
+                                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto& car = *object.getComponent<kit::CarController>();
+    const auto* roll = object.getComponent<race::BodyTilt>();
+    ASSERT_NE(roll, nullptr);
+    ASSERT_EQ(roll->Body.get(), object.transform().find("Look")) << "the clone's own body rolls";
+    for (float t = 0.0f; t < 4.0f; t += kFrame) {
+      car.updateControls(0.0f, 1.0f, false);
+      world.run(kFrame);
+    }
+    EXPECT_NEAR(roll->Angle, 0.0f, 1.0f) << "level on the straight";
+    float most = 0.0f;
+    for (float t = 0.0f; t < 2.0f; t += kFrame) {
+      car.updateControls(1.0f, 1.0f, false);
+      world.run(kFrame);
+      most = std::max(most, std::fabs(roll->Angle));
+    }
+    EXPECT_GT(most, 0.05f) << "the roll follows the slide, small while the tyres grip";
+    EXPECT_LE(most, roll->MaxAngle + 1e-3f);
   }
 }
 
