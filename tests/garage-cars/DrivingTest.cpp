@@ -70,8 +70,8 @@ struct StraightRun {
 };
 
 // Full throttle on a long flat road from rest.
-StraightRun straightRun(const std::string& name, float seconds) {
-  World world;
+// A flat road 6 km square round the origin.
+void addFlatRoad(World& world) {
   constexpr float half = 3000.0f;
   auto mesh = std::make_shared<physics::CollisionMesh>();
   mesh->vertices = {{-half, 0.0f, -half}, {half, 0.0f, -half}, {half, 0.0f, half}, {-half, 0.0f, half}};
@@ -79,6 +79,11 @@ StraightRun straightRun(const std::string& name, float seconds) {
   engine::SceneObject& road = world.engine.createObject("Road");
   road.setLayer(kit::KitLayers::road);
   road.addComponent<physics::MeshCollider>().sharedMesh = mesh;
+}
+
+StraightRun straightRun(const std::string& name, float seconds) {
+  World world;
+  addFlatRoad(world);
   engine::SceneObject& object =
       world.engine.instantiate(world.carTemplate(name), {0.0f, 0.3f, -2500.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   auto& car = *object.getComponent<kit::CarController>();
@@ -130,13 +135,7 @@ TEST(GarageCarsDriving, TheBodyRollsInATurn) {
   for (const std::string& name : garagecars::garageCarNames()) {
     SCOPED_TRACE(name);
     World world;
-    constexpr float half = 3000.0f;
-    auto mesh = std::make_shared<physics::CollisionMesh>();
-    mesh->vertices = {{-half, 0.0f, -half}, {half, 0.0f, -half}, {half, 0.0f, half}, {-half, 0.0f, half}};
-    mesh->indices = {0, 3, 2, 0, 2, 1};
-    engine::SceneObject& road = world.engine.createObject("Road");
-    road.setLayer(kit::KitLayers::road);
-    road.addComponent<physics::MeshCollider>().sharedMesh = mesh;
+    addFlatRoad(world);
     engine::SceneObject& object = world.engine.instantiate(world.carTemplate(name), {0.0f, 0.3f, 0.0f},
                                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     auto& car = *object.getComponent<kit::CarController>();
