@@ -69,7 +69,6 @@ struct StraightRun {
   float topSpeed = 0.0f;    // km/h after the run
 };
 
-// Full throttle on a long flat road from rest.
 // A flat road 6 km square round the origin.
 void addFlatRoad(World& world) {
   constexpr float half = 3000.0f;
@@ -81,6 +80,7 @@ void addFlatRoad(World& world) {
   road.addComponent<physics::MeshCollider>().sharedMesh = mesh;
 }
 
+// Full throttle on a long flat road from rest.
 StraightRun straightRun(const std::string& name, float seconds) {
   World world;
   addFlatRoad(world);
