@@ -10,7 +10,9 @@
 namespace raceeffects {
 
 void dressCar(kit::CarController& car) {
-  if (car.getComponent<TyreSmoke>() == nullptr) car.sceneObject().addComponent<TyreSmoke>();
+  // The smoke comes with the rest: a car that has it is dressed, and is not searched again each frame.
+  if (car.getComponent<TyreSmoke>() != nullptr) return;
+  car.sceneObject().addComponent<TyreSmoke>();
   if (car.getComponent<ContactSparks>() == nullptr) car.sceneObject().addComponent<ContactSparks>();
   if (car.getComponent<BlobShadow>() == nullptr) car.sceneObject().addComponent<BlobShadow>();
   engine::Transform* flame = car.transform().find("NosFlame");
