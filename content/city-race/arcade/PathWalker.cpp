@@ -29,31 +29,35 @@ void PathWalker::start() {
   const auto* movement = getComponent<arcade::CharacterMovement>();
   const float straight = movement != nullptr ? movement->_speed * movement->Delay : 0.0f;
   if (path != nullptr && straight > 0.0f) pace_ = path->length() / straight;
+  // The path's places stand still: their world positions are read once, not every frame.
+  if (path != nullptr) {
+    for (const auto& point : path->points) {
+      if (!point) break;
+      corners_.push_back(point->position());
+    }
+  }
   lastStep_ = transform().localPosition().z;
 }
 
 void PathWalker::lateUpdate() {
-  const PedestrianPath* path = pathOf(transform());
-  if (path == nullptr || path->points.size() < 2) return;
+  if (corners_.size() < 2) return;
   walked_ += (transform().localPosition().z - lastStep_) * pace_;
-  placeAlong(*path);
+  placeAlong();
   lastStep_ = transform().localPosition().z;
 }
 
-void PathWalker::placeAlong(const PedestrianPath& path) {
+void PathWalker::placeAlong() {
   float left = walked_;
-  for (std::size_t i = 1; i < path.points.size(); ++i) {
-    const engine::Transform* from = path.points[i - 1].get();
-    const engine::Transform* to = path.points[i].get();
-    if (from == nullptr || to == nullptr) return;
-    const float piece = glm::distance(from->position(), to->position());
-    if (left > piece && i + 1 < path.points.size()) {
+  for (std::size_t i = 1; i < corners_.size(); ++i) {
+    const glm::vec3 from = corners_[i - 1], to = corners_[i];
+    const float piece = glm::distance(from, to);
+    if (left > piece && i + 1 < corners_.size()) {
       left -= piece;
       continue;
     }
     const float t = piece > 0.0f ? glm::min(left / piece, 1.0f) : 1.0f;
-    transform().setPosition(glm::mix(from->position(), to->position(), t));
-    transform().lookAt(to->position());
+    transform().setPosition(glm::mix(from, to, t));
+    transform().lookAt(to);
     return;
   }
 }

@@ -6,6 +6,8 @@
 // on. A walker whose spawn point has no path walks straight.
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -28,8 +30,9 @@ class PathWalker final : public engine::Behaviour {
   float walked() const noexcept { return walked_; }
 
  private:
-  void placeAlong(const PedestrianPath& path);
+  void placeAlong();
 
+  std::vector<glm::vec3> corners_;  // the path's places, in world space
   float walked_ = 0.0f;
   float pace_ = 1.0f;  // path metres per metre of the straight walk
   float lastStep_ = 0.0f;
