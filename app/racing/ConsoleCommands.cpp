@@ -6,12 +6,14 @@
 #include "menus/MenuCommands.h"
 #include "multiplayer/session/NetCommands.h"
 #include "platform/console/CommandRegistry.h"
+#include "platform/console/MaterialCommands.h"
 #include "race/RaceCommands.h"
 
 namespace app {
 
 void addConsoleCommands(console::CommandRegistry& registry) {
   console::addCoreCommands(registry);
+  console::addMaterialCommands(registry);
   race::addRaceCommands(registry);
   arcade::addPowerCommands(registry);
   multiplayer::addNetCommands(registry);

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     menucontent::registerMenuTemplates();
     menucontent::startGameSound();
     kitrace::registerKitRaceScenes(engine.scenes(), kitRaceFirstBuildIndex, kit::assetFolder());
+    content::registerShowroomScene(engine.scenes());
     garagecars::registerGarageCarTemplates(kit::assetFolder() / "garage-cars");
   } catch (const kit::DataError& error) {
     std::cerr << "racing: " << error.what() << '\n';

@@ -19,5 +19,8 @@ void buildLobbyScene(engine::Scene& scene);
 void registerLobbyTemplates();
 void buildMainMenuScene(engine::Scene& scene);
 void buildTrackSelectionScene(engine::Scene& scene);
+// The showroom of the display car, its power-ups and the menus' carousels; opened from the main menu.
+inline constexpr const char* showroomSceneName = "Showroom";
+void buildShowroomScene(engine::Scene& scene);
 
 }  // namespace content

@@ -77,4 +77,10 @@ void registerScenes(engine::SceneManager& scenes) {
   }
 }
 
+void registerShowroomScene(engine::SceneManager& scenes) {
+  int index = 0;
+  while (scenes.hasScene(index)) ++index;
+  scenes.registerScene(index, showroomSceneName, withMusic(menus::MusicKind::Menus, buildShowroomScene));
+}
+
 }  // namespace content

@@ -8,5 +8,8 @@ class SceneManager;
 namespace content {
 
 void registerScenes(engine::SceneManager& scenes);
+// The showroom comes after every scene registered before it (the kit race scenes, whose number
+// follows their track files): it takes the first build index that no scene holds.
+void registerShowroomScene(engine::SceneManager& scenes);
 
 }  // namespace content
