@@ -26,7 +26,7 @@ constexpr float floorThickness = 0.2f;
 constexpr float spillRadius = 1.9f;
 const glm::vec3 mark{0.0f, 0.3f, 0.0f};  // dropped a little, to settle on its wheels
 const glm::vec3 driverSeat{-0.4f, 0.9f, -0.25f};
-const glm::vec3 mechanicSpot{-3.4f, 0.0f, 1.6f};
+const glm::vec3 mechanicSpot{-3.2f, 0.0f, -2.4f};  // behind the tail, out of the car's way
 const engine::Color background{0.09f, 0.10f, 0.16f, 1.0f};
 const engine::Color floorColor{0.20f, 0.21f, 0.26f, 1.0f};
 
@@ -52,8 +52,8 @@ void addLightAndCamera(engine::Scene& scene) {
   camera.setClipPlanes(0.3f, 200.0f);
   // Above the car's flank, aimed below it: the car stands in the upper middle of the screen, clear
   // of the rows of cards at the bottom.
-  object.transform().setPosition({0.0f, 2.6f, 11.0f});
-  object.transform().lookAt({0.0f, -0.6f, 0.0f});
+  object.transform().setPosition({0.0f, 3.0f, 12.5f});
+  object.transform().lookAt({0.0f, -0.5f, 0.0f});
 }
 
 engine::SceneObject& addDisplayCar(engine::Scene& scene) {
@@ -88,7 +88,7 @@ ShowroomStage addShowroomStage(engine::Scene& scene) {
   engine::SceneObject& mechanic = addDriverFigure(scene.engine(), nullptr, "Mechanic", {0.18f, 0.45f, 0.9f, 1.0f},
                                                   Pose::Standing);
   mechanic.transform().setPosition(mechanicSpot);
-  mechanic.transform().setEulerAngles({0.0f, 150.0f, 0.0f});
+  mechanic.transform().setEulerAngles({0.0f, -20.0f, 0.0f});
   return {car, driver, mechanic, addOilSpill(scene)};
 }
 
