@@ -2,7 +2,8 @@
 # Takes a picture of every scene of the game: runs the game under a fresh virtual display (Mesa's
 # software renderer, no sound card) on the local servers it starts itself, and drives it through
 # the automation console the way a player goes: sign-in, sign-up, dashboard, garage, track
-# selection, a race on every track, the results, the main menu, the settings and the lobby.
+# selection, a race on every track, the results, the main menu, the settings, the lobby and the
+# showroom.
 # Writes OUT/<scene>.png at 1280x720 (default docs/images). Needs xvfb-run (package xvfb, which
 # scripts/install-deps.sh installs) and a built game (scripts/build.sh build racing).
 # Usage: scripts/screenshots.sh [OUT_DIR] [RACING]
@@ -96,6 +97,11 @@ load Lobby
 seconds 1
 SCRIPT
   shot lobby
+  cat <<'SCRIPT'
+load Showroom
+seconds 2
+SCRIPT
+  shot showroom
   echo "quit"
 } >"$script"
 

@@ -22,8 +22,11 @@ struct Driver {
   engine::Color suit;
 };
 constexpr float cardPitch = arcade::SlideCharactor::cardWidth;
-// Two cards past 900 (the row's left end), so the first card stands in the middle of the frame.
-constexpr float firstCardAt = 2.0f * cardPitch;
+// Where the row starts, with its first card in the middle of the frame: over 900, so the row is at
+// its left end (left arrow blocked), yet under 900 after the first physics step of a slide right
+// (a tenth of a card), so that the first press frees the left arrow for good. A slide back ends
+// over 900 again, unless the presses' timing left the row 40 units short.
+constexpr float firstCardAt = 940.0f;
 const glm::vec2 cardSize{440.0f, 110.0f};
 const Driver drivers[] = {{"ACE", {1.0f, 0.45f, 0.08f, 1.0f}},   {"BLAZE", {0.9f, 0.2f, 0.2f, 1.0f}},
                           {"COMET", {0.3f, 0.6f, 1.0f, 1.0f}},   {"DASH", {0.2f, 0.75f, 0.35f, 1.0f}},

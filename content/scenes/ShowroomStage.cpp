@@ -16,6 +16,7 @@
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/KitLayers.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace content {
 namespace {
@@ -24,6 +25,7 @@ constexpr const char* displayCarTemplate = "Jeep";
 constexpr float floorSize = 80.0f;
 constexpr float floorThickness = 0.2f;
 constexpr float spillRadius = 1.9f;
+constexpr float displayCarDrag = 0.5f;
 const glm::vec3 mark{0.0f, 0.3f, 0.0f};  // dropped a little, to settle on its wheels
 const glm::vec3 driverSeat{-0.4f, 0.9f, -0.25f};
 const glm::vec3 mechanicSpot{-3.2f, 0.0f, -2.4f};  // behind the tail, out of the car's way
@@ -61,6 +63,9 @@ engine::SceneObject& addDisplayCar(engine::Scene& scene) {
   engine::SceneObject* car = garagecars::placeShowroomCar(scene.engine(), displayCarTemplate, mark, acrossTheView);
   if (car == nullptr) throw std::logic_error("the showroom's display car has no template");
   car->setName("DisplayCar");
+  // After a stop the wheels' spin would carry the car on at a crawl for ever (it rolls without
+  // loss); a little air drag lets that, and a released car, die out.
+  if (auto* body = car->getComponent<physics::Rigidbody>()) body->setDrag(displayCarDrag);
   if (engine::Transform* gun = car->transform().child(garagecars::gunChild)) gun->sceneObject().setActive(true);
   auto& keeper = car->addComponent<KeepOnMark>();
   keeper.mark = mark;
