@@ -9,7 +9,7 @@
 # Usage: scripts/screenshots.sh [OUT_DIR] [RACING]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-case "${1:-}" in -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;; esac
+case "${1:-}" in -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;; esac
 out=${1:-$root/docs/images}
 racing=${2:-$root/build/bin/racing}
 [ -x "$racing" ] || { echo "screenshots: no game at $racing (build it: scripts/build.sh build racing)" >&2; exit 2; }
