@@ -163,7 +163,7 @@ menus::MainMenuUI& addMainMenu(engine::SceneObject& canvas, NicknameBeforeOnline
       .onClick()
       .addListener([&engine = canvas.engine()] { engine.scenes().loadScene(foundation::scenes::Dashboard); });
   addSignOutButton(window, {520.0f, 310.0f});
-  addButton(window, "Showroom", "Showroom", {520.0f, 240.0f}, {220.0f, 56.0f})
+  addButton(window, "Showroom", "Showroom", {520.0f, 220.0f}, {220.0f, 56.0f})
       .onClick()
       .addListener([&engine = canvas.engine()] { engine.scenes().loadScene(showroomSceneName); });
   return menu;
