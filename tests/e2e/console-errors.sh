@@ -27,6 +27,7 @@ load Atlantis\n|2|line 1: no scene 'Atlantis' in the scene catalogue
 frames many\n|2|line 1: the frame count must be a whole number
 wait-scene Dashboard 0.5\n|1|line 1: wait-scene Dashboard: not reached within 0.5 s
 \n\nexpect Canvas "object active=0"\n|1|line 3: expect Canvas: expected "object active=0", got "object active=1"
+wait-scene LoginScreen\nmaterials Canvas\n|2|line 2: 'Canvas' has no mesh renderer
 CASES
 
 run_racing --script "$data/no-such-script.txt"
