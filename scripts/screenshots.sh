@@ -2,13 +2,14 @@
 # Takes a picture of every scene of the game: runs the game under a fresh virtual display (Mesa's
 # software renderer, no sound card) on the local servers it starts itself, and drives it through
 # the automation console the way a player goes: sign-in, sign-up, dashboard, garage, track
-# selection, a race on every track, the results, the main menu, the settings and the lobby.
+# selection, a race on every track, the results, the main menu, the car chooser, the settings and
+# the lobby.
 # Writes OUT/<scene>.png at 1280x720 (default docs/images). Needs xvfb-run (package xvfb, which
 # scripts/install-deps.sh installs) and a built game (scripts/build.sh build racing).
 # Usage: scripts/screenshots.sh [OUT_DIR] [RACING]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-case "${1:-}" in -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;; esac
+case "${1:-}" in -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;; esac
 out=${1:-$root/docs/images}
 racing=${2:-$root/build/bin/racing}
 [ -x "$racing" ] || { echo "screenshots: no game at $racing (build it: scripts/build.sh build racing)" >&2; exit 2; }
@@ -86,6 +87,14 @@ load MainManu
 seconds 2
 SCRIPT
   shot main-menu
+  # The car chooser: the first kit car on its turning stand, a quarter of a turn round.
+  cat <<'SCRIPT'
+click Canvas/MainMenu/StartGame
+frames 2
+click Canvas/TrackSelect/Select
+seconds 4
+SCRIPT
+  shot car-select
   cat <<'SCRIPT'
 load Setting
 seconds 1
