@@ -25,7 +25,7 @@ struct PieceKind {
 
 // The renderer has only the sun, so the flash is a bright ball, too short-lived to be seen as one.
 const PieceKind flash{"ExplosionFlash", {0.15f, 2.5f, 6.0f, {0.0f, 0.0f, 0.0f}, {1.0f, 0.97f, 0.85f, 0.9f}}, 1, ballPiece};
-const PieceKind fire{"ExplosionFire", {0.75f, 1.0f, 4.5f, {0.0f, 2.0f, 0.0f}, {1.0f, 0.5f, 0.12f, 0.85f}}, 5, ballPiece};
+const PieceKind fire{"ExplosionFire", {0.75f, 1.2f, 5.0f, {0.0f, 2.0f, 0.0f}, {1.0f, 0.64f, 0.2f, 0.9f}}, 5, ballPiece};
 const PieceKind debris{"ExplosionDebris", {1.1f, 0.22f, 0.08f, {0.0f, -9.81f, 0.0f}, {1.0f, 0.7f, 0.25f, 1.0f}}, 24, cubePiece};
 const PieceKind smoke{"ExplosionSmoke", {2.8f, 1.4f, 6.5f, {0.0f, 0.7f, 0.0f}, {0.22f, 0.21f, 0.2f, 0.6f}}, 7, ballPiece};
 
