@@ -10,10 +10,13 @@
 #include "platform/kit/TemplateLibrary.h"
 
 namespace kitrace {
+namespace {
 
 std::filesystem::path lookFileOf(const std::filesystem::path& carFile) {
   return carFile.parent_path() / "looks" / carFile.filename();
 }
+
+}  // namespace
 
 std::vector<std::string> registerKitCarTemplates(const std::filesystem::path& carsDir) {
   std::vector<std::string> names;

@@ -12,7 +12,5 @@ namespace kitrace {
 // Registers every car file's template (built on first use); returns their names in file order.
 // A bad or missing car or look file is a kit::DataError naming it.
 std::vector<std::string> registerKitCarTemplates(const std::filesystem::path& carsDir);
-// Where a car file's look is.
-std::filesystem::path lookFileOf(const std::filesystem::path& carFile);
 
 }  // namespace kitrace
