@@ -2,8 +2,8 @@
 # Takes a picture of every scene of the game: runs the game under a fresh virtual display (Mesa's
 # software renderer, no sound card) on the local servers it starts itself, and drives it through
 # the automation console the way a player goes: sign-in, sign-up, dashboard, garage, track
-# selection, a race on every track, the results, the main menu, the settings, the lobby and the
-# showroom.
+# selection, a race on every track, the results, the main menu, the car chooser, the settings, the
+# lobby and the showroom.
 # Writes OUT/<scene>.png at 1280x720 (default docs/images). Needs xvfb-run (package xvfb, which
 # scripts/install-deps.sh installs) and a built game (scripts/build.sh build racing).
 # Usage: scripts/screenshots.sh [OUT_DIR] [RACING]
@@ -87,6 +87,14 @@ load MainManu
 seconds 2
 SCRIPT
   shot main-menu
+  # The car chooser: the first kit car on its turning stand, a quarter of a turn round.
+  cat <<'SCRIPT'
+click Canvas/MainMenu/StartGame
+frames 2
+click Canvas/TrackSelect/Select
+seconds 4
+SCRIPT
+  shot car-select
   cat <<'SCRIPT'
 load Setting
 seconds 1

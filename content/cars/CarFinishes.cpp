@@ -1,12 +1,25 @@
 #include "content/cars/CarFinishes.h"
 
-#include "content/kit-race/KitCarLooks.h"
+#include <memory>
+
+#include "platform/engine/SceneObject.h"
 #include "platform/kit/DrawnMesh.h"
+#include "race/SetColorForMaskMaterial.h"
 
 namespace garagecars {
 namespace {
 
 using kit::plainMaterial;
+
+const engine::MaterialPtr& paintMaterial() {
+  static const engine::MaterialPtr material = [] {
+    auto paint = std::make_shared<engine::Material>("CarPaint", "MaskedPaint");
+    paint->setColor("_Color", engine::colors::white);
+    paint->setFloat("_Smoothness", 0.5f);
+    return paint;
+  }();
+  return material;
+}
 
 }  // namespace
 
@@ -19,7 +32,7 @@ const engine::MaterialPtr& materialOf(Finish finish) {
   static const engine::MaterialPtr tailLamp = plainMaterial("CarTailLamp", {0.75f, 0.05f, 0.05f, 1.0f}, 0.8f);
   static const engine::MaterialPtr rubber = plainMaterial("CarRubber", {0.07f, 0.07f, 0.08f, 1.0f}, 0.05f);
   switch (finish) {
-    case Finish::Paint: return kitrace::carPaintMaterial();
+    case Finish::Paint: return paintMaterial();
     case Finish::Glass: return glass;
     case Finish::Trim: return trim;
     case Finish::Steel: return steel;
@@ -29,6 +42,11 @@ const engine::MaterialPtr& materialOf(Finish finish) {
     case Finish::Rubber: return rubber;
   }
   return trim;
+}
+
+void showPainted(engine::SceneObject& object, engine::MeshPtr mesh) {
+  kit::showMesh(object, std::move(mesh), paintMaterial());
+  object.addComponent<race::SetColorForMaskMaterial>();
 }
 
 const engine::MaterialPtr& ghostMaterial() {

@@ -1,13 +1,22 @@
 #pragma once
-// The surfaces a garage car is drawn in; the materials are shared by every garage car. The paint is
-// the kit cars' shared paint, which each car's painter colours.
+// The surfaces a car is drawn in; the materials are shared by every car. The paint is one shared
+// material, which each car's painter colours.
 #include "platform/engine/media/Material.h"
+#include "platform/engine/media/Mesh.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace garagecars {
 
 enum class Finish { Paint, Glass, Trim, Steel, Chrome, Lamp, TailLamp, Rubber };
 
 const engine::MaterialPtr& materialOf(Finish finish);
+
+// Shows the mesh on the object in the shared paint, with a painter that lays a colour preset over
+// it (race::SetColorForMaskMaterial).
+void showPainted(engine::SceneObject& object, engine::MeshPtr mesh);
 
 // The extras' steel out of ghost mode and in it (see-through).
 inline const engine::Color steelColor{0.42f, 0.44f, 0.47f, 1.0f};

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/cars/GarageCarData.h"
-#include "content/kit-race/KitCarLooks.h"
+#include "content/cars/CarWheels.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/KitLayers.h"
@@ -41,19 +41,20 @@ void addPart(kit::MeshBatch& batch, const LookPart& part, float side) {
   }
 }
 
-void dressWheels(engine::Engine& engine, engine::SceneObject& root, const GarageCarData& data, DrawnCar& drawn) {
+void dressWheels(engine::Engine& engine, engine::SceneObject& root, const kit::CarData& car, const CarLook& carLook,
+                 DrawnCar& drawn) {
   const auto dress = [&](const char* path, float width, glm::vec3 offset) {
     engine::Transform* model = root.transform().find(path);
     if (model == nullptr) return;
-    kitrace::dressWheel(engine, *model, data.car.wheelRadius, width, offset);
+    dressWheel(engine, *model, car.wheelRadius, width, offset);
     drawn.parts.push_back(&model->sceneObject());
   };
-  const float width = data.look.tyreWidth;
+  const float width = carLook.tyreWidth;
   dress("Wheel FL/Model", width, {});
   dress("Wheel FR/Model", width, {});
-  if (data.look.singleRearWheel) {
+  if (carLook.singleRearWheel) {
     // On the left wheel's model, moved along its axle to the car's middle.
-    dress("Wheel RL/Model", singleRearWidthFactor * width, {data.car.wheelHalfTrack, 0.0f, 0.0f});
+    dress("Wheel RL/Model", singleRearWidthFactor * width, {car.wheelHalfTrack, 0.0f, 0.0f});
     return;
   }
   dress("Wheel RL/Model", width, {});
@@ -63,12 +64,16 @@ void dressWheels(engine::Engine& engine, engine::SceneObject& root, const Garage
 }  // namespace
 
 DrawnCar drawCar(engine::Engine& engine, engine::SceneObject& root, const GarageCarData& data) {
+  return drawCar(engine, root, data.car, data.look);
+}
+
+DrawnCar drawCar(engine::Engine& engine, engine::SceneObject& root, const kit::CarData& car, const CarLook& carLook) {
   DrawnCar drawn;
   engine::SceneObject& look = engine.createObject("Look", &root.transform());
   look.setLayer(kit::KitLayers::cars);
   std::map<Finish, kit::MeshBatch> byFinish;
   kit::MeshBatch ghost;
-  for (const LookPart& part : data.look.parts) {
+  for (const LookPart& part : carLook.parts) {
     for (const float side : {1.0f, -1.0f}) {
       if (side < 0.0f && !part.mirror) continue;
       addPart(byFinish[part.finish], part, side);
@@ -79,14 +84,14 @@ DrawnCar drawCar(engine::Engine& engine, engine::SceneObject& root, const Garage
     const std::string name = objectNameOf(finish);
     if (finish == Finish::Paint) {
       engine::SceneObject& paint = engine.createObject(name, &look.transform());
-      kitrace::showPainted(paint, batch.build(name));
+      showPainted(paint, batch.build(name));
     } else {
       kit::meshChild(engine, look.transform(), name, batch.build(name), materialOf(finish));
     }
   }
   drawn.ghostMesh = ghost.build("Ghost");
   drawn.parts.push_back(&look);
-  dressWheels(engine, root, data, drawn);
+  dressWheels(engine, root, car, carLook, drawn);
   return drawn;
 }
 

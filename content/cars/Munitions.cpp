@@ -9,6 +9,7 @@
 #include "platform/kit/TemplateLibrary.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "race/effects/Explosion.h"
 
 namespace garagecars {
 namespace {
@@ -29,9 +30,10 @@ engine::SceneObject& bullet(engine::Engine& engine) {
   return root;
 }
 
+// The blast is drawn by its effect, which outlives this short-lived object.
 engine::SceneObject& explosion(engine::Engine& engine) {
   engine::SceneObject& root = engine.createTemplate(explosionTemplate);
-  kit::showMesh(root, engine::meshes::sphere(1.4f, 16, 10), flameMaterial());
+  root.addComponent<raceeffects::Explosion>();
   return root;
 }
 

@@ -1,22 +1,19 @@
 #include "content/kit-race/KitCarTemplates.h"
 
-#include <memory>
-
+#include "content/cars/CarLook.h"
+#include "content/cars/CarLookData.h"
 #include "content/kit-race/DataFiles.h"
-#include "content/kit-race/KitCarLooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/CarBuilder.h"
 #include "platform/kit/CarData.h"
+#include "platform/kit/FieldReader.h"
 #include "platform/kit/TemplateLibrary.h"
 
 namespace kitrace {
 namespace {
 
-engine::SceneObject& buildPaintedCar(engine::Engine& engine, const kit::CarData& car) {
-  engine::SceneObject& root = kit::buildCarTemplate(engine, car);
-  if (engine::Transform* body = root.transform().find("Body")) showPainted(body->sceneObject(), bodyMesh(car));
-  dressCar(engine, root, car);
-  return root;
+std::filesystem::path lookFileOf(const std::filesystem::path& carFile) {
+  return carFile.parent_path() / "looks" / carFile.filename();
 }
 
 }  // namespace
@@ -25,8 +22,13 @@ std::vector<std::string> registerKitCarTemplates(const std::filesystem::path& ca
   std::vector<std::string> names;
   for (const auto& file : jsonFiles(carsDir)) {
     const kit::CarData car = kit::loadCarData(file);
-    kit::TemplateLibrary::add(car.name, [car](engine::Engine& engine) -> engine::SceneObject& {
-      return buildPaintedCar(engine, car);
+    const std::filesystem::path lookFile = lookFileOf(file);
+    garagecars::CarLook look;
+    garagecars::readRecord(kit::parseJson(kit::readDataFile(lookFile), lookFile.string()), lookFile.string(), look);
+    kit::TemplateLibrary::add(car.name, [car, look](engine::Engine& engine) -> engine::SceneObject& {
+      engine::SceneObject& root = kit::buildCarTemplate(engine, car);
+      garagecars::drawCar(engine, root, car, look);
+      return root;
     });
     names.push_back(car.name);
   }

@@ -1,7 +1,7 @@
 // The main menu scene: the window stack over the main menu, the track chooser and the car chooser
-// (turntable spot on a floor, colour panel), the online window (room list and room screens), the
-// settings window (a copy of the settings panel) and the results window (the player's bests). Every
-// window starts hidden; the stack opens the main menu, or the online window when the player is
+// (turntable spot on a floor under a turning stand, colour panel), the online window (room list and
+// room screens), the settings window (a copy of the settings panel) and the results window (the
+// player's bests). Every window starts hidden; the stack opens the main menu, or the online window when the player is
 // still in a room. The main menu leads back to the dashboard and signs out; the first online play
 // asks for a nickname.
 #include <string>
@@ -17,6 +17,7 @@
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/ShowroomCamera.h"
 #include "content/scenes/SignOutButton.h"
+#include "content/scenes/TurningStand.h"
 #include "content/scenes/UiBuilders.h"
 #include "foundation/SceneCatalogue.h"
 #include "menus/CarSetColorUI.h"
@@ -27,13 +28,16 @@
 #include "menus/WindowsController.h"
 #include "multiplayer/lobby/CheckRoomInMainMenu.h"
 #include "multiplayer/lobby/LobbyManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/media/Camera.h"
+#include "platform/engine/media/MeshPrimitives.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/kit/DrawnMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "race/results/BestResultsUI.h"
 
@@ -48,6 +52,8 @@ const glm::vec2 stepButtonSize{96.0f, 96.0f};
 const glm::vec2 panelSize{380.0f, 260.0f};
 const glm::vec2 swatchSize{40.0f, 40.0f};
 const glm::vec3 turntableSize{8.0f, 0.2f, 8.0f};
+constexpr float standRadius = 3.0f;
+constexpr float standHeight = 0.1f;
 
 engine::SceneObject& addWindowPanel(engine::SceneObject& canvas, std::string name) {
   engine::SceneObject& window = addPanel(canvas, std::move(name), {0.0f, 0.0f}, referenceScreenSize);
@@ -90,6 +96,21 @@ void addShopParts(menus::WindowWithShopLogic& shop, engine::SceneObject& window,
   shop.TrackLockState.ButtonStr = "Locked";
 }
 
+// The disc the shown car turns on: a stripe across it shows the turn.
+void addTurningStand(engine::Scene& scene, menus::SelectCarMenuUI& chooser) {
+  engine::Engine& engine = scene.engine();
+  engine::SceneObject& stand = scene.createObject("TurningStand");
+  stand.addComponent<TurningStand>().chooser = chooser;
+  const auto part = [&](const char* name, engine::MeshPtr mesh, engine::Color color, float y) {
+    kit::meshChild(engine, stand.transform(), name, std::move(mesh), kit::plainMaterial(name, color, 0.6f))
+        .transform()
+        .setLocalPosition({0.0f, y, 0.0f});
+  };
+  part("StandDisc", engine::meshes::cylinder(standRadius, standHeight, 48), {0.55f, 0.57f, 0.61f, 1.0f}, -0.5f * standHeight);
+  part("StandRim", engine::meshes::cylinder(standRadius + 0.08f, 0.06f, 48), {0.95f, 0.55f, 0.12f, 1.0f}, -0.04f);
+  part("StandStripe", engine::meshes::box({2.0f * standRadius - 0.4f, 0.02f, 0.3f}), {0.8f, 0.82f, 0.86f, 1.0f}, 0.0f);
+}
+
 menus::SelectCarMenuUI& addCarChooser(engine::Scene& scene, engine::SceneObject& canvas) {
   engine::SceneObject& window = addWindowPanel(canvas, "CarSelect");
   auto& chooser = window.addComponent<menus::SelectCarMenuUI>();
@@ -98,6 +119,7 @@ menus::SelectCarMenuUI& addCarChooser(engine::Scene& scene, engine::SceneObject&
   engine::SceneObject& turntable = scene.createObject("Turntable");
   turntable.transform().setPosition({0.0f, -turntableSize.y * 0.5f, 0.0f});
   turntable.addComponent<physics::BoxCollider>().size = turntableSize;
+  addTurningStand(scene, chooser);
   chooser.CarCaptionText = addText(window, "Caption", "", {0.0f, 280.0f}, {600.0f, 60.0f}, 40);
   chooser.SetPrevCarButton = addButton(window, "PrevCar", "<", {-560.0f, 0.0f}, stepButtonSize);
   chooser.SetNextCarButton = addButton(window, "NextCar", ">", {560.0f, 0.0f}, stepButtonSize);

@@ -29,6 +29,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "race/GameController.h"
 #include "race/laps/LapController.h"
+#include "race/effects/Explosion.h"
 
 namespace cityracetest {
 namespace {
@@ -213,6 +214,7 @@ TEST(CityArcade, AMissileStopsTheCarItHits) {
   playerWeapon(world).OnMissileClik();
   ASSERT_TRUE(world.runUntil([&] { return world.engine.find("MissileExplosion(Clone)") != nullptr; }, 2.0f))
       << "the missile exploded nowhere";
+  EXPECT_NE(world.engine.find(raceeffects::Explosion::blastName), nullptr) << "the explosion showed no blast";
   // Left crawling along the missile's heading (2 m/s), whatever its speed was.
   EXPECT_LT(glm::length(target.body->velocity()), 4.0f) << "from " << before << " m/s";
   EXPECT_EQ(arcade::PlayerWeapon::NoOfMissile, 3);

@@ -22,7 +22,7 @@ float peak(const std::vector<float>& samples) {
 
 TEST(ProceduralSounds, EveryNamedSoundIsAudibleAndInRange) {
   for (const char* name : {"countdown beep", "start sound", "engine tone", "tyre slip", "slip_asphalt", "slip_ground",
-                           "backfire", "impact", "click", "coin", "coin pick-up", "prize box", "light bolt", "nitrous", "shield",
+                           "backfire", "explosion", "impact", "click", "coin", "coin pick-up", "prize box", "light bolt", "nitrous", "shield",
                            "oil spill", "ghost", "missile", "gun", "menu music", "race music", "results music"}) {
     const std::vector<float> samples = frontend::synthesize(name);
     ASSERT_FALSE(samples.empty()) << name;

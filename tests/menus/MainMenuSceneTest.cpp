@@ -1,9 +1,13 @@
+#include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include <glm/trigonometric.hpp>
 
 #include "MenuFixture.h"
 #include "content/kit-race/KitRaceScenes.h"
 #include "content/scenes/ShowroomCamera.h"
+#include "content/scenes/TurningStand.h"
 #include "content/scenes/SceneRegistration.h"
 #include "foundation/SceneCatalogue.h"
 #include "menus/SelectCarMenuUI.h"
@@ -74,7 +78,13 @@ TEST_F(MainMenuSceneTest, TheCameraTurnsToTheTurntableWhileTheCarChooserIsOpen) 
   EXPECT_LT(cameraFrom("MenuView"), 0.01f);
 }
 
-TEST_F(MainMenuSceneTest, TheDisplayedKitCarStandsStillOnTheTurntable) {
+// Its heading in degrees, about the vertical.
+float headingOf(const engine::SceneObject& car) {
+  const glm::vec3 forward = car.transform().forward();
+  return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+TEST_F(MainMenuSceneTest, TheDisplayedKitCarTurnsOnItsStandWithoutLeavingTheSpot) {
   ASSERT_NE(events_, nullptr);
   tap("MainMenu/StartGame");
   EXPECT_EQ(text("TrackSelect/TrackName"), "Harbour Loop");
@@ -84,11 +94,17 @@ TEST_F(MainMenuSceneTest, TheDisplayedKitCarStandsStillOnTheTurntable) {
   ASSERT_NE(chooser->CarInScene(), nullptr);
   EXPECT_NE(chooser->CarInScene()->getComponent<kit::CarController>(), nullptr) << "the race template is shown";
   const glm::vec3 spot = engine_->find("CarSpot")->transform().position();
-  run(3.0f);
-  const glm::vec3 resting = chooser->CarInScene()->transform().position();
+  run(1.0f);
+  const float settled = headingOf(*chooser->CarInScene());
+  const float turnRate = engine_->find("TurningStand")->getComponent<content::TurningStand>()->degreesPerSecond;
+  run(2.0f);
+  const engine::SceneObject& shown = *chooser->CarInScene();
+  EXPECT_NEAR(std::remainder(headingOf(shown) - settled, 360.0f), 2.0f * turnRate, 3.0f) << "the stand turns the car";
+  const glm::vec3 resting = shown.transform().position();
   EXPECT_NEAR(resting.x, spot.x, 0.05f);
   EXPECT_NEAR(resting.z, spot.z, 0.05f);
   EXPECT_NEAR(resting.y, spot.y, 0.5f) << "it settles on its wheels, it does not fall";
+  EXPECT_GT(shown.transform().up().y, 0.99f) << "upright on its wheels";
 
   tap("CarSelect/NextCar");
   EXPECT_EQ(text("CarSelect/Caption"), "Viper R");

@@ -17,8 +17,8 @@ using racetest::SceneLayout;
 class GameControllerTest : public racetest::RaceFixture {};
 
 glm::vec4 bodyColor(const kit::CarController& car) {
-  const engine::Transform* body = car.transform().find("Body");
-  return *body->sceneObject().getComponent<engine::MeshRenderer>()->resolvedColor("_Color");
+  const engine::Transform* paint = car.transform().find("Look/Paint");
+  return *paint->sceneObject().getComponent<engine::MeshRenderer>()->resolvedColor("_Color");
 }
 
 TEST_F(GameControllerTest, SinglePlayerWithoutRivalsPutsThePlayerOnTheFirstSlot) {

@@ -126,6 +126,27 @@ std::vector<float> backfire() {
   return out;
 }
 
+// A blast: a sharp crack of noise, a low boom that sinks in pitch, and a rumble of darker noise
+// that dies away over the whole clip.
+std::vector<float> explosion() {
+  constexpr float seconds = 1.6f;
+  std::vector<float> out(static_cast<std::size_t>(seconds * rate));
+  Noise noise;
+  float low = 0.0f;
+  float phase = 0.0f;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    low += 0.04f * (noise.next() - low);
+    phase += twoPi * (30.0f + 60.0f * std::exp(-4.0f * t)) / rate;
+    const float crack = noise.next() * std::exp(-25.0f * t);
+    const float boom = std::sin(phase) * std::exp(-3.0f * t);
+    const float rumble = low * std::exp(-2.2f * t);
+    // Soft-clipped: the three peak together in the first milliseconds.
+    out[i] = std::tanh(std::min(t / 0.002f, 1.0f) * (0.6f * crack + 0.6f * boom + 2.2f * rumble));
+  }
+  return out;
+}
+
 struct Generator {
   const char* name;
   bool loops;
@@ -139,6 +160,7 @@ const Generator* generatorFor(std::string_view name) {
       {"engine tone", true, engineTone},
       {"tyre slip", true, tyreSlip},
       {"backfire", false, backfire},
+      {"explosion", false, explosion},
       {"click", false, [] { return beep(2000.0f, 0.03f, 0.4f); }},
       {"slip_asphalt", true, tyreSlip},
       {"slip_ground", true, gravelSlip},

@@ -6,8 +6,8 @@
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/media/MeshPrimitives.h"
 #include "platform/kit/DrawnMesh.h"
+#include "race/effects/PieceMeshes.h"
 
 namespace raceeffects {
 namespace {
@@ -15,11 +15,6 @@ namespace {
 const ParticleLook sparkLook{0.45f, 0.14f, 0.04f, {0.0f, -9.81f, 0.0f}, {1.0f, 0.78f, 0.3f, 1.0f}};
 constexpr int fewestSparks = 6;
 constexpr int mostSparks = 24;
-
-const engine::MeshPtr& sparkMesh() {
-  static const engine::MeshPtr mesh = engine::meshes::box({1.0f, 1.0f, 1.0f});
-  return mesh;
-}
 
 const engine::MaterialPtr& sparkMaterial() {
   static const engine::MaterialPtr material = kit::plainMaterial("Spark", sparkLook.color, 0.0f);
@@ -36,7 +31,7 @@ int ContactSparks::sparksFor(float closingSpeed) const {
 void ContactSparks::awake() {
   engine::SceneObject& holder = engine().createObject(sceneObject().name() + " Sparks");
   sparks_ = holder.addComponent<Particles>();
-  sparks_->setUp(poolSize, sparkMesh(), sparkMaterial(), sparkLook);
+  sparks_->setUp(poolSize, cubePiece(), sparkMaterial(), sparkLook);
 }
 
 void ContactSparks::onCollisionEnter(const engine::Collision& collision) {

@@ -4,19 +4,14 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/media/MeshPrimitives.h"
 #include "platform/kit/CarController.h"
 #include "platform/kit/DrawnMesh.h"
+#include "race/effects/PieceMeshes.h"
 
 namespace raceeffects {
 namespace {
 
 const ParticleLook smokeLook{0.9f, 0.35f, 1.6f, {0.0f, 0.6f, 0.0f}, {0.86f, 0.86f, 0.88f, 0.55f}};
-
-const engine::MeshPtr& puffMesh() {
-  static const engine::MeshPtr mesh = engine::meshes::sphere(0.5f, 8, 5);
-  return mesh;
-}
 
 const engine::MaterialPtr& puffMaterial() {
   static const engine::MaterialPtr material = kit::plainMaterial("TyreSmoke", smokeLook.color, 0.0f);
@@ -35,7 +30,7 @@ void TyreSmoke::awake() {
   car_ = getComponent<kit::CarController>();
   engine::SceneObject& holder = engine().createObject(sceneObject().name() + " TyreSmoke");
   puffs_ = holder.addComponent<Particles>();
-  puffs_->setUp(poolSize, puffMesh(), puffMaterial(), smokeLook);
+  puffs_->setUp(poolSize, ballPiece(), puffMaterial(), smokeLook);
 }
 
 void TyreSmoke::update() {
