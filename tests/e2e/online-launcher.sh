@@ -39,6 +39,7 @@ click Canvas/Baltimore/Viewport/Content/0
 click Canvas/Play
 wait-scene Lobby
 wait-log "Joined Lobby" 30
+$lossy
 SCRIPT
   if [ "$n" = 1 ]; then
     cat <<SCRIPT
@@ -64,7 +65,6 @@ SCRIPT
 wait-scene GamePlay 60
 net
 wait-race started=1 60
-$lossy
 SCRIPT
   # Once every player's car is here, every device holds player 1's car to hear its calls.
   [ "$n" = 1 ] && printf 'wait-net-objects "Ford(Clone)" %s 60\npower oil\npower ghost\n' "$players"

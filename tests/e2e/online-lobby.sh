@@ -49,6 +49,7 @@ click Canvas/MainMenu/StartMultiplayer
 click NicknamePrompt/Panel/ApplyButton
 wait-log "On joined lobby" 30
 wait-text Canvas/Multiplayer/RoomList/CreateRoom "button interactable=1 active=1" 30
+$lossy
 SCRIPT
   if [ "$mode" = random ]; then
     printf 'click Canvas/Multiplayer/RoomList/RandomRoom\nwait-log "On joined room" 30\n'
@@ -87,7 +88,6 @@ wait-text "$room/Players/#$players" "object active=1" 60
 print "$room/Players/#2/Car"
 click $room/Ready
 wait-race started=1 120
-$lossy
 scene
 wait-net-objects - $players 60
 net-objects
