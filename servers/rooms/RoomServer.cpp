@@ -10,6 +10,7 @@
 #include "platform/rooms/protocol/ErrorCodes.h"
 #include "platform/rooms/protocol/KeepAlive.h"
 #include "platform/rooms/protocol/Limits.h"
+#include "platform/rooms/protocol/LinkTolerance.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
 #include "platform/rooms/protocol/SessionCipher.h"
 #include "servers/rooms/ConnectGuard.h"
@@ -152,6 +153,7 @@ void RoomServer::serviceOnce(int timeoutMs) {
     pollfd socket{transport_->host->socket, POLLIN, 0};
     poll(&socket, 1, timeoutMs);
   }
+  capRetransmitWaits();
   ENetEvent event;
   int result = enet_host_service(transport_->host, &event, 0);
   while (result > 0) {
@@ -162,6 +164,7 @@ void RoomServer::serviceOnce(int timeoutMs) {
         enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                      ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
         enet_peer_ping_interval(event.peer, keepAliveIntervalMs(event.peer->incomingPeerID));
+        tolerateLossyLine(event.peer);
         event.peer->data = &core_->connect(event.peer, addressText(event.peer->address));
         break;
       }
@@ -189,6 +192,18 @@ void RoomServer::serviceOnce(int timeoutMs) {
     lastPruneMs_ = clock_();
     transport_->guard->prune();
     heapTrim_->observe(core_->sessionCount());
+  }
+}
+
+void RoomServer::capRetransmitWaits() {
+  // A tenth of a second late on a wait of a second is close enough, and spares a walk over every peer on
+  // every pass.
+  const std::int64_t now = clock_();
+  if (now - lastCapMs_ < 100) return;
+  lastCapMs_ = now;
+  ENetHost* host = transport_->host;
+  for (ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer) {
+    if (peer->state == ENET_PEER_STATE_CONNECTED) rooms::capRetransmitWaits(peer);
   }
 }
 

@@ -43,6 +43,7 @@ class RoomServer {
  private:
   struct Transport;
   void logStats();
+  void capRetransmitWaits();
 
   ServerConfig config_;
   ServerLog log_;
@@ -50,6 +51,7 @@ class RoomServer {
   std::function<std::int64_t()> clock_;
   std::uint16_t port_ = 0;
   std::int64_t lastPruneMs_ = 0;
+  std::int64_t lastCapMs_ = 0;
   std::unique_ptr<Transport> transport_;
   std::unique_ptr<ServerCore> core_;
   std::unique_ptr<HeapTrim> heapTrim_;

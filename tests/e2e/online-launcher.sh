@@ -8,7 +8,7 @@
 # spill and ghost mode reach every device; the first finish starts the end countdown everywhere and
 # every device prints the same end table in the results scene, whose continue button only a player
 # in a room has. Its main-menu button leaves the room service and leads to the main menu.
-#   online-launcher.sh PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]   (a bad line on player 2 in the race)
+#   online-launcher.sh PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]   (a bad line on player 2 from the room on)
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/online-lib.sh"
 
@@ -17,9 +17,8 @@ condition=${2:+net-condition $2 $3 $4}
 
 player_script() {
   local n=$1
-  # The bad line is player 2's, from the race's start on: a device that loses packets during the
-  # race ends with the same table. (Scene loads stall a device's connection; a long stall on a bad
-  # line can time the connection out, which is the transport's to weather, not this test's.)
+  # The bad line is player 2's, from before the room on: through the room screens, the scene load
+  # that stalls its connection and the race, and it ends with the same table.
   local lossy=""
   [ "$n" = 2 ] && lossy=$condition
   sign_up_and_in "$n"
@@ -39,6 +38,7 @@ click Canvas/Baltimore/Viewport/Content/0
 click Canvas/Play
 wait-scene Lobby
 wait-log "Joined Lobby" 30
+$lossy
 SCRIPT
   if [ "$n" = 1 ]; then
     cat <<SCRIPT
@@ -64,7 +64,6 @@ SCRIPT
 wait-scene GamePlay 60
 net
 wait-race started=1 60
-$lossy
 SCRIPT
   # Once every player's car is here, every device holds player 1's car to hear its calls.
   [ "$n" = 1 ] && printf 'wait-net-objects "Ford(Clone)" %s 60\npower oil\npower ghost\n' "$players"

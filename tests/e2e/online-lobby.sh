@@ -12,7 +12,7 @@
 # every device prints the same end table, and the end screen's main-menu button leads back to the
 # room screen, still in the room and not ready (a player who is done ends its game, so the rows there
 # are of the players not yet done).
-#   online-lobby.sh normal|random PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]  (a bad line on player 2 in the race)
+#   online-lobby.sh normal|random PLAYERS [DELAY_MS JITTER_MS LOSS_PERCENT]  (a bad line on player 2 from the room on)
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/online-lib.sh"
 
@@ -34,9 +34,8 @@ SCRIPT
 
 player_script() {
   local n=$1
-  # The bad line is player 2's, from the race's start on: a device that loses packets during the
-  # race ends with the same table. (Scene loads stall a device's connection; a long stall on a bad
-  # line can time the connection out, which is the transport's to weather, not this test's.)
+  # The bad line is player 2's, from before the room on: through the room screens, the scene load
+  # that stalls its connection and the race, and it ends with the same table.
   local lossy=""
   [ "$n" = 2 ] && lossy=$condition
   sign_up_and_in "$n"
@@ -49,6 +48,7 @@ click Canvas/MainMenu/StartMultiplayer
 click NicknamePrompt/Panel/ApplyButton
 wait-log "On joined lobby" 30
 wait-text Canvas/Multiplayer/RoomList/CreateRoom "button interactable=1 active=1" 30
+$lossy
 SCRIPT
   if [ "$mode" = random ]; then
     printf 'click Canvas/Multiplayer/RoomList/RandomRoom\nwait-log "On joined room" 30\n'
@@ -87,7 +87,6 @@ wait-text "$room/Players/#$players" "object active=1" 60
 print "$room/Players/#2/Car"
 click $room/Ready
 wait-race started=1 120
-$lossy
 scene
 wait-net-objects - $players 60
 net-objects

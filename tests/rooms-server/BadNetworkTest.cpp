@@ -1,5 +1,7 @@
 // The client's network condition: under 20% loss and 100 ms delay each way, reliable traffic still arrives
-// complete and in order, and a streamed copy extrapolated by its lag stays near its owner.
+// complete and in order, and a streamed copy extrapolated by its lag stays near its owner; a client that
+// stalls for seconds stays connected.
+#include <chrono>
 #include <cmath>
 
 #include "tests/rooms-server/RoomsFixture.h"
@@ -72,6 +74,31 @@ TEST_F(BadNetworkTest, AStreamedCopyExtrapolatedByItsLagStaysNearItsOwner) {
   EXPECT_GT(owner->droppedDatagrams() + watcher->droppedDatagrams(), 0u);
   owner->unregisterView(car->viewId);
   watcher->unregisterView(car->viewId);
+}
+
+// A device that stops servicing its connection for seconds (a scene load) while the room goes on
+// talking to it: the server's retransmissions to it back off no further than a second, neither end
+// calls the connection lost, and afterwards everything said meanwhile arrives in order.
+TEST_F(BadNetworkTest, AClientStalledForSecondsStaysConnectedAndHearsWhatWasSaid) {
+  TestClient& talker = inRoom("talker", "stall");
+  TestClient& stalled = inRoom("stalled", "stall");
+  constexpr int Count = 16;
+  const auto stallStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < Count; ++i) {
+    ASSERT_TRUE(talker->raiseEvent(5, {std::int64_t{i}}, Target::Others));
+    // Half a second of real time for the server and the talker only.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < until) {
+      server->serviceOnce(1);
+      talker->service();
+    }
+  }
+  ASSERT_GE(std::chrono::steady_clock::now() - stallStart, std::chrono::seconds(8));
+  ASSERT_TRUE(pumpUntil([&] { return stalled.recorder->events.size() == Count; }, 30'000));
+  for (int i = 0; i < Count; ++i) EXPECT_EQ(stalled.recorder->events[i].content, (Arguments{std::int64_t{i}}));
+  EXPECT_TRUE(stalled.recorder->disconnects.empty());
+  EXPECT_TRUE(talker.recorder->disconnects.empty());
+  EXPECT_TRUE(stalled->inRoom());
 }
 
 }  // namespace

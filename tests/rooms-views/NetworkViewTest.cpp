@@ -79,14 +79,50 @@ TEST_F(NetworkViewTest, RemoteCallsReachAllOrTheOthersWithTheirArguments) {
   }
 }
 
-TEST_F(NetworkViewTest, ACallWithNoLiveReceiverIsLoggedAndRunsNothing) {
+TEST_F(NetworkViewTest, ACallWithNoLiveReceiverWaitsItsTimeThenGoesWithAWarning) {
   std::vector<Call> calls;
   const auto receivers = listen(calls);
   other.engine->destroy(*receivers[1]);
   ASSERT_TRUE(mine->remoteCall("Hit", Target::Others));
-  ASSERT_TRUE(harness.stepUntil([&] { return other.engine->log().capture().contains("\"Hit\""); }));
+  ASSERT_TRUE(harness.stepUntil([&] {
+    return other.engine->log().capture().contains(engine::LogLevel::Warning, "\"Hit\" on Box(Clone) dropped unheard");
+  }));
   EXPECT_TRUE(calls.empty());
-  EXPECT_TRUE(other.engine->log().capture().contains(engine::LogLevel::Warning, "has no receiver"));
+}
+
+// The owner calls at once after the instantiate; the other device makes the object only after
+// a scene load (it holds other players' objects meanwhile) and its receiver starts later still.
+TEST_F(NetworkViewTest, CallsThatComeBeforeTheObjectIsMadeAreHeardInOrderOnceItIs) {
+  Device& loading = harness.addDevice("loading", testTemplates());
+  ASSERT_TRUE(harness.enterRoom(loading, "r"));
+  bool held = true;
+  loading.objects->setHold([&] { return held; });
+  views::NetworkViewComponent& early = viewOf(owner.objects->instantiate("Box", {}, {}));
+  ASSERT_TRUE(early.remoteCall("Hit", Target::Others, {1}));
+  ASSERT_TRUE(early.remoteCall("Hit", Target::Others, {2}));
+  // The reliable channel is ordered: once this write is heard, so were the calls.
+  ASSERT_TRUE(owner.client->setPlayerProperties({{"called", true}}));
+  const int ownerActor = actorOf(owner);
+  ASSERT_TRUE(harness.stepUntil([&] {
+    const CurrentRoom* room = loading.client->currentRoom();
+    return room && room->players.at(ownerActor).properties.count("called") == 1;
+  }));
+  ASSERT_EQ(loading.objects->find(early.viewId()), nullptr);
+
+  held = false;
+  ASSERT_TRUE(harness.stepUntil([&] { return loading.objects->find(early.viewId()) != nullptr; }));
+  views::NetworkViewComponent& copyMadeLate = *loading.objects->find(early.viewId());
+  std::vector<Arguments> heard;
+  auto& receiver = copyMadeLate.sceneObject().addComponent<Score>();
+  copyMadeLate.registerRemoteCall(receiver, "Hit", [&](const Arguments& args, int sender) {
+    EXPECT_EQ(sender, ownerActor);
+    heard.push_back(args);
+  });
+  EXPECT_EQ(heard, (std::vector<Arguments>{{1}, {2}}));
+  ASSERT_TRUE(early.remoteCall("Hit", Target::Others, {3}));
+  ASSERT_TRUE(harness.stepUntil([&] { return heard.size() == 3; }));
+  EXPECT_EQ(heard.back(), (Arguments{3}));
+  EXPECT_FALSE(loading.engine->log().capture().contains("dropped unheard"));
 }
 
 TEST_F(NetworkViewTest, TheStreamCarriesTheObservedComponentsInOrder) {

@@ -56,7 +56,12 @@ void Launcher::awake() {
 }
 
 void Launcher::start() {
-  openMenu("title");
+  // A player back in this scene while still in a room (no join will come) sees that room.
+  if (service_ != nullptr && service_->inRoom()) {
+    onJoinedRoom();
+  } else {
+    openMenu("title");
+  }
   log("Connecting to Master");
   if (userName) userName->setText(Orvane::Script::LoginFramwork::Login::SignInController::playerName);
   if (Score) Score->setText(std::to_string(sceneObject().engine().preferences().getInt(foundation::keys::Score)));

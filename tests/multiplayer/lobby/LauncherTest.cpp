@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -127,6 +128,25 @@ TEST_F(LauncherTest, AGameAlreadyInTheLobbyJoinsItAgainAndListsItsRooms) {
   makeLauncher();
   ASSERT_TRUE(stepUntil([&] { return logged("Joined Lobby"); }));
   ASSERT_TRUE(stepUntil([&] { return roomRows() == std::vector<std::string>{"annsroom"}; }));
+}
+
+// Back in the lobby scene from a race while still in the room: the room, not the title.
+TEST_F(LauncherTest, AGameStillInARoomOpensThatRoomWithItsPlayers) {
+  Device& ann = other("ann");
+  ASSERT_TRUE(harness.enterRoom(ann, "annsroom"));
+  game();
+  ASSERT_TRUE(client().connect());
+  ASSERT_TRUE(stepUntil([&] { return client().isConnectedAndReady(); }));
+  ASSERT_TRUE(client().joinRoom("annsroom"));
+  ASSERT_TRUE(stepUntil([&] { return client().inRoom() && client().playerList().size() == 2; }));
+
+  makeLauncher();
+  EXPECT_EQ(openMenus(), "room");
+  EXPECT_EQ(launcher_->roomNameText->text(), "annsroom");
+  std::vector<std::string> rows = playerRows();
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(rows, (std::vector<std::string>{"ann", "me"}));
+  EXPECT_FALSE(launcher_->startGameButton->sceneObject().activeSelf());
 }
 
 TEST_F(LauncherTest, ARoomByTypedNameListsItsPlayersAndOnlyTheMasterSeesStart) {

@@ -10,7 +10,13 @@
 
 namespace rooms {
 
-RoomClient::Impl::Impl(ClientSettings s, ClockMs c) : settings(std::move(s)), clock(std::move(c)) {
+RoomClient::Impl::Impl(ClientSettings s, ClockMs c)
+    : settings(std::move(s)),
+      clock(std::move(c)),
+      heldCalls([this](int viewId, const HeldCalls::Call& call, const std::string& why) {
+        log(LogLevel::Warning, "remote call \"" + call.method + "\" for view " + std::to_string(viewId) +
+                                   " dropped unheard: " + why);
+      }) {
   settings.serializationRate = std::clamp(settings.serializationRate, 10, 30);
 }
 
@@ -72,6 +78,7 @@ void RoomClient::Impl::service() {
                              [this](int t, int c, std::span<const std::uint8_t> b) { onTransportReceived(t, c, b); }};
   transport.service(clock(), handler);
   checkTimeouts();
+  heldCalls.expire(clock());
   if (state != ClientState::ConnectedToMaster) return;
   // A few requests in the first frames give a good estimate at once; then one per interval keeps it fresh.
   if (initialTimeRequests > 0 || clock() >= nextTimeRequestMs) {
@@ -213,6 +220,7 @@ void RoomClient::Impl::finishDisconnect(DisconnectReason reason, std::string mes
   room.reset();
   localActor = 0;
   views.clear();
+  heldCalls.dropAll("the connection ended");
   timeSync.reset();
   goodbye.reset();
   log(reason == DisconnectReason::ClientRequest ? LogLevel::Info : LogLevel::Warning,

@@ -160,6 +160,7 @@ void RoomClient::Impl::leaveRoomLocally() {
   room.reset();
   localActor = 0;
   views.clear();
+  heldCalls.dropAll("the room was left");
 }
 
 void RoomClient::Impl::apply(const PlayerJoined& m) {
@@ -226,13 +227,26 @@ void RoomClient::Impl::apply(const EventRaised& m) {
 }
 
 void RoomClient::Impl::apply(const RemoteCallReceived& m) {
+  if (!room) return;
   auto it = handlers.find(m.viewId);
-  if (it == handlers.end()) {
-    log(LogLevel::Warning, "remote call \"" + m.method + "\" for view " + std::to_string(m.viewId) +
-                               " has no network view here");
+  // Earlier calls still held go first, so a view hears its calls in the order they were sent.
+  if (it == handlers.end() || heldCalls.count(m.viewId) > 0) {
+    heldCalls.hold(m.viewId, {m.method, m.args, m.sender, clock()});
     return;
   }
   it->second->onRemoteCall(m.method, m.args, m.sender);
+}
+
+void RoomClient::Impl::deliverHeldCalls(int viewId) {
+  std::vector<HeldCalls::Call> calls = heldCalls.take(viewId, clock());
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    auto it = handlers.find(viewId);
+    if (it == handlers.end()) {  // a call made its view go: the rest wait for the next handler
+      for (; i < calls.size(); ++i) heldCalls.hold(viewId, std::move(calls[i]));
+      return;
+    }
+    it->second->onRemoteCall(calls[i].method, calls[i].args, calls[i].sender);
+  }
 }
 
 void RoomClient::Impl::apply(const Instantiated& m) {
@@ -243,6 +257,7 @@ void RoomClient::Impl::apply(const Instantiated& m) {
 }
 
 void RoomClient::Impl::apply(const Destroyed& m) {
+  heldCalls.drop(m.viewId, "its network object was destroyed");
   if (!views.erase(m.viewId)) return;
   listeners.dispatch([&](RoomListener& l) { l.onDestroy(m.viewId); });
 }

@@ -173,7 +173,9 @@ bool RoomClient::destroy(int viewId) {
 }
 
 void RoomClient::registerView(int viewId, NetworkViewHandler* handler) {
-  if (handler) impl_->handlers[viewId] = handler;
+  if (!handler) return;
+  impl_->handlers[viewId] = handler;
+  impl_->deliverHeldCalls(viewId);
 }
 
 void RoomClient::unregisterView(int viewId) { impl_->handlers.erase(viewId); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rooms/client/HeldCalls.h"
 #include "platform/rooms/client/LevelLoader.h"
 #include "platform/rooms/client/ListenerList.h"
 #include "platform/rooms/client/NetworkViewHandler.h"
@@ -69,6 +70,7 @@ struct RoomClient::Impl {
   void apply(const LevelChanged& m);
   void apply(const NicknameChanged& m);
   void leaveRoomLocally();
+  void deliverHeldCalls(int viewId);
   void followLevel(const std::string& level);
   Player* player(int actor);
 
@@ -108,6 +110,7 @@ struct RoomClient::Impl {
   std::map<std::string, std::string> rejoinTokens;  // by room name
   std::map<int, InstantiationRecord> views;          // network objects of the current room
   std::map<int, NetworkViewHandler*> handlers;
+  HeldCalls heldCalls;  // remote calls for views with no handler yet
   int nextViewSlot = 1;
 
   LevelLoader* levelLoader = nullptr;

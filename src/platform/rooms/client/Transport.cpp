@@ -7,6 +7,7 @@
 #include "platform/rooms/client/ConditionedLink.h"
 #include "platform/rooms/protocol/KeepAlive.h"
 #include "platform/rooms/protocol/Limits.h"
+#include "platform/rooms/protocol/LinkTolerance.h"
 #include "platform/rooms/protocol/SessionCipher.h"
 #include "platform/rooms/protocol/ProtocolVersion.h"
 
@@ -68,6 +69,7 @@ std::string Transport::start(const std::vector<RegionAddress>& targets, const Ne
       return "no room for another connection";
     }
     enet_peer_ping_interval(target->peer, keepAliveIntervalMs(self.port));  // the port: different per client
+    tolerateLossyLine(target->peer);
     target->peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(targets_.size()));
     targets_.push_back(std::move(target));
   }
@@ -81,7 +83,9 @@ bool Transport::active() const { return host_ != nullptr; }
 void Transport::service(std::int64_t nowMs, const Handler& handler) {
   if (!host_) return;
   for (auto& target : targets_) {
-    if (target) target->link->pumpFromServer(nowMs);
+    if (!target) continue;
+    target->link->pumpFromServer(nowMs);
+    if (target->peer) capRetransmitWaits(target->peer);
   }
   ENetEvent event;
   int result = enet_host_service(host_->host, &event, 0);

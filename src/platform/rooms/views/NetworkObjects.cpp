@@ -59,6 +59,7 @@ void NetworkObjects::update() {
   if (!service_) return;
   service_->service();
   makeWaiting();
+  for (NetworkViewComponent* view : views()) view->expireHeldCalls();
 }
 
 void NetworkObjects::onDestroy() { detach(); }

@@ -12,11 +12,15 @@ void NetworkTransformSync::writeStream(StreamWriter& stream) {
   stream.write(toRooms(transform().rotation()));
 }
 
-void NetworkTransformSync::readStream(StreamReader& stream, const StreamInfo&) {
+void NetworkTransformSync::readStream(StreamReader& stream, const StreamInfo& info) {
   if (!stream.readBool()) return;
   const Vector3 position = stream.readVector3();
   const Rotation rotation = stream.readRotation();
   if (stream.failed() || !enabled()) return;
+  if (placement_) {
+    placement_(toGlm(position), toGlm(rotation), info);
+    return;
+  }
   transform().setPositionAndRotation(toGlm(position), toGlm(rotation));
 }
 

@@ -41,6 +41,9 @@ std::int64_t NetworkViewComponent::serverTimeMs() const { return service_ ? serv
 void NetworkViewComponent::registerRemoteCall(engine::Component& receiver, std::string method,
                                               RemoteCallHandler handler) {
   receivers_.push_back({engine::Ref<engine::Component>(&receiver), std::move(method), std::move(handler)});
+  for (HeldCalls::Call& call : held_.take(record_.viewId, nowMs())) {
+    if (!deliver(call.method, call.args, call.sender)) held_.hold(record_.viewId, std::move(call));
+  }
 }
 
 bool NetworkViewComponent::remoteCall(std::string_view method, Target target, const Arguments& args) {
@@ -54,6 +57,7 @@ bool NetworkViewComponent::remoteCall(std::string_view method, Target target, co
 
 void NetworkViewComponent::onDestroy() {
   if (identity_ && service_->inRoom() && identity_->isMine()) service_->destroy(record_.viewId);
+  held_.dropAll("the object went");
   unbind();
 }
 
@@ -92,17 +96,27 @@ void NetworkViewComponent::onReadStream(StreamReader& stream, const StreamInfo& 
 }
 
 void NetworkViewComponent::onRemoteCall(std::string_view method, const Arguments& args, int senderActor) {
+  held_.expire(nowMs());
+  // Held calls of a name are there only while it has no receiver, so this one queues behind them.
+  if (!deliver(method, args, senderActor)) held_.hold(record_.viewId, {std::string(method), args, senderActor, nowMs()});
+}
+
+bool NetworkViewComponent::deliver(std::string_view method, const Arguments& args, int senderActor) {
   std::vector<RemoteCallHandler> due;
   for (const Receiver& receiver : receivers_) {
     if (receiver.owner && receiver.method == method) due.push_back(receiver.handler);
   }
   std::erase_if(receivers_, [](const Receiver& receiver) { return !receiver.owner; });
-  if (due.empty()) {
-    engine().log().warning("remote call \"" + std::string(method) + "\" on " + sceneObject().name() +
-                           " has no receiver");
-    return;
-  }
   for (const RemoteCallHandler& handler : due) handler(args, senderActor);
+  return !due.empty();
+}
+
+void NetworkViewComponent::warnUnheard(const HeldCalls::Call& call, const std::string& why) const {
+  engine().log().warning("remote call \"" + call.method + "\" on " + sceneObject().name() + " dropped unheard: " + why);
+}
+
+std::int64_t NetworkViewComponent::nowMs() const {
+  return static_cast<std::int64_t>(engine().time().realtimeSinceStartup() * 1000.0);
 }
 
 }  // namespace rooms::views

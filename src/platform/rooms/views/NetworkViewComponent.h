@@ -13,6 +13,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/rooms/client/HeldCalls.h"
 #include "platform/rooms/client/NetworkViewHandler.h"
 #include "platform/rooms/client/RoomTypes.h"
 
@@ -47,7 +48,8 @@ class NetworkViewComponent final : public engine::Component, private NetworkView
   // The service's synchronised server time; 0 when unbound.
   std::int64_t serverTimeMs() const;
 
-  // `handler` runs for every remote call of that name on this view while `receiver` lives.
+  // `handler` runs for every remote call of that name on this view while `receiver` lives. Calls that
+  // came before any receiver of their name (the object's behaviours had not started) run now, in order.
   void registerRemoteCall(engine::Component& receiver, std::string method, RemoteCallHandler handler);
   // To all (this copy's handlers run at once) or to the others. False, logged, when unbound or not sent.
   bool remoteCall(std::string_view method, Target target, const Arguments& args = {});
@@ -63,10 +65,14 @@ class NetworkViewComponent final : public engine::Component, private NetworkView
   friend class NetworkObjects;
   void bind(RoomService& service, const InstantiationRecord& record);
   void unbind() noexcept;
+  void expireHeldCalls() { held_.expire(nowMs()); }
 
   void onWriteStream(StreamWriter& stream) override;
   void onReadStream(StreamReader& stream, const StreamInfo& info) override;
   void onRemoteCall(std::string_view method, const Arguments& args, int senderActor) override;
+  bool deliver(std::string_view method, const Arguments& args, int senderActor);
+  std::int64_t nowMs() const;
+  void warnUnheard(const HeldCalls::Call& call, const std::string& why) const;
 
   struct Receiver {
     engine::Ref<engine::Component> owner;
@@ -78,6 +84,8 @@ class NetworkViewComponent final : public engine::Component, private NetworkView
   std::unique_ptr<NetworkView> identity_;  // registered with the service while bound
   InstantiationRecord record_;
   std::vector<Receiver> receivers_;
+  // Calls with no receiver of their name yet.
+  HeldCalls held_{[this](int, const HeldCalls::Call& call, const std::string& why) { warnUnheard(call, why); }};
   std::uint64_t unreadable_ = 0;
 };
 
