@@ -61,6 +61,7 @@ engine::SceneObject& buildRaceCarTemplate(engine::Engine& engine, const GarageCa
   addWeapons(engine, root, holders, envelope, look.ghostMesh, look.parts);
   addSounds(engine, root);
   addLandingSensor(engine, root, envelope);
+  addShadowStandIn(engine, root, envelope);
   addNetworkView(root);
   root.getComponent<kit::CarController>()->SetColor(data.paint);
   return root;
