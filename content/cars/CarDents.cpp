@@ -1,6 +1,6 @@
 // Crash dents on a garage car: the kit's physics shell ("Body", with the body box every contact
-// is made with) carries the paint's mesh, as a convex mesh collider that is part of the car's body,
-// and the dents that reshape both; the drawn paint shows the shell's copy.
+// is made with) carries the paint's mesh, a mesh collider of that shape and the dents that reshape
+// both; the drawn paint shows the shell's copy.
 #include <stdexcept>
 #include <vector>
 
@@ -47,10 +47,11 @@ void addDents(engine::SceneObject& root, const kit::CarData& car) {
 
   auto& filter = shell.addComponent<engine::MeshFilter>();
   filter.setSharedMesh(mesh);
-  // Convex, as a moving body's mesh must be; it lies within the body box almost everywhere, so
-  // the box still makes the car's contacts and its handling.
+  // A trigger: the box alone pushes and is pushed, as before. As a solid part of the body it took
+  // a share of the car's mass and inertia and the race's AI lapped differently; the dents follow
+  // the box's contact points, and overlap queries meet the dented shape.
   auto& collider = shell.addComponent<physics::MeshCollider>();
-  collider.convex = true;
+  collider.isTrigger = true;
   collider.sharedMesh = mesh;
   auto& dents = shell.addComponent<race::Deform>();
   dents.deformRadius = dentRadius;

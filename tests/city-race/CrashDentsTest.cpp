@@ -37,11 +37,12 @@ struct Crash {
   bool dents;
 };
 
-// The hardest knock the car's body took, as its dents hear of them.
+// The hardest knock the car's body took from a wall, as its dents hear of them.
 class Knocks final : public engine::Behaviour {
  public:
   float hardest = 0.0f;
   void onCollisionEnter(const engine::Collision& collision) override {
+    if (collision.sceneObject == nullptr || collision.sceneObject->layer() != kit::KitLayers::walls) return;
     hardest = std::max(hardest, glm::length(collision.impulse));
   }
 };
