@@ -47,8 +47,8 @@ glm::vec2 aimAt(Session& session, const std::string& path, const engine::ui::Eve
   const engine::Camera* camera = engine::Camera::main(session.engine());
   if (camera == nullptr) throw CommandError{Outcome::failed("no main camera to see '" + path + "' through")};
   const glm::vec3 seen = camera->worldToScreenPoint(object.transform().position(), events.screenSize());
-  // The camera looks down its own -z: a place at or behind it is on no screen point.
-  if (!(seen.z < 0.0f)) throw CommandError{Outcome::failed("'" + path + "' is behind the main camera")};
+  // The camera looks along its own +z: a place at or behind it is on no screen point.
+  if (!(seen.z > 0.0f)) throw CommandError{Outcome::failed("'" + path + "' is behind the main camera")};
   return {seen.x, seen.y};
 }
 
