@@ -14,8 +14,9 @@ void TurntableRide::fixedUpdate() {
   last_ = now;
   const glm::vec3 axle = transform().position();
   for (const engine::Ref<engine::SceneObject>& ref : cars) {
+    // The hidden ones too, so that each car the garage shows next stands as the last one did.
     engine::SceneObject* car = ref.get();
-    if (car == nullptr || !car->activeInHierarchy()) continue;
+    if (car == nullptr) continue;
     engine::Transform& placed = car->transform();
     placed.setPositionAndRotation(axle + turn * (placed.position() - axle), turn * placed.rotation());
   }
