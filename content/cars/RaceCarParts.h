@@ -60,4 +60,12 @@ void addSounds(engine::Engine& engine, engine::SceneObject& root);
 // The trigger below the body that steadies the car when it lands on the ground.
 void addLandingSensor(engine::Engine& engine, engine::SceneObject& root, const CarEnvelope& envelope);
 
+// Crash dents on the car's physics shell, shown by its drawn paint; after the look is drawn.
+void addDents(engine::SceneObject& root, const kit::CarData& car);
+
+// A shadow that needs no shadows: a dark oval under the car, level whatever the car's roll and
+// turned with its heading, shown only while the quality level draws no shadows (the race's ground
+// shadow is drawn then instead).
+void addShadowStandIn(engine::Engine& engine, engine::SceneObject& root, const CarEnvelope& envelope);
+
 }  // namespace garagecars

@@ -54,6 +54,7 @@ engine::SceneObject& buildRaceCarTemplate(engine::Engine& engine, const GarageCa
   const CarHolders holders = addHolders(engine, root, envelope);
   addExtras(engine, root, holders, envelope);
   const DrawnCar look = drawCar(engine, root, data);
+  addDents(root, data.car);
   // The drawn body rolls out of the turns; the physics shell under it stays level.
   if (engine::Transform* drawn = root.transform().find("Look")) {
     root.addComponent<race::BodyTilt>().Body = engine::Ref<engine::Transform>(drawn);
@@ -61,6 +62,7 @@ engine::SceneObject& buildRaceCarTemplate(engine::Engine& engine, const GarageCa
   addWeapons(engine, root, holders, envelope, look.ghostMesh, look.parts);
   addSounds(engine, root);
   addLandingSensor(engine, root, envelope);
+  addShadowStandIn(engine, root, envelope);
   addNetworkView(root);
   root.getComponent<kit::CarController>()->SetColor(data.paint);
   return root;

@@ -1,11 +1,13 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/cars/ShowroomCar.h"
 #include "content/scenes/FormWidgets.h"
 #include "content/scenes/GarageCarFigures.h"
 #include "content/scenes/GarageStand.h"
+#include "content/scenes/GarageTurntable.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/SceneBuilders.h"
@@ -47,13 +49,16 @@ constexpr CarButton cars[] = {{"Jeep", 0}, {"Suv", 1}, {"Lambo", 2}, {"Ford", 3}
 void addCarModels(engine::Scene& scene, CarSelectionController& garage) {
   const glm::vec3 stand = addGarageStand(scene);
   const glm::vec3 clearance{0.0f, 0.3f, 0.0f};  // dropped onto the stand, as the race drops a car onto the road
+  std::vector<engine::SceneObject*> models;
   for (const CarButton& car : cars) {
     engine::SceneObject* model =
         garagecars::placeShowroomCar(scene.engine(), car.name, stand + clearance, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (model == nullptr) continue;
     model->setActive(car.index == 0);
     garage.vehiclelist.emplace_back(*model);
+    models.push_back(model);
   }
+  addGarageTurntable(scene, stand, models);
 }
 
 // The strip of car buttons (it starts low and rises when the garage starts) and its two arrows.

@@ -1,5 +1,6 @@
 #include "content/scenes/GarageStand.h"
 
+#include "content/scenes/GarageTurntable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -9,12 +10,13 @@
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/KitLayers.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsRaycaster.h"
 
 namespace content {
 namespace {
 
-constexpr float standRadius = 3.4f;
-constexpr float standHeight = 0.25f;
+constexpr float standRadius = garageStandRadius;
+constexpr float standHeight = garageStandHeight;
 constexpr float floorSize = 60.0f;
 constexpr float floorThickness = 0.2f;
 const engine::Color background{0.11f, 0.12f, 0.15f, 1.0f};
@@ -62,6 +64,8 @@ void addLightAndCamera(engine::Scene& scene) {
   camera.setClipPlanes(0.3f, 200.0f);
   object.transform().setPosition({-6.4f, 3.4f, 8.8f});
   object.transform().lookAt({0.0f, -0.1f, 0.0f});
+  // A pointer on the stand, or on the car standing on it, reaches the turntable under them.
+  object.addComponent<physics::PhysicsRaycaster>().eventMask = kit::KitLayers::bit(turntableLayer);
 }
 
 }  // namespace

@@ -106,4 +106,32 @@ TEST_F(DrivingButtonsTest, APartnerStillHeldKeepsItsValueAndASharedButtonWaitsFo
   EXPECT_EQ(DrivingControls::inputVertical, 0.0f) << "a hidden pedal is let go";
 }
 
+// The tilt hint is for phones: a desktop's tilt mode shows its pedals without it.
+class TiltHintTest : public hudtest::HudScene, public ::testing::WithParamInterface<bool> {
+ protected:
+  TiltHintTest() {
+    // One engine at a time runs the game options: the fixture's own goes first.
+    world_.reset();
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{7, {}, "test", GetParam()});
+    world_ = std::make_unique<physics::PhysicsWorld>(*engine_);
+  }
+};
+
+TEST_P(TiltHintTest, ShownOnlyOnAMobilePlatformWhileThePedalsStay) {
+  const bool mobile = GetParam();
+  open();
+  hud_.hud->setActive(true);
+  at("Canvas/#4/Controls/ControlSwitch").getComponent<race::SwitchController>()->OnTiltControls();
+  frames(1);
+  ASSERT_TRUE(at("Canvas/#4/Controls/TiltControls").activeInHierarchy());
+  EXPECT_EQ(at("Canvas/#4/Controls/TiltControls/Hint").activeInHierarchy(), mobile);
+  for (const char* pedal : {"Brake", "Throttle"}) {
+    EXPECT_TRUE(at(std::string("Canvas/#4/Controls/TiltControls/") + pedal).activeInHierarchy()) << pedal;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, TiltHintTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& platform) { return platform.param ? "Phone" : "Desktop"; });
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/console/Session.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
@@ -28,6 +29,18 @@ struct PointerNotes : engine::Behaviour {
   void onPointerDown(const engine::PointerEvent&) override { calls.push_back("down"); }
   void onPointerUp(const engine::PointerEvent&) override { calls.push_back("up"); }
   void onPointerClick(const engine::PointerEvent&) override { calls.push_back("click"); }
+};
+
+// Notes each drag's position and the pointer's motion axis as the frames read it.
+struct DragNotes : engine::Behaviour {
+  std::vector<float> dragsAtX;
+  std::vector<float> motion;
+  bool released = false;
+  void onDrag(const engine::PointerEvent& event) override { dragsAtX.push_back(event.position.x); }
+  void update() override {
+    motion.push_back(engine().input().getAxis("Mouse X"));
+    released = released || engine().input().getMouseButtonUp(0);
+  }
 };
 
 // One canvas with a widget of each kind, side by side, each with an image to be hit.
@@ -85,6 +98,34 @@ TEST_F(WidgetCommandsTest, PressHoldsThePointerDownUntilUnpress) {
   EXPECT_EQ(pedal.calls, (std::vector<std::string>{"down"}));
   EXPECT_EQ(run("unpress Canvas/Pedal\n"), 0);
   EXPECT_EQ(pedal.calls, (std::vector<std::string>{"down", "up", "click"}));
+}
+
+TEST_F(WidgetCommandsTest, DragMovesThePointerFromTheWidgetOverItsFramesAndLetsGoAtTheEnd) {
+  SceneObject& pad = widget("Pad", 0.0f);
+  auto& notes = pad.addComponent<DragNotes>();
+  const float centre = pad.getComponent<ui::RectTransform>()->worldRect().center().x;
+  EXPECT_EQ(run("drag Canvas/Pad 100 0 4\n"), 0) << err.str();
+  ASSERT_EQ(notes.dragsAtX.size(), 4u);
+  EXPECT_FLOAT_EQ(notes.dragsAtX.back(), centre + 100.0f);
+  ASSERT_EQ(notes.motion.size(), 4u) << "one frame per step";
+  for (const float axis : notes.motion) EXPECT_FLOAT_EQ(axis, 25.0f * engine::Input::mouseAxisPerPixel);
+  EXPECT_FALSE(notes.released);
+  EXPECT_EQ(run("frames 1\n"), 0);
+  EXPECT_TRUE(notes.released) << "the next frame sees the button let go";
+  EXPECT_FLOAT_EQ(notes.motion.back(), 0.0f);
+
+  engine.createObject("Loose");
+  const struct {
+    const char* script;
+    int status;
+    const char* message;
+  } refused[] = {{"drag Canvas/Pad 10 0 0\n", 2, "at least one frame"},
+                 {"drag Loose 10 0\n", 1, "no main camera"}};
+  for (const auto& c : refused) {
+    err.str("");
+    EXPECT_EQ(run(c.script), c.status) << c.script;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
 }
 
 TEST_F(WidgetCommandsTest, TypeReplacesTheTextAsTypingWould) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The garage as a player uses it: the strip rises, a car button picks that car's model (and its
 # figures), extras are fitted and recorded, cancel takes them off, the arrows page the strip and play
-# loads track selection.
+# loads track selection; a drag spins the shown car on its turntable.
 source "$(dirname "$0")/lib.sh"
 
 run_racing --script - <<'SCRIPT'
@@ -79,5 +79,25 @@ SCRIPT
 expect_status 0
 expect_out 'pref IndexRamp int -1'
 expect_out 'Cor/#0: object active=1'
+
+# A drag across the shown car spins it on its turntable; let go, it slows to a stop.
+run_racing --script - <<'SCRIPT'
+wait-scene LoginScreen
+load vehicleSelection
+seconds 1
+car-state Jeep
+drag Jeep 200 0
+wait-car Jeep heading<-10 2
+seconds 3
+car-state Jeep
+seconds 1
+car-state Jeep
+SCRIPT
+expect_status 0
+mapfile -t headings < <(grep -o 'heading=[-0-9]*' <<<"$out")
+[ "${#headings[@]}" -eq 3 ] || fail "three car-state lines expected, got ${#headings[@]}"
+[ "${headings[0]}" = "heading=0" ] || fail "the car stood at ${headings[0]} before the drag"
+[ "${headings[1]}" != "heading=0" ] || fail "the drag did not turn the car"
+[ "${headings[1]}" = "${headings[2]}" ] || fail "still turning a while after the release: ${headings[1]} then ${headings[2]}"
 
 finish

@@ -69,17 +69,6 @@ struct StraightRun {
   float topSpeed = 0.0f;    // km/h after the run
 };
 
-// A flat road 6 km square round the origin.
-void addFlatRoad(World& world) {
-  constexpr float half = 3000.0f;
-  auto mesh = std::make_shared<physics::CollisionMesh>();
-  mesh->vertices = {{-half, 0.0f, -half}, {half, 0.0f, -half}, {half, 0.0f, half}, {-half, 0.0f, half}};
-  mesh->indices = {0, 3, 2, 0, 2, 1};
-  engine::SceneObject& road = world.engine.createObject("Road");
-  road.setLayer(kit::KitLayers::road);
-  road.addComponent<physics::MeshCollider>().sharedMesh = mesh;
-}
-
 // Full throttle on a long flat road from rest.
 StraightRun straightRun(const std::string& name, float seconds) {
   World world;

@@ -9,7 +9,9 @@
 #include "content/cars/GarageCars.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/AssetFolder.h"
+#include "platform/kit/KitLayers.h"
 #include "platform/kit/TemplateLibrary.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace garagecarstest {
@@ -36,5 +38,16 @@ struct World {
   engine::Engine engine;
   physics::PhysicsWorld physics{engine};
 };
+
+// A flat road 6 km square round the origin.
+inline void addFlatRoad(World& world) {
+  constexpr float half = 3000.0f;
+  auto mesh = std::make_shared<physics::CollisionMesh>();
+  mesh->vertices = {{-half, 0.0f, -half}, {half, 0.0f, -half}, {half, 0.0f, half}, {-half, 0.0f, half}};
+  mesh->indices = {0, 3, 2, 0, 2, 1};
+  engine::SceneObject& road = world.engine.createObject("Road");
+  road.setLayer(kit::KitLayers::road);
+  road.addComponent<physics::MeshCollider>().sharedMesh = mesh;
+}
 
 }  // namespace garagecarstest

@@ -1,11 +1,14 @@
 // From the garage to the race: the real garage scene, played by taps, then a race scene whose car
 // spawner clones the garage cars' templates. The race car carries exactly the extras that the
 // garage showed on it, whatever was fitted to a car chosen before; the garage's figures are those of
-// the car on its stand.
+// the car on its stand, and a drag on that car spins it on its turntable.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "GarageCarsWorld.h"
 #include "arcade/spawner/TrafficVehicleController.h"
@@ -13,10 +16,13 @@
 #include "foundation/PreferenceKeys.h"
 #include "foundation/SceneCatalogue.h"
 #include "menus/garage/CarSelectionController.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/media/Camera.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/physics/Rigidbody.h"
+#include "race/scenery/Rotater.h"
 
 namespace garagecarstest {
 namespace {
@@ -119,6 +125,57 @@ TEST_F(GarageToRace, TheFigureSlidersFollowTheCarOnTheStand) {
     EXPECT_FLOAT_EQ(value("Acceleration"), figures.acceleration);
     EXPECT_FLOAT_EQ(value("Handling"), figures.handling);
   }
+}
+
+float headingOf(const engine::Transform& car) {
+  const glm::vec3 ahead = car.forward();
+  return glm::degrees(std::atan2(ahead.x, ahead.z));
+}
+
+TEST_F(GarageToRace, ADragOnTheShownCarSpinsItAndLettingGoEndsThePush) {
+  open(foundation::scenes::Garage);
+  run(1.0f);  // settled on the stand
+  engine::Transform& turntable = engine.find("Turntable")->transform();
+  const engine::Transform& car = engine.find("Jeep")->transform();
+  const auto& spin = *turntable.sceneObject().getComponent<physics::Rigidbody>();
+  const auto& rotater = *turntable.sceneObject().getComponent<race::Rotater>();
+  auto* events = engine::ui::EventSystem::current(engine);
+  const glm::vec3 seen = engine::Camera::main(engine)->worldToScreenPoint(car.position() + glm::vec3(0.0f, 0.8f, 0.0f),
+                                                                          events->screenSize());
+  const glm::vec2 start{seen.x, seen.y};
+  const glm::vec3 place = car.position();
+  const float heading = headingOf(car);
+
+  constexpr float pixelsAFrame = 20.0f;
+  engine.input().setAxis("Mouse X", pixelsAFrame * engine::Input::mouseAxisPerPixel);
+  run(0.5f);
+  EXPECT_NEAR(headingOf(car), heading, 0.01f) << "the pointer moving elsewhere turns nothing";
+
+  engine.input().setMouseButton(0, true);
+  events->route(engine::ui::PointerAction::Down, start);
+  for (int frame = 1; frame <= 10; ++frame) {
+    events->route(engine::ui::PointerAction::Drag, start + glm::vec2(pixelsAFrame * static_cast<float>(frame), 0.0f));
+    run(kFrame);
+  }
+  ASSERT_TRUE(rotater.dragging) << "the drag on the car reached the turntable under it";
+  EXPECT_LT(spin.angularVelocity().y, -0.5f) << "a drag to the right spins it about the downward axis";
+  EXPECT_LT(headingOf(car), heading - 1.0f) << "the car turns with the turntable";
+
+  engine.input().setMouseButton(0, false);
+  events->route(engine::ui::PointerAction::Up, start + glm::vec2(10.0f * pixelsAFrame, 0.0f));
+  run(kFrame);
+  EXPECT_FALSE(rotater.dragging);
+  const float released = std::abs(spin.angularVelocity().y);
+  float before = released;
+  for (int frame = 0; frame < 30; ++frame) {
+    run(kFrame);
+    const float now = std::abs(spin.angularVelocity().y);
+    EXPECT_LE(now, before) << "frame " << frame << " after the release: it only slows";
+    before = now;
+  }
+  EXPECT_LT(before, 0.8f * released);
+  EXPECT_LT(glm::distance(car.position(), place), 0.05f) << "it turns on the spot";
+  EXPECT_GT(car.up().y, 0.99f) << "and stays on its wheels";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Image.h"
 #include "race/SwitchCamera.h"
 #include "race/SwitchController.h"
+#include "race/scenery/HideObjectForBuildStandalone.h"
 #include "race/userControl.h"
 
 namespace cityrace::hud {
@@ -51,9 +52,10 @@ void addPedals(engine::SceneObject& panel, race::userControl& control) {
 }
 
 // A caption where the buttons of another mode stand.
-void addHint(engine::SceneObject& panel, const char* text, const controlLayout::Place& place) {
+engine::SceneObject& addHint(engine::SceneObject& panel, const char* text, const controlLayout::Place& place) {
   engine::SceneObject& pane = addPane(panel, "Hint", place.anchor, place.offset, {place.size.x, 60.0f});
   addLabel(pane, "Text", text, {0.0f, 0.0f}, {place.size.x - 10.0f, 56.0f}, 26, colours::caption);
+  return pane;
 }
 
 }  // namespace
@@ -70,7 +72,8 @@ void addDrivingControls(engine::SceneObject& display) {
   addPedals(manual, control);
 
   engine::SceneObject& tilt = addLayer(controls, "TiltControls", false);
-  addHint(tilt, "TILT TO STEER", controlLayout::steering);
+  // Only a phone has a tilt to steer with; a desktop's tilt mode keeps its pedals but shows no hint.
+  addHint(tilt, "TILT TO STEER", controlLayout::steering).addComponent<race::HideObjectForBuildStandalone>();
   addPedals(tilt, control);
 
   engine::SceneObject& ai = addLayer(controls, "AIControls", false);

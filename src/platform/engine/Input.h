@@ -23,6 +23,9 @@ struct Touch {
 
 class Input {
  public:
+  // "Mouse X" and "Mouse Y" read this much per pixel the pointer moved in the frame.
+  static constexpr float mouseAxisPerPixel = 0.1f;
+
   // Reading. Keys by name ("r", "space", "escape", "up", ...); named buttons ("Fire1"); pointer
   // buttons by index (0 primary); game-controller buttons by index.
   bool getKey(std::string_view key) const;

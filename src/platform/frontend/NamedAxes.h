@@ -15,11 +15,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/InputBindings.h"
-
-namespace engine {
-class Input;
-}
 
 namespace frontend {
 
@@ -29,7 +26,7 @@ class NamedAxes {
  public:
   static constexpr float keySpeed = 3.0f;        // units a second
   static constexpr float stickDeadZone = 0.19f;
-  static constexpr float mouseSensitivity = 0.1f;  // axis units per pixel
+  static constexpr float mouseSensitivity = engine::Input::mouseAxisPerPixel;
 
   // A key (engine name), "mouse N" or a pad key pressed or released.
   void setHeld(engine::Input& input, std::string_view key, bool held);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -14,8 +12,10 @@
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/CarController.h"
 #include "platform/kit/DrawnMesh.h"
+#include "platform/kit/GameOptions.h"
 #include "platform/kit/KitLayers.h"
 #include "platform/physics/Physics.h"
+#include "race/effects/ShadowPatch.h"
 
 namespace raceeffects {
 namespace {
@@ -27,38 +27,6 @@ constexpr float sideMargin = 0.4f;
 constexpr float endMargin = 1.0f;
 const glm::vec2 footprintWithoutWheels{1.8f, 4.0f};
 
-// A flat oval one metre across each way, facing up: a round patch reads as a shadow, a box as a mat.
-engine::MeshPtr oval() {
-  constexpr int rim = 20;
-  std::vector<glm::vec3> vertices{{0.0f, 0.0f, 0.0f}};
-  std::vector<std::uint32_t> triangles;
-  for (int i = 0; i < rim; ++i) {
-    const float around = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / rim;
-    vertices.push_back({0.5f * std::cos(around), 0.0f, 0.5f * std::sin(around)});
-  }
-  for (std::uint32_t i = 1; i <= rim; ++i) {
-    std::uint32_t b = i, c = i % rim + 1;
-    // Front side up, as the primitives turn their faces.
-    if (glm::cross(vertices[b] - vertices[0], vertices[c] - vertices[0]).y < 0.0f) std::swap(b, c);
-    triangles.insert(triangles.end(), {0u, b, c});
-  }
-  auto mesh = std::make_shared<engine::Mesh>("BlobShadow");
-  mesh->setVertices(std::move(vertices));
-  mesh->setNormals(std::vector<glm::vec3>(rim + 1, {0.0f, 1.0f, 0.0f}));
-  mesh->setTriangles(std::move(triangles));
-  return mesh;
-}
-
-const engine::MeshPtr& patchMesh() {
-  static const engine::MeshPtr mesh = oval();
-  return mesh;
-}
-
-const engine::MaterialPtr& patchMaterial() {
-  static const engine::MaterialPtr material = kit::plainMaterial("BlobShadow", {0.0f, 0.0f, 0.0f, 0.5f}, 0.0f);
-  return material;
-}
-
 }  // namespace
 
 float BlobShadow::alphaAt(float height) const {
@@ -67,7 +35,7 @@ float BlobShadow::alphaAt(float height) const {
 
 void BlobShadow::awake() {
   engine::SceneObject& patch = engine().createObject(sceneObject().name() + " Shadow");
-  kit::showMesh(patch, patchMesh(), patchMaterial());
+  kit::showMesh(patch, shadowPatchMesh(), shadowPatchMaterial());
   patch_ = patch;
 }
 
@@ -89,6 +57,11 @@ glm::vec2 BlobShadow::footprint() const {
 void BlobShadow::lateUpdate() {
   engine::SceneObject* patch = patch_.get();
   if (patch == nullptr) return;
+  // With the quality's shadows off the car's level stand-in stands for this one.
+  if (!kit::GameOptions::shadowsEnabled()) {
+    patch->setActive(false);
+    return;
+  }
   const glm::vec3 up{0.0f, 1.0f, 0.0f};
   const glm::vec3 base = transform().position();
   // Everything but the car's own layer: its body and parts would catch the ray.

@@ -1,5 +1,5 @@
 #pragma once
-// Touch-only scene content (on-screen pedals, tilt hints): hidden when the game runs on a desktop.
+// Phone-only scene content (a "tilt to steer" hint): hidden when the game runs on a desktop.
 #include "platform/engine/Behaviour.h"
 
 namespace race {

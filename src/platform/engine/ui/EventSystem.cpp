@@ -12,10 +12,14 @@
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RaycastFilter.h"
 #include "platform/engine/ui/Selectable.h"
+#include "platform/engine/ui/WorldRaycaster.h"
 
 namespace engine::ui {
 
 namespace {
+
+// Where no canvas tells the screen's size: a canvas's own reference resolution.
+constexpr glm::vec2 screenWithoutCanvas{1280.0f, 720.0f};
 
 // The enabled event systems of this thread's engines, so that widgets find theirs cheaply.
 thread_local std::vector<EventSystem*> enabledSystems;
@@ -123,17 +127,37 @@ InputField* EventSystem::focusedInputField() const {
   return field != nullptr && field->isFocused() ? field : nullptr;
 }
 
-std::vector<SceneObject*> EventSystem::raycastAll(glm::vec2 screenPoint) const {
-  std::vector<Canvas*> canvases = sceneObject().engine().findObjectsOfType<Canvas>();
+namespace {
+
+// Root canvases top-most first.
+std::vector<Canvas*> rootCanvases(const Engine& engine) {
+  std::vector<Canvas*> canvases = engine.findObjectsOfType<Canvas>();
   std::erase_if(canvases, [](const Canvas* c) { return !c->isActiveAndEnabled() || !c->isRootCanvas(); });
   std::reverse(canvases.begin(), canvases.end());  // among equal sort orders the later found is on top
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
+  return canvases;
+}
+
+}  // namespace
+
+glm::vec2 EventSystem::screenSize() const {
+  const std::vector<Canvas*> canvases = rootCanvases(sceneObject().engine());
+  return canvases.empty() ? screenWithoutCanvas : canvases.front()->screenSize();
+}
+
+std::vector<SceneObject*> EventSystem::raycastAll(glm::vec2 screenPoint) const {
+  const std::vector<Canvas*> canvases = rootCanvases(sceneObject().engine());
   std::vector<SceneObject*> hits;
   for (const Canvas* canvas : canvases) {
     std::vector<SceneObject*> inCanvas;
     collectHits(canvas->sceneObject(), canvasToScreen(*canvas), canvas->sceneObject(), screenPoint, inCanvas);
     hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
+  }
+  const glm::vec2 screen = canvases.empty() ? screenWithoutCanvas : canvases.front()->screenSize();
+  for (const WorldRaycaster* world : sceneObject().engine().findObjectsOfType<WorldRaycaster>()) {
+    if (!world->isActiveAndEnabled()) continue;
+    if (SceneObject* hit = world->raycast(screenPoint, screen)) hits.push_back(hit);
   }
   return hits;
 }

@@ -4,7 +4,8 @@
 // top-most raycast-target graphic: canvases by sort order (higher first; equal ones, the later
 // found first), inside a canvas the later in hierarchy order (children above their parent, later
 // siblings above earlier ones). Inactive objects, disabled graphics and points refused by a
-// raycast filter are never hit. From the hit it goes up to the nearest widget that handles the
+// raycast filter are never hit. Below every canvas lie the world raycasters' hits (WorldRaycaster.h).
+// From the hit it goes up to the nearest widget that handles the
 // action (up to the canvas when none does):
 //   - the engine's pointer calls reach the behaviours of every object on that way, the hit first
 //     (animators aside), and
@@ -56,7 +57,10 @@ class EventSystem final : public Component {
   // The focused input field (selected and taking text), or nullptr.
   InputField* focusedInputField() const;
 
-  // Raycast-target graphics under the point, top-most first.
+  // The screen's size in pixels as the top root canvas knows it (without a canvas, a canvas's
+  // reference resolution).
+  glm::vec2 screenSize() const;
+  // Raycast-target graphics under the point, top-most first, then the world raycasters' hits.
   std::vector<SceneObject*> raycastAll(glm::vec2 screenPoint) const;
   PointerRoute route(PointerAction action, glm::vec2 screenPoint, int pointerId = -1, int button = 0);
 
