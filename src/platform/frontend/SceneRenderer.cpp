@@ -3,6 +3,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include "platform/frontend/DrawOrder.h"
 #include "platform/frontend/Gl.h"
 #include "platform/frontend/GradingPass.h"
 #include "platform/frontend/ShaderProgram.h"
@@ -27,9 +28,13 @@ DrawCounts SceneRenderer::draw(const FrameScene& frame, glm::ivec2 screenSize) {
   }
   glViewport(0, 0, screenSize.x, screenSize.y);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  // A first camera over the whole screen clears it to its own background: one clear instead of
+  // two, and an unscissored clear is the software renderer's cheap one.
+  const bool firstCoversScreen = !frame.cameras.empty() && frame.cameras.front().viewport == glm::ivec4(0, 0, screenSize.x, screenSize.y);
+  const engine::Color clear = firstCoversScreen ? frame.cameras.front().background : engine::colors::black;
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const CameraView& camera : frame.cameras) drawCamera(frame, camera, counts);
+  for (std::size_t i = 0; i < frame.cameras.size(); ++i) drawCamera(frame, frame.cameras[i], i == 0 && firstCoversScreen, counts);
   glDisable(GL_SCISSOR_TEST);
   if (graded) {
     grading_->finish(frame.grading);
@@ -39,13 +44,15 @@ DrawCounts SceneRenderer::draw(const FrameScene& frame, glm::ivec2 screenSize) {
   return counts;
 }
 
-void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera, DrawCounts& counts) {
+void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera, bool cleared, DrawCounts& counts) {
   if (camera.viewport.z <= 0 || camera.viewport.w <= 0) return;
   glViewport(camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport.w);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport.w);
-  glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!cleared) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport.w);
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -59,9 +66,14 @@ void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera
   lit_->set("uLightDirection", frame.sun.direction);
   lit_->set("uLightColor", frame.sun.color);
   lit_->set("uEye", camera.position);
+  order_.clear();
+  for (std::size_t i = 0; i < frame.draws.size(); ++i) {
+    if (mayBeSeen(viewProjection, frame.draws[i].model, frame.draws[i].mesh->bounds())) order_.push_back(i);
+  }
+  sortOpaqueNearestFirst(frame.draws, camera.position, order_);
   bool blending = false;
-  for (const MeshDraw& draw : frame.draws) {
-    if (!mayBeSeen(viewProjection, draw.model, draw.mesh->bounds())) continue;
+  for (const std::size_t index : order_) {
+    const MeshDraw& draw = frame.draws[index];
     if (draw.transparent() != blending) {
       blending = draw.transparent();
       if (blending) {

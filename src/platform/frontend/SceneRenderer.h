@@ -1,7 +1,9 @@
 #pragma once
 // Draws a frame's scene: every camera into its viewport, the meshes lit by the sun, then the colour
 // grading as a final pass over the picture. Needs a current OpenGL context.
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -25,11 +27,13 @@ class SceneRenderer {
   DrawCounts draw(const FrameScene& frame, glm::ivec2 screenSize);
 
  private:
-  void drawCamera(const FrameScene& frame, const CameraView& camera, DrawCounts& counts);
+  // cleared: the camera's viewport already holds its background and a cleared depth.
+  void drawCamera(const FrameScene& frame, const CameraView& camera, bool cleared, DrawCounts& counts);
 
   MeshCache meshes_;
   std::unique_ptr<ShaderProgram> lit_;
   std::unique_ptr<GradingPass> grading_;
+  std::vector<std::size_t> order_;  // kept between frames so drawing allocates nothing
 };
 
 }  // namespace frontend
