@@ -1,5 +1,7 @@
 #include "platform/frontend/SceneRenderer.h"
 
+#include <cstdint>
+
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
@@ -83,13 +85,21 @@ void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera
       }
     }
     const GpuMesh& gpu = meshes_.get(draw.mesh);
+    ranges_.clear();
+    visibleRanges(viewProjection, draw.model, gpu.runs, ranges_);
+    if (ranges_.empty()) continue;
     lit_->set("uModel", draw.model);
     lit_->set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
     lit_->set("uColor", draw.color);
     lit_->set("uSmoothness", draw.smoothness);
     glBindVertexArray(gpu.vertexArray);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    counts += {1, static_cast<long>(gpu.indexCount / 3)};
+    long triangles = 0;
+    for (const IndexRange& range : ranges_) {
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
+      triangles += static_cast<long>(range.indexCount / 3);
+    }
+    counts += {1, triangles};
   }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);

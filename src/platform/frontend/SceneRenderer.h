@@ -10,6 +10,7 @@
 #include "platform/frontend/DrawCounts.h"
 #include "platform/frontend/FrameScene.h"
 #include "platform/frontend/MeshCache.h"
+#include "platform/frontend/MeshRuns.h"
 
 namespace frontend {
 
@@ -33,7 +34,9 @@ class SceneRenderer {
   MeshCache meshes_;
   std::unique_ptr<ShaderProgram> lit_;
   std::unique_ptr<GradingPass> grading_;
-  std::vector<std::size_t> order_;  // kept between frames so drawing allocates nothing
+  // Kept between frames so drawing allocates nothing.
+  std::vector<std::size_t> order_;
+  std::vector<IndexRange> ranges_;
 };
 
 }  // namespace frontend
