@@ -11,28 +11,48 @@ namespace frontend {
 
 namespace {
 
-constexpr int cornerSegments = 8;
-constexpr int loopPoints = 4 * (cornerSegments + 1);
+// The drawing library rounds a corner with a quarter of a 48-sided circle, skipping samples for
+// small radii; the outlines here put a point at each of the 13 samples of a quarter, on the
+// library's polygon, so that they trace its shapes exactly and join point to point.
+constexpr int cornerSamples = 12;
+constexpr int loopPoints = 4 * (cornerSamples + 1);
+constexpr float circleError = 0.3f;  // the library's default tessellation error, in pixels
 
 float quantized(float alpha) { return std::round(std::clamp(alpha, 0.0f, 1.0f) * 255.0f) / 255.0f; }
 
 // The distance of layer i's edge (1-based) outside the panel's.
 float layerEdge(const ShadowLayers& shadow, int i) { return shadow.softness * static_cast<float>(i) / static_cast<float>(shadowLayers); }
 
-// The panel's outline grown by `grow` pixels (its corners' radii too), clockwise from the top left
-// corner's start, always loopPoints points so that neighbouring outlines join point to point.
-void outline(const ShadowLayers& shadow, float grow, ImVec2* points) {
-  const float r = std::max(0.0f, shadow.radius + grow);
+// Samples the library steps over on a corner of this radius.
+int sampleStep(float radius) {
+  const int segments = std::clamp((static_cast<int>(std::ceil(std::numbers::pi_v<float> / std::acos(1.0f - std::min(circleError, radius) / radius))) + 1) / 2 * 2, 4, 512);
+  return std::clamp(4 * cornerSamples / segments, 1, cornerSamples);
+}
+
+// Layer `layer`'s rounded rectangle (its corner radius as the library clamps it) moved `shift`
+// pixels outward, clockwise from the top left corner's start, loopPoints points.
+void outline(const ShadowLayers& shadow, int layer, float shift, ImVec2* points) {
+  const float grow = layerEdge(shadow, layer);
   const glm::vec2 lo = shadow.topLeft - glm::vec2(grow);
   const glm::vec2 hi = shadow.bottomRight + glm::vec2(grow);
+  float r = std::min({shadow.radius + grow, (hi.x - lo.x) * 0.5f - 1.0f, (hi.y - lo.y) * 0.5f - 1.0f});
+  if (r < 0.5f) r = 0.0f;
+  const int step = r > 0.0f ? sampleStep(r) : cornerSamples;
   const glm::vec2 centres[4] = {{lo.x + r, lo.y + r}, {hi.x - r, lo.y + r}, {hi.x - r, hi.y - r}, {lo.x + r, hi.y - r}};
   int n = 0;
   for (int corner = 0; corner < 4; ++corner) {
     // Screen y runs down: the top left corner's arc runs from pointing left to pointing up.
-    const float start = std::numbers::pi_v<float> * (1.0f + 0.5f * static_cast<float>(corner));
-    for (int s = 0; s <= cornerSegments; ++s) {
-      const float a = start + 0.5f * std::numbers::pi_v<float> * static_cast<float>(s) / cornerSegments;
-      points[n++] = ImVec2(centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a));
+    auto at = [&](int sample) {
+      const float a = std::numbers::pi_v<float> * (1.0f + 0.5f * static_cast<float>(corner) + 0.5f * static_cast<float>(sample) / cornerSamples);
+      return centres[corner] + glm::vec2(std::cos(a), std::sin(a)) * (r + shift);
+    };
+    for (int sample = 0; sample <= cornerSamples; ++sample) {
+      // Between the library's points the outline runs straight.
+      const int before = std::min(sample / step * step, cornerSamples);
+      const int after = std::min(before + step, cornerSamples);
+      const float t = after == before ? 0.0f : static_cast<float>(sample - before) / static_cast<float>(after - before);
+      const glm::vec2 p = at(before) + (at(after) - at(before)) * t;
+      points[n++] = ImVec2(p.x, p.y);
     }
   }
 }
@@ -54,13 +74,18 @@ void drawSoftShadow(ImDrawList& list, const ShadowLayers& shadow) {
   if (shadow.colour.a <= 0.0f) return;
   const float layerAlpha = quantized(shadow.colour.a);
   // Where the alpha bends: half a pixel either side of each layer's edge; linear in between.
-  std::array<float, 2 * shadowLayers> bends{};
+  struct Bend {
+    float distance;
+    int layer;
+    float shift;
+  };
+  std::array<Bend, 2 * shadowLayers> bends{};
   for (int i = 1; i <= shadowLayers; ++i) {
-    bends[static_cast<std::size_t>(2 * i - 2)] = layerEdge(shadow, i) - 0.5f;
-    bends[static_cast<std::size_t>(2 * i - 1)] = layerEdge(shadow, i) + 0.5f;
+    bends[static_cast<std::size_t>(2 * i - 2)] = {layerEdge(shadow, i) - 0.5f, i, -0.5f};
+    bends[static_cast<std::size_t>(2 * i - 1)] = {layerEdge(shadow, i) + 0.5f, i, 0.5f};
   }
-  std::sort(bends.begin(), bends.end());
-  const auto used = std::unique(bends.begin(), bends.end());
+  std::sort(bends.begin(), bends.end(), [](const Bend& a, const Bend& b) { return a.distance < b.distance; });
+  const auto used = std::unique(bends.begin(), bends.end(), [](const Bend& a, const Bend& b) { return a.distance == b.distance; });
 
   const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
   const int loops = static_cast<int>(used - bends.begin());
@@ -69,8 +94,9 @@ void drawSoftShadow(ImDrawList& list, const ShadowLayers& shadow) {
   const auto base = static_cast<unsigned>(list._VtxCurrentIdx);
   ImVec2 points[loopPoints];
   for (int l = 0; l < loops; ++l) {
-    outline(shadow, bends[static_cast<std::size_t>(l)], points);
-    const ImU32 colour = withAlpha(shadow.colour, shadowAlpha(shadow, layerAlpha, bends[static_cast<std::size_t>(l)]));
+    const Bend& bend = bends[static_cast<std::size_t>(l)];
+    outline(shadow, bend.layer, bend.shift, points);
+    const ImU32 colour = withAlpha(shadow.colour, shadowAlpha(shadow, layerAlpha, bend.distance));
     for (const ImVec2& p : points) list.PrimWriteVtx(p, uv, colour);
   }
   auto index = [&](int loop, int point) { return static_cast<ImDrawIdx>(base + static_cast<unsigned>(loop * loopPoints + point % loopPoints)); };
