@@ -5,7 +5,6 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
-#include "platform/frontend/DrawOrder.h"
 #include "platform/frontend/Gl.h"
 #include "platform/frontend/GradingPass.h"
 #include "platform/frontend/ShaderProgram.h"
@@ -68,14 +67,9 @@ void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera
   lit_->set("uLightDirection", frame.sun.direction);
   lit_->set("uLightColor", frame.sun.color);
   lit_->set("uEye", camera.position);
-  order_.clear();
-  for (std::size_t i = 0; i < frame.draws.size(); ++i) {
-    if (mayBeSeen(viewProjection, frame.draws[i].model, frame.draws[i].mesh->bounds())) order_.push_back(i);
-  }
-  sortOpaqueNearestFirst(frame.draws, camera.position, order_);
   bool blending = false;
-  for (const std::size_t index : order_) {
-    const MeshDraw& draw = frame.draws[index];
+  for (const MeshDraw& draw : frame.draws) {
+    if (!mayBeSeen(viewProjection, draw.model, draw.mesh->bounds())) continue;
     if (draw.transparent() != blending) {
       blending = draw.transparent();
       if (blending) {

@@ -1,7 +1,6 @@
 #pragma once
 // Draws a frame's scene: every camera into its viewport, the meshes lit by the sun, then the colour
 // grading as a final pass over the picture. Needs a current OpenGL context.
-#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -35,7 +34,6 @@ class SceneRenderer {
   std::unique_ptr<ShaderProgram> lit_;
   std::unique_ptr<GradingPass> grading_;
   // Kept between frames so drawing allocates nothing.
-  std::vector<std::size_t> order_;
   std::vector<IndexRange> ranges_;
 };
 
