@@ -29,8 +29,8 @@ DrawCounts SceneRenderer::draw(const FrameScene& frame, glm::ivec2 screenSize) {
   }
   glViewport(0, 0, screenSize.x, screenSize.y);
   glDisable(GL_SCISSOR_TEST);
-  // A first camera over the whole screen clears it to its own background: one clear instead of
-  // two, and an unscissored clear is the software renderer's cheap one.
+  // A first camera over the whole screen clears it to its own background: one clear of the
+  // picture instead of two.
   const bool firstCoversScreen = !frame.cameras.empty() && frame.cameras.front().viewport == glm::ivec4(0, 0, screenSize.x, screenSize.y);
   const engine::Color clear = firstCoversScreen ? frame.cameras.front().background : engine::colors::black;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
