@@ -1,9 +1,9 @@
 #include "platform/frontend/SoftShadow.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
-#include <array>
 
 #include <imgui.h>
 

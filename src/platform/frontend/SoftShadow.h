@@ -1,9 +1,9 @@
 #pragma once
-// The soft shadow under a rounded panel: shadowLayers rounded rectangles of one colour, each grown by
-// softness / shadowLayers more than the one before, blended one over another. Drawn that way a
-// pixel inside is blended shadowLayers times, the HUD's costliest part on the software renderer. Here every
-// pixel is drawn once with the alpha the overlapping layers add up to (k blends of alpha a leave
-// 1 - (1 - a)^k of the colour), and each layer's edge keeps its one-pixel anti-aliased fade.
+// The soft shadow under a rounded panel: shadowLayers rounded rectangles of one colour, each grown
+// by softness / shadowLayers more than the one before, blended one over another. Drawn that way a
+// pixel inside is blended shadowLayers times, the HUD's costliest part on the software renderer.
+// Here every pixel is drawn once with the alpha the overlapping layers add up to (k blends of
+// alpha a leave 1 - (1 - a)^k of the colour), and each layer's edge keeps its one-pixel fade.
 #include <glm/vec2.hpp>
 
 #include "platform/engine/media/Color.h"
