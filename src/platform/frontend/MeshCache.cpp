@@ -45,6 +45,7 @@ void upload(GpuMesh& gpu, const engine::Mesh& mesh) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, normal)));
   glBindVertexArray(0);
   gpu.indexCount = static_cast<int>(mesh.triangles().size());
+  gpu.runs = splitIntoRuns(mesh.vertices(), mesh.triangles());
   gpu.revision = mesh.revision();
 }
 

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/media/Mesh.h"
+#include "platform/frontend/MeshRuns.h"
 
 namespace frontend {
 
@@ -14,6 +16,7 @@ struct GpuMesh {
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   int indexCount = 0;
+  std::vector<IndexRun> runs;  // for drawing only the parts of a big mesh a camera may see
   std::uint64_t revision = 0;
   std::weak_ptr<engine::Mesh> source;
 };

@@ -1,5 +1,7 @@
 #include "platform/frontend/SceneRenderer.h"
 
+#include <cstdint>
+
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
@@ -27,9 +29,13 @@ DrawCounts SceneRenderer::draw(const FrameScene& frame, glm::ivec2 screenSize) {
   }
   glViewport(0, 0, screenSize.x, screenSize.y);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  // A first camera over the whole screen clears it to its own background: one clear of the
+  // picture instead of two.
+  const bool firstCoversScreen = !frame.cameras.empty() && frame.cameras.front().viewport == glm::ivec4(0, 0, screenSize.x, screenSize.y);
+  const engine::Color clear = firstCoversScreen ? frame.cameras.front().background : engine::colors::black;
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const CameraView& camera : frame.cameras) drawCamera(frame, camera, counts);
+  for (std::size_t i = 0; i < frame.cameras.size(); ++i) drawCamera(frame, frame.cameras[i], i == 0 && firstCoversScreen, counts);
   glDisable(GL_SCISSOR_TEST);
   if (graded) {
     grading_->finish(frame.grading);
@@ -39,13 +45,15 @@ DrawCounts SceneRenderer::draw(const FrameScene& frame, glm::ivec2 screenSize) {
   return counts;
 }
 
-void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera, DrawCounts& counts) {
+void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera, bool cleared, DrawCounts& counts) {
   if (camera.viewport.z <= 0 || camera.viewport.w <= 0) return;
   glViewport(camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport.w);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport.w);
-  glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!cleared) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport.w);
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -71,13 +79,21 @@ void SceneRenderer::drawCamera(const FrameScene& frame, const CameraView& camera
       }
     }
     const GpuMesh& gpu = meshes_.get(draw.mesh);
+    ranges_.clear();
+    visibleRanges(viewProjection, draw.model, gpu.runs, ranges_);
+    if (ranges_.empty()) continue;
     lit_->set("uModel", draw.model);
     lit_->set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
     lit_->set("uColor", draw.color);
     lit_->set("uSmoothness", draw.smoothness);
     glBindVertexArray(gpu.vertexArray);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    counts += {1, static_cast<long>(gpu.indexCount / 3)};
+    long triangles = 0;
+    for (const IndexRange& range : ranges_) {
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
+      triangles += static_cast<long>(range.indexCount / 3);
+    }
+    counts += {1, triangles};
   }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);

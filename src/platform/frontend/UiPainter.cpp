@@ -9,6 +9,7 @@
 #include <glm/common.hpp>
 #include <imgui.h>
 
+#include "platform/frontend/SoftShadow.h"
 #include "platform/frontend/UiFonts.h"
 
 namespace frontend {
@@ -106,16 +107,10 @@ void UiPainter::panel(const engine::ui::Rect& r, engine::Color color, const engi
   const glm::vec2 bottomRight = flip({r.max().x, r.min.y});
   const float radius = std::min({shape.cornerRadius, r.size.x / 2.0f, r.size.y / 2.0f});
   if (shape.shadow.a > 0.0f && color.a > 0.0f) {
-    // Layers that grow and fade give the shadow its soft edge.
-    constexpr int layers = 6;
     const glm::vec2 offset{shape.shadowOffset.x, -shape.shadowOffset.y};
-    for (int i = layers; i >= 1; --i) {
-      const float grow = shape.shadowSoftness * static_cast<float>(i) / layers;
-      engine::Color layer = shape.shadow;
-      layer.a *= color.a / static_cast<float>(layers) * 1.6f;
-      list_.AddRectFilled(im(topLeft + offset - glm::vec2(grow)), im(bottomRight + offset + glm::vec2(grow)), packed(layer),
-                          radius + grow);
-    }
+    engine::Color layer = shape.shadow;
+    layer.a *= color.a / static_cast<float>(shadowLayers) * 1.6f;
+    drawSoftShadow(list_, {topLeft + offset, bottomRight + offset, radius, shape.shadowSoftness, layer});
   }
   if (color.a > 0.0f) {
     if (fill.texture == 0) {

@@ -64,6 +64,9 @@ void WindowedFrontend::draw(engine::Engine& engine) {
   lastCounts_ = {};
   if (size.x <= 0 || size.y <= 0) return;  // minimized
   lastCounts_ += parts_->scene->draw(gatherScene(engine, size), size);
+  // Hands the scene to the renderer now: the software renderer's threads draw it while this one
+  // lays out the UI, instead of starting on both at the swap.
+  glFlush();
   lastCounts_ += parts_->ui->draw(engine, size);
 }
 
