@@ -1,6 +1,7 @@
 #include "content/scenes/GarageStand.h"
 
 #include "content/scenes/GarageTurntable.h"
+#include "content/scenes/StageLighting.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -51,19 +52,8 @@ void addStand(engine::Scene& scene) {
 }
 
 void addLightAndCamera(engine::Scene& scene) {
-  engine::SceneObject& sun = scene.createObject("Directional Light");
-  sun.transform().setEulerAngles({45.0f, 150.0f, 0.0f});
-  auto& light = sun.addComponent<engine::Light>();
-  light.setShadows(engine::LightShadows::None);
-
-  engine::SceneObject& object = scene.createObject("GarageCamera");
-  object.setTag("MainCamera");
-  auto& camera = object.addComponent<engine::Camera>();
-  camera.setBackgroundColor(background);
-  camera.setFieldOfView(40.0f);
-  camera.setClipPlanes(0.3f, 200.0f);
-  object.transform().setPosition({-6.4f, 3.4f, 8.8f});
-  object.transform().lookAt({0.0f, -0.1f, 0.0f});
+  engine::SceneObject& object =
+      addStageLightAndCamera(scene, {"GarageCamera", {45.0f, 150.0f, 0.0f}, {-6.4f, 3.4f, 8.8f}, {0.0f, -0.1f, 0.0f}, background});
   // A pointer on the stand, or on the car standing on it, reaches the turntable under them.
   object.addComponent<physics::PhysicsRaycaster>().eventMask = kit::KitLayers::bit(turntableLayer);
 }

@@ -7,6 +7,7 @@
 #include "content/cars/ShowroomCar.h"
 #include "content/scenes/DriverFigure.h"
 #include "content/scenes/KeepOnMark.h"
+#include "content/scenes/StageLighting.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -42,20 +43,9 @@ void addFloor(engine::Scene& scene) {
 }
 
 void addLightAndCamera(engine::Scene& scene) {
-  engine::SceneObject& sun = scene.createObject("Directional Light");
-  sun.transform().setEulerAngles({50.0f, 160.0f, 0.0f});
-  sun.addComponent<engine::Light>().setShadows(engine::LightShadows::None);
-
-  engine::SceneObject& object = scene.createObject("ShowroomCamera");
-  object.setTag("MainCamera");
-  auto& camera = object.addComponent<engine::Camera>();
-  camera.setBackgroundColor(background);
-  camera.setFieldOfView(40.0f);
-  camera.setClipPlanes(0.3f, 200.0f);
   // Above the car's flank, aimed below it: the car stands in the upper middle of the screen, clear
   // of the rows of cards at the bottom.
-  object.transform().setPosition({0.0f, 3.0f, 12.5f});
-  object.transform().lookAt({0.0f, -0.5f, 0.0f});
+  addStageLightAndCamera(scene, {"ShowroomCamera", {50.0f, 160.0f, 0.0f}, {0.0f, 3.0f, 12.5f}, {0.0f, -0.5f, 0.0f}, background});
 }
 
 engine::SceneObject& addDisplayCar(engine::Scene& scene) {
