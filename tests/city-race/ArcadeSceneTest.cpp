@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct ArcadeScene {
   const char* name;
   bool desert;
 };
+
+// The track's name in the test list, not the struct's bytes.
+void PrintTo(const ArcadeScene& scene, std::ostream* out) { *out << scene.name; }
 
 const std::vector<ArcadeScene>& arcadeScenes() {
   static const std::vector<ArcadeScene> scenes{
@@ -106,52 +110,55 @@ TEST(CityArcade, EveryTrackCarriesItsPickupsReelTrafficAndPedestriansFromItsData
 
 // Every second of a whole race the traffic is sampled: the path-animated cars that are out go on
 // round their loop, and the self-driving car keeps reaching waypoints and laps its loop.
-TEST(CityArcade, TrafficDrivesItsLoopForAWholeRaceWithoutGettingStuck) {
-  for (const ArcadeScene& scene : arcadeScenes()) {
-    SCOPED_TRACE(scene.name);
-    CityRaceWorld world(scene.name);
-    const auto* selfDrive = world.engine.findObjectOfType<arcade::SelfDrive>();
-    ASSERT_NE(selfDrive, nullptr);
-    int waypointsReached = 0;
-    int lastNode = selfDrive->currentNodeIndex();
-    double lastReached = world.engine.time().time();
-    double longestWait = 0.0;
-    const bool finished = world.runUntil(
-        [&] {
-          if (selfDrive->currentNodeIndex() != lastNode) {
-            lastNode = selfDrive->currentNodeIndex();
-            ++waypointsReached;
-            lastReached = world.engine.time().time();
-          }
-          longestWait = std::max(longestWait, world.engine.time().time() - lastReached);
-          return race::LapController::LapCounter >= 3;
-        },
-        400.0f);
-    ASSERT_TRUE(finished) << world.whereIsTheCar();
-    EXPECT_GE(waypointsReached, selfDrive->nodeCount()) << "the self-driving car did not lap its loop";
-    // Reversing out of a corner it ran into takes a while; stuck is half a minute without a waypoint.
-    EXPECT_LT(longestWait, 30.0) << "the self-driving car was stuck between waypoints";
-    EXPECT_FALSE(selfDrive->isReversing());
+// One test per track, so the tracks' races run side by side.
+class CityTraffic : public ::testing::TestWithParam<ArcadeScene> {};
 
-    // The path cars drive at their speed from the moment the timetable lets each out.
-    const auto* timetable = world.engine.findObjectOfType<arcade::AutoModeTaxi>();
-    const double racing = world.engine.time().time();
-    constexpr double letOutAt[] = {13, 23, 48, 73, 96, 121, 136, 151, 171, 186};
-    int out = 0;
-    for (std::size_t entry = 0; entry < timetable->Clone.size(); ++entry) {
-      const engine::Ref<SceneObject>& car = timetable->Clone[entry];
-      ASSERT_TRUE(car);
-      EXPECT_EQ(car->activeSelf(), letOutAt[entry] < racing) << "entry " << entry;
-      if (!car->activeSelf()) continue;
-      ++out;
-      const auto* motion = car->getComponent<cityrace::LoopPathMotion>();
-      ASSERT_NE(motion, nullptr);
-      const double outFor = racing - letOutAt[std::min(entry, std::size_t{entry == 2 ? 1u : entry})];
-      EXPECT_GT(motion->travelled(), 0.95 * motion->speed * (outFor - 1.0)) << "entry " << entry;
-    }
-    EXPECT_GE(out, 3) << "the first wave's cars are out within the race";
+TEST_P(CityTraffic, DrivesItsLoopForAWholeRaceWithoutGettingStuck) {
+  CityRaceWorld world(GetParam().name);
+  const auto* selfDrive = world.engine.findObjectOfType<arcade::SelfDrive>();
+  ASSERT_NE(selfDrive, nullptr);
+  int waypointsReached = 0;
+  int lastNode = selfDrive->currentNodeIndex();
+  double lastReached = world.engine.time().time();
+  double longestWait = 0.0;
+  const bool finished = world.runUntil(
+      [&] {
+        if (selfDrive->currentNodeIndex() != lastNode) {
+          lastNode = selfDrive->currentNodeIndex();
+          ++waypointsReached;
+          lastReached = world.engine.time().time();
+        }
+        longestWait = std::max(longestWait, world.engine.time().time() - lastReached);
+        return race::LapController::LapCounter >= 3;
+      },
+      400.0f);
+  ASSERT_TRUE(finished) << world.whereIsTheCar();
+  EXPECT_GE(waypointsReached, selfDrive->nodeCount()) << "the self-driving car did not lap its loop";
+  // Reversing out of a corner it ran into takes a while; stuck is half a minute without a waypoint.
+  EXPECT_LT(longestWait, 30.0) << "the self-driving car was stuck between waypoints";
+  EXPECT_FALSE(selfDrive->isReversing());
+
+  // The path cars drive at their speed from the moment the timetable lets each out.
+  const auto* timetable = world.engine.findObjectOfType<arcade::AutoModeTaxi>();
+  const double racing = world.engine.time().time();
+  constexpr double letOutAt[] = {13, 23, 48, 73, 96, 121, 136, 151, 171, 186};
+  int out = 0;
+  for (std::size_t entry = 0; entry < timetable->Clone.size(); ++entry) {
+    const engine::Ref<SceneObject>& car = timetable->Clone[entry];
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->activeSelf(), letOutAt[entry] < racing) << "entry " << entry;
+    if (!car->activeSelf()) continue;
+    ++out;
+    const auto* motion = car->getComponent<cityrace::LoopPathMotion>();
+    ASSERT_NE(motion, nullptr);
+    const double outFor = racing - letOutAt[std::min(entry, std::size_t{entry == 2 ? 1u : entry})];
+    EXPECT_GT(motion->travelled(), 0.95 * motion->speed * (outFor - 1.0)) << "entry " << entry;
   }
+  EXPECT_GE(out, 3) << "the first wave's cars are out within the race";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryTrack, CityTraffic, ::testing::ValuesIn(arcadeScenes()),
+                         [](const ::testing::TestParamInfo<ArcadeScene>& track) { return std::string(track.param.name); });
 
 // Each walker of a wave sets out at its path's first point and stays on the path while it walks,
 // until it is removed.

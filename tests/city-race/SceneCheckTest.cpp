@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct RaceScene {
   const char* name;
   bool desert;
 };
+
+// The track's name in the test list, not the struct's bytes.
+void PrintTo(const RaceScene& scene, std::ostream* out) { *out << scene.name; }
 
 const std::vector<RaceScene>& raceScenes() {
   static const std::vector<RaceScene> scenes{
@@ -117,33 +121,36 @@ TEST(CityRaceScene, EveryRaceSceneHoldsWhatItsBehavioursFindAndStartsFourPlayers
 
 // The line counts a lap only once the checkpoint was passed since the last count, and the first
 // crossing from the grid counts nothing.
-TEST(CityRaceScene, TheAiDrivesTheGaragesCarThroughThreeLapsOfEveryTrackAndTheResultsFollow) {
-  for (const RaceScene& scene : raceScenes()) {
-    SCOPED_TRACE(scene.name);
-    CityRaceWorld world(scene.name);
-    ASSERT_TRUE(world.runUntil([] { return race::GameController::RaceIsStarted(); }, 30.0f));
-    for (int lap = 1; lap <= 3; ++lap) {
-      bool checkpointFirst = false;
-      const double from = world.engine.time().time();
-      const bool counted = world.runUntil(
-          [&] {
-            checkpointFirst = checkpointFirst || race::LapCheckmanager::IsLapCompleted;
-            return race::LapController::LapCounter >= lap;
-          },
-          150.0f);
-      ASSERT_TRUE(counted) << "lap " << lap << ": " << world.whereIsTheCar();
-      EXPECT_EQ(race::LapController::LapCounter, lap);
-      EXPECT_TRUE(checkpointFirst) << "lap " << lap << " counted without the checkpoint";
-      const double seconds = world.engine.time().time() - from;
-      // The first lap starts from the grid behind the line.
-      if (lap > 1) {
-        EXPECT_GT(seconds, 30.0) << "lap " << lap;
-        EXPECT_LT(seconds, 100.0) << "lap " << lap;
-      }
+// One test per track, so the tracks' races run side by side.
+class CityRaceLaps : public ::testing::TestWithParam<RaceScene> {};
+
+TEST_P(CityRaceLaps, TheAiDrivesTheGaragesCarThroughThreeLapsAndTheResultsFollow) {
+  CityRaceWorld world(GetParam().name);
+  ASSERT_TRUE(world.runUntil([] { return race::GameController::RaceIsStarted(); }, 30.0f));
+  for (int lap = 1; lap <= 3; ++lap) {
+    bool checkpointFirst = false;
+    const double from = world.engine.time().time();
+    const bool counted = world.runUntil(
+        [&] {
+          checkpointFirst = checkpointFirst || race::LapCheckmanager::IsLapCompleted;
+          return race::LapController::LapCounter >= lap;
+        },
+        150.0f);
+    ASSERT_TRUE(counted) << "lap " << lap << ": " << world.whereIsTheCar();
+    EXPECT_EQ(race::LapController::LapCounter, lap);
+    EXPECT_TRUE(checkpointFirst) << "lap " << lap << " counted without the checkpoint";
+    const double seconds = world.engine.time().time() - from;
+    // The first lap starts from the grid behind the line.
+    if (lap > 1) {
+      EXPECT_GT(seconds, 30.0) << "lap " << lap;
+      EXPECT_LT(seconds, 100.0) << "lap " << lap;
     }
-    EXPECT_TRUE(world.runUntil([&world] { return world.activeScene() == "LeaderBoard"; }, 15.0f));
   }
+  EXPECT_TRUE(world.runUntil([&world] { return world.activeScene() == "LeaderBoard"; }, 15.0f));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryTrack, CityRaceLaps, ::testing::ValuesIn(raceScenes()),
+                         [](const ::testing::TestParamInfo<RaceScene>& track) { return std::string(track.param.name); });
 
 }  // namespace
 }  // namespace cityracetest
