@@ -34,6 +34,15 @@ Outcome pad(Session& session, Arguments arguments) {
   return Outcome::ok();
 }
 
+// A mouse button alone, with no pointer routed: what the settings scene catches for a binding.
+Outcome mouse(Session& session, Arguments arguments) {
+  const long button = Session::wholeNumber(arguments[0], "the mouse button number");
+  engine::Input& input = session.engine().input();
+  input.setMouseButton(static_cast<int>(button), true);
+  input.setMouseButton(static_cast<int>(button), false);
+  return Outcome::ok();
+}
+
 Outcome axis(Session& session, Arguments arguments) {
   session.engine().input().setAxis(arguments[0], Session::number(arguments[1], "the axis value"));
   return Outcome::ok();
@@ -53,6 +62,7 @@ void addInputCommands(CommandRegistry& registry) {
   registry.add({"hold", "NAME", "press a key and keep it held", 1, 1, hold});
   registry.add({"release", "NAME", "release a held key", 1, 1, release});
   registry.add({"pad", "N", "press and release game-controller button N", 1, 1, pad});
+  registry.add({"mouse", "N", "press and release mouse button N (0 primary), routed to no widget", 1, 1, mouse});
   registry.add({"axis", "NAME VALUE", "set a named input axis", 2, 2, axis});
   registry.add({"tilt", "X Y Z", "set the device acceleration", 3, 3, tilt});
 }
