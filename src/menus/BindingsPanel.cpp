@@ -96,13 +96,13 @@ void BindingsPanel::update() {
 void BindingsPanel::bind(const std::string& key) {
   const Waiting waited = *waiting_;
   waiting_.reset();
-  if (waited.capture == Capture::Replace) {
-    engine::InputBindings::set(waited.action, waited.device, {key});
-  } else if (!engine::InputBindings::add(waited.action, waited.device, key)) {
+  const bool changed = waited.capture == Capture::Add ? engine::InputBindings::add(waited.action, waited.device, key)
+                                                      : (engine::InputBindings::set(waited.action, waited.device, {key}), true);
+  if (changed) {
+    store();
+  } else {
     show();
-    return;
   }
-  store();
 }
 
 void BindingsPanel::store() {
