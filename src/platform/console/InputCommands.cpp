@@ -26,21 +26,22 @@ Outcome release(Session& session, Arguments arguments) {
   return Outcome::ok();
 }
 
-Outcome pad(Session& session, Arguments arguments) {
-  const long button = Session::wholeNumber(arguments[0], "the button number");
+// A numbered button pressed and released before the next frame, like `key`.
+Outcome tapButton(Session& session, const std::string& number, const char* what, void (engine::Input::*press)(int, bool)) {
+  const int button = static_cast<int>(Session::wholeNumber(number, what));
   engine::Input& input = session.engine().input();
-  input.setJoystickButton(static_cast<int>(button), true);
-  input.setJoystickButton(static_cast<int>(button), false);
+  (input.*press)(button, true);
+  (input.*press)(button, false);
   return Outcome::ok();
+}
+
+Outcome pad(Session& session, Arguments arguments) {
+  return tapButton(session, arguments[0], "the button number", &engine::Input::setJoystickButton);
 }
 
 // A mouse button alone, with no pointer routed: what the settings scene catches for a binding.
 Outcome mouse(Session& session, Arguments arguments) {
-  const long button = Session::wholeNumber(arguments[0], "the mouse button number");
-  engine::Input& input = session.engine().input();
-  input.setMouseButton(static_cast<int>(button), true);
-  input.setMouseButton(static_cast<int>(button), false);
-  return Outcome::ok();
+  return tapButton(session, arguments[0], "the mouse button number", &engine::Input::setMouseButton);
 }
 
 Outcome axis(Session& session, Arguments arguments) {
