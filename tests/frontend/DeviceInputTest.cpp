@@ -191,6 +191,11 @@ TEST_F(BindingsFixture, AnOldStoredEntryReadsAndADamagedOneKeepsTheDefaultWithAW
     EXPECT_EQ(engine::InputBindings::keys(InputAction::Accelerate, InputDevice::Keyboard), std::vector<std::string>{"i"})
         << "the other entries still read";
   }
+  engine::Engine numberStored;
+  numberStored.preferences().setInt("input.jump.keys", 3);
+  engine::InputBindings::load(numberStored.preferences(), numberStored.log());
+  EXPECT_EQ(engine::InputBindings::keys(InputAction::Jump, InputDevice::Keyboard), std::vector<std::string>{"space"});
+  EXPECT_TRUE(numberStored.log().capture().contains(engine::LogLevel::Warning, "input.jump.keys")) << "a number is no binding";
 }
 
 TEST_F(AxesFixture, AxesSetByTheConsoleStayUntilADeviceChangesThem) {

@@ -148,11 +148,12 @@ void InputBindings::load(const PreferenceStore& store, Log& log) {
   for (Binding& binding : table()) {
     for (const InputDevice device : {InputDevice::Keyboard, InputDevice::Controller}) {
       const std::string key = storeKey(binding, device);
-      std::vector<std::string> stored = split(store.getString(key));
+      if (!store.hasKey(key)) continue;
+      // A number stored there reads as a name no device has, so it is damage like any other.
+      std::vector<std::string> stored = split(store.getString(key, "\x01"));
       if (stored.empty()) continue;
-      const auto bad = std::find_if(stored.begin(), stored.end(), [device](const std::string& name) { return !bindable(device, name); });
-      if (bad != stored.end()) {
-        log.warning("input bindings: " + key + " holds '" + *bad + "', which cannot be bound there; the default stays");
+      if (!std::all_of(stored.begin(), stored.end(), [device](const std::string& name) { return bindable(device, name); })) {
+        log.warning("input bindings: the stored " + key + " names an input that cannot be bound there; the default stays");
         continue;
       }
       listOf(binding, device) = std::move(stored);
