@@ -29,11 +29,10 @@ bool idle(const engine::Input& input) { return input.keysDown().empty() && !anyM
 // The first input of the device's kind that went down this frame: a key or a mouse button for the
 // keyboard, a controller button for the controller.
 std::optional<std::string> caught(const engine::Input& input, engine::InputDevice device) {
-  const bool wantPad = device == engine::InputDevice::Controller;
   for (const std::string& key : input.keysDown()) {
-    if (engine::isPadKey(key) == wantPad && engine::bindable(device, key)) return key;
+    if (engine::bindable(device, key)) return key;
   }
-  if (wantPad) return std::nullopt;
+  if (device == engine::InputDevice::Controller) return std::nullopt;
   for (int i = 0; i < engine::bindableMouseButtons; ++i) {
     if (input.getMouseButtonDown(i)) return engine::mouseKey(i);
   }
