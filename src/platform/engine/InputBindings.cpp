@@ -66,7 +66,7 @@ std::string joined(const std::vector<std::string>& keys) {
   return out;
 }
 
-// Key names are short words ("left shift", "keypad enter"); anything much longer is damage.
+// Key names are short words ("left shift", "page down"); anything much longer is damage.
 constexpr std::size_t longestKeyName = 32;
 
 constexpr std::array padNames{padKeys::left, padKeys::right, padKeys::up,           padKeys::down,
