@@ -78,9 +78,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Engine engine(engineOptions);
-  engine::InputBindings::load(engine.preferences());  // the player's keys before the first frame reads them
   engine::ConsoleLogSink logToStderr(stderr);
   engine.log().addSink(logToStderr);
+  // The player's keys before the first frame reads them; a damaged entry's warning goes to stderr.
+  engine::InputBindings::load(engine.preferences(), engine.log());
 
   physics::PhysicsWorld physicsWorld(engine);
   try {

@@ -70,26 +70,40 @@ engine::ui::Text& labelOf(engine::ui::Button& button) {
   return *button.sceneObject().transform().child(0)->sceneObject().getComponent<engine::ui::Text>();
 }
 
-// A row per action: its name, then a button for its keys and one for its controller buttons,
-// named "<Action>Keys" and "<Action>Pad" after the action's row index.
+// A device's column of a binding row: the button showing its inputs, named "<Row><suffix>", and
+// its "+" button, "<Row><suffix>Add".
+menus::BindingsPanel::Column addBindingColumn(engine::SceneObject& panel, const std::string& row, const char* suffix,
+                                              float x, float width, float y) {
+  constexpr float cellHeight = 34.0f;
+  constexpr float addWidth = 36.0f;
+  constexpr float gap = 4.0f;
+  menus::BindingsPanel::Column column;
+  engine::ui::Button& replace = addButton(panel, row + suffix, "", {x, y}, {width, cellHeight});
+  engine::ui::Text& text = labelOf(replace);
+  text.setFontSize(16);
+  column.replace = replace;
+  column.text = text;
+  column.add = addButton(panel, row + suffix + "Add", "+", {x + (width + addWidth) / 2.0f + gap, y}, {addWidth, cellHeight});
+  return column;
+}
+
+// A row per action, named "Binding<row index>": its name, its keyboard column ("Keys"), its
+// controller column ("Pad") and its reset button ("Reset").
 void addBindings(engine::SceneObject& panel) {
   constexpr float top = 130.0f;
   constexpr float rowHeight = 38.0f;
-  const glm::vec2 cell{180.0f, 34.0f};
   auto& bindings = panel.addComponent<menus::BindingsPanel>();
   float y = top;
   for (const engine::InputAction action : engine::inputActions) {
     const std::string name = "Binding" + std::to_string(bindings.rows.size());
-    addText(panel, name + "Label", engine::InputBindings::label(action), {20.0f, y}, {200.0f, cell.y}, 20);
+    addText(panel, name + "Label", engine::InputBindings::label(action), {-45.0f, y}, {140.0f, 34.0f}, 18);
     menus::BindingsPanel::Row row;
     row.action = action;
-    for (const bool pad : {false, true}) {
-      engine::ui::Button& button = addButton(panel, name + (pad ? "Pad" : "Keys"), "", {pad ? 390.0f : 200.0f, y}, cell);
-      engine::ui::Text& text = labelOf(button);
-      text.setFontSize(18);
-      (pad ? row.controller : row.keyboard) = button;
-      (pad ? row.controllerText : row.keyboardText) = text;
-    }
+    row.keyboard = addBindingColumn(panel, name, "Keys", 115.0f, 160.0f, y);
+    row.controller = addBindingColumn(panel, name, "Pad", 310.0f, 140.0f, y);
+    engine::ui::Button& reset = addButton(panel, name + "Reset", "Reset", {463.0f, y}, {70.0f, 34.0f});
+    labelOf(reset).setFontSize(16);
+    row.reset = reset;
     bindings.rows.push_back(std::move(row));
     y -= rowHeight;
   }

@@ -31,6 +31,7 @@ struct InputNotes : engine::Behaviour {
     if (input.getKeyUp("space")) seen += "space-up ";
     if (input.getKey("w")) seen += "w ";
     if (input.getJoystickButtonDown(3)) seen += "pad3 ";
+    if (input.getMouseButtonDown(1) && input.getMouseButtonUp(1)) seen += "mouse1 ";
     if (input.getAxis("Horizontal") != 0.0f) seen += "h=" + std::to_string(input.getAxis("Horizontal")) + " ";
     if (input.acceleration().y != 0.0f) seen += "tilt-y=" + std::to_string(input.acceleration().y) + " ";
     frames.push_back(seen);
@@ -177,10 +178,10 @@ TEST_F(SessionTest, InputCommandsAreSeenByTheNextFrame) {
   const char* script =
       "key space\nframes 1\n"
       "hold w\nframes 2\nrelease w\nframes 1\n"
-      "pad 3\naxis Horizontal -1\ntilt 0 -0.5 1\nframes 1\n";
+      "pad 3\nmouse 1\naxis Horizontal -1\ntilt 0 -0.5 1\nframes 1\n";
   EXPECT_EQ(run(script), 0) << err.str();
   EXPECT_EQ(notes.frames, (std::vector<std::string>{"space-down space-up ", "w ", "w ", "",
-                                                    "pad3 h=-1.000000 tilt-y=-0.500000 "}));
+                                                    "pad3 mouse1 h=-1.000000 tilt-y=-0.500000 "}));
 }
 
 TEST_F(SessionTest, QuitEndsTheScriptAndTheGame) {

@@ -2,7 +2,8 @@
 # The settings scene as a player uses it: tabs switch the panels, the display sliders store whole
 # numbers, the version label names the demo, the controls tab stores the control mode, and back
 # returns to the screen that opened the settings (the garage here; the dashboard when the scene was
-# loaded directly). A slide on something that is no slider is refused.
+# loaded directly). The controls tab's bindings add a mouse button, replace a key and reset a row,
+# each stored at once. A slide on something that is no slider is refused.
 source "$(dirname "$0")/lib.sh"
 
 run_racing --script - <<'SCRIPT'
@@ -31,6 +32,22 @@ print SettingsPanel/controls/manul/#0/#0
 click SettingsPanel/controls/Tilt
 frames 1
 pref SelectedToggle
+click SettingsPanel/controls/Binding6KeysAdd
+frames 1
+mouse 1
+frames 1
+print SettingsPanel/controls/Binding6Keys/Text
+pref input.fire.keys
+click SettingsPanel/controls/Binding2Keys
+frames 1
+key i
+frames 1
+print SettingsPanel/controls/Binding2Keys/Text
+click SettingsPanel/controls/Binding6Reset
+frames 1
+print SettingsPanel/controls/Binding6Keys/Text
+pref input.fire.keys
+pref input.accelerate.keys
 click SettingsPanel/Back
 wait-scene vehicleSelection
 load Setting
@@ -49,6 +66,12 @@ expect_out 'pref SelectedToggle string "manul"'
 expect_out 'SettingsPanel/controls/Automatic/#0/#0: image fill=1 active=0'
 expect_out 'SettingsPanel/controls/manul/#0/#0: image fill=1 active=1'
 expect_out 'pref SelectedToggle string "Tilt"'
+expect_out 'SettingsPanel/controls/Binding6Keys/Text: left ctrl, mouse 0, mouse 1'
+expect_out 'pref input.fire.keys string "left ctrl,mouse 0,mouse 1"'
+expect_out 'SettingsPanel/controls/Binding2Keys/Text: i'
+expect_out 'SettingsPanel/controls/Binding6Keys/Text: left ctrl, mouse 0'
+expect_out 'pref input.fire.keys string "left ctrl,mouse 0"'
+expect_out 'pref input.accelerate.keys string "i"'
 
 run_racing --script - <<'SCRIPT'
 load Setting

@@ -182,15 +182,98 @@ TEST_F(SettingSceneTest, ABindingTakesTheNextKeyOfItsKindAndTheDefaultsComeBack)
   EXPECT_EQ(shown("Binding6Keys"), "left ctrl, mouse 0") << "the other device's binding stays";
 
   engine::InputBindings::resetToDefaults();
-  engine::InputBindings::load(engine_->preferences());
+  engine::InputBindings::load(engine_->preferences(), engine_->log());
   EXPECT_EQ(engine::InputBindings::keys(InputAction::Accelerate, InputDevice::Keyboard), std::vector<std::string>{"i"})
       << "the change was stored";
 
   tap("SettingsPanel/controls/BindingDefaults");
   EXPECT_EQ(shown("Binding2Keys"), "up, w");
   EXPECT_EQ(shown("Binding6Pad"), menus::BindingsPanel::unboundText);
-  engine::InputBindings::load(engine_->preferences());
+  engine::InputBindings::load(engine_->preferences(), engine_->log());
   EXPECT_EQ(engine::InputBindings::keys(InputAction::Accelerate, InputDevice::Keyboard), (std::vector<std::string>{"up", "w"}));
+}
+
+// Each case from the defaults: the row's button tapped, the inputs pressed one after the other,
+// then what the cell shows (the row's "<cell>/Text") and keeps in the store.
+TEST_F(SettingSceneTest, ACaptureReplacesOrAddsTheInputOfItsKindAndAResetBringsBackTheRow) {
+  using engine::InputAction;
+  using engine::InputDevice;
+  open(scenes::Setting);
+  tap("SettingsPanel/ControlsTab");
+  const auto shown = [this](const std::string& cell) {
+    return object("SettingsPanel/controls/" + cell + "/Text").getComponent<engine::ui::Text>()->text();
+  };
+  const auto press = [this](const std::string& name) {
+    engine::Input& input = engine_->input();
+    const bool mouse = name.starts_with("mouse ");
+    const auto set = [&](bool down) {
+      if (mouse) {
+        input.setMouseButton(std::stoi(name.substr(6)), down);
+      } else {
+        input.setKey(name, down);
+      }
+    };
+    set(true);
+    frames(1);
+    set(false);
+    frames(1);
+  };
+  // Row 2 is the accelerator, 3 the brake, 5 back, 6 fire.
+  const struct {
+    const char* what;
+    std::vector<std::pair<InputAction, std::vector<std::string>>> before;  // set through the bindings
+    const char* tapped;
+    std::vector<std::string> pressed;
+    const char* cell;
+    InputAction action;
+    InputDevice device;
+    std::vector<std::string> bound;
+  } cases[] = {
+      {"key replace", {}, "Binding2Keys", {"pad a", "i"}, "Binding2Keys", InputAction::Accelerate, InputDevice::Keyboard, {"i"}},
+      {"key add", {}, "Binding2KeysAdd", {"i"}, "Binding2Keys", InputAction::Accelerate, InputDevice::Keyboard, {"up", "w", "i"}},
+      {"pad button", {}, "Binding6PadAdd", {"k", "mouse 0", "pad x"}, "Binding6Pad", InputAction::Fire, InputDevice::Controller, {"pad x"}},
+      {"mouse replace", {}, "Binding6Keys", {"mouse 1"}, "Binding6Keys", InputAction::Fire, InputDevice::Keyboard, {"mouse 1"}},
+      {"mouse add", {}, "Binding5KeysAdd", {"mouse 2"}, "Binding5Keys", InputAction::Cancel, InputDevice::Keyboard, {"escape", "mouse 2"}},
+      {"reset", {{InputAction::Accelerate, {"i"}}, {InputAction::Brake, {"k"}}}, "Binding2Reset", {}, "Binding2Keys",
+       InputAction::Accelerate, InputDevice::Keyboard, {"up", "w"}},
+      {"reset leaves the other rows", {{InputAction::Accelerate, {"i"}}, {InputAction::Brake, {"k"}}}, "Binding2Reset", {},
+       "Binding3Keys", InputAction::Brake, InputDevice::Keyboard, {"k"}},
+      {"duplicate add", {}, "Binding2KeysAdd", {"w", "i"}, "Binding2Keys", InputAction::Accelerate, InputDevice::Keyboard, {"up", "w"}},
+  };
+  const auto joined = [](const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& key : keys) out += (out.empty() ? "" : ", ") + key;
+    return out;
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    tap("SettingsPanel/controls/BindingDefaults");
+    for (const auto& [action, keys] : test.before) engine::InputBindings::set(action, InputDevice::Keyboard, keys);
+    tap(std::string("SettingsPanel/controls/") + test.tapped);
+    for (const std::string& input : test.pressed) press(input);
+    EXPECT_EQ(shown(test.cell), joined(test.bound));
+    EXPECT_EQ(engine::InputBindings::keys(test.action, test.device), test.bound);
+    engine::InputBindings::resetToDefaults();
+    engine::InputBindings::load(engine_->preferences(), engine_->log());
+    EXPECT_EQ(engine::InputBindings::keys(test.action, test.device), test.bound) << "as stored";
+  }
+}
+
+// A click on the add button can reach the frames as a press and a release at once: that press is
+// the click's, not the binding.
+TEST_F(SettingSceneTest, TheClickThatOpensACaptureIsNotCaughtAsTheMouseBinding) {
+  open(scenes::Setting);
+  tap("SettingsPanel/ControlsTab");
+  engine::Input& input = engine_->input();
+  input.setMouseButton(0, true);
+  input.setMouseButton(0, false);
+  tap("SettingsPanel/controls/Binding7KeysAdd");
+  frames(1);
+  EXPECT_EQ(engine::InputBindings::keys(engine::InputAction::Jump, engine::InputDevice::Keyboard), std::vector<std::string>{"space"});
+  input.setKey("j", true);
+  frames(1);
+  EXPECT_EQ(engine::InputBindings::keys(engine::InputAction::Jump, engine::InputDevice::Keyboard),
+            (std::vector<std::string>{"space", "j"}));
 }
 
 TEST_F(SettingSceneTest, EveryButtonAPointerClicksSoundsTheInterfaceClickUntilStopped) {

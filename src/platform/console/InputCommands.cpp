@@ -26,12 +26,22 @@ Outcome release(Session& session, Arguments arguments) {
   return Outcome::ok();
 }
 
-Outcome pad(Session& session, Arguments arguments) {
-  const long button = Session::wholeNumber(arguments[0], "the button number");
+// A numbered button pressed and released before the next frame, like `key`.
+Outcome tapButton(Session& session, const std::string& number, const char* what, void (engine::Input::*press)(int, bool)) {
+  const int button = static_cast<int>(Session::wholeNumber(number, what));
   engine::Input& input = session.engine().input();
-  input.setJoystickButton(static_cast<int>(button), true);
-  input.setJoystickButton(static_cast<int>(button), false);
+  (input.*press)(button, true);
+  (input.*press)(button, false);
   return Outcome::ok();
+}
+
+Outcome pad(Session& session, Arguments arguments) {
+  return tapButton(session, arguments[0], "the button number", &engine::Input::setJoystickButton);
+}
+
+// A mouse button alone, with no pointer routed: what the settings scene catches for a binding.
+Outcome mouse(Session& session, Arguments arguments) {
+  return tapButton(session, arguments[0], "the mouse button number", &engine::Input::setMouseButton);
 }
 
 Outcome axis(Session& session, Arguments arguments) {
@@ -53,6 +63,7 @@ void addInputCommands(CommandRegistry& registry) {
   registry.add({"hold", "NAME", "press a key and keep it held", 1, 1, hold});
   registry.add({"release", "NAME", "release a held key", 1, 1, release});
   registry.add({"pad", "N", "press and release game-controller button N", 1, 1, pad});
+  registry.add({"mouse", "N", "press and release mouse button N (0 primary), routed to no widget", 1, 1, mouse});
   registry.add({"axis", "NAME VALUE", "set a named input axis", 2, 2, axis});
   registry.add({"tilt", "X Y Z", "set the device acceleration", 3, 3, tilt});
 }

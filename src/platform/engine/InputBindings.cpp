@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
 
 namespace engine {
@@ -65,6 +66,14 @@ std::string joined(const std::vector<std::string>& keys) {
   return out;
 }
 
+// Key names are short words ("left shift", "page down"); anything much longer is damage.
+constexpr std::size_t longestKeyName = 32;
+
+constexpr std::array padNames{padKeys::left, padKeys::right, padKeys::up,           padKeys::down,
+                              padKeys::a,    padKeys::b,     padKeys::x,            padKeys::y,
+                              padKeys::leftShoulder,         padKeys::rightShoulder, padKeys::back,
+                              padKeys::start};
+
 std::vector<std::string> split(const std::string& text) {
   std::vector<std::string> out;
   std::size_t start = 0;
@@ -79,6 +88,22 @@ std::vector<std::string> split(const std::string& text) {
 }  // namespace
 
 bool isPadKey(std::string_view key) noexcept { return key.starts_with("pad "); }
+
+std::string mouseKey(int index) { return "mouse " + std::to_string(index); }
+
+bool bindable(InputDevice device, std::string_view key) noexcept {
+  if (device == InputDevice::Controller) {
+    return std::find(padNames.begin(), padNames.end(), key) != padNames.end();
+  }
+  if (key.empty() || key.size() > longestKeyName || isPadKey(key) || key.front() == ' ' || key.back() == ' ') return false;
+  if (key.starts_with("mouse ")) {
+    return key.size() == 7 && key[6] >= '0' && key[6] < static_cast<char>('0' + bindableMouseButtons);
+  }
+  return std::none_of(key.begin(), key.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f || c == ',';
+  });
+}
 
 const char* InputBindings::label(InputAction action) noexcept { return of(action).label; }
 
@@ -99,18 +124,39 @@ void InputBindings::set(InputAction action, InputDevice device, std::vector<std:
   listOf(of(action), device) = std::move(keys);
 }
 
+bool InputBindings::add(InputAction action, InputDevice device, std::string key) {
+  const std::lock_guard guard(lock());
+  std::vector<std::string>& keys = listOf(of(action), device);
+  if (std::find(keys.begin(), keys.end(), key) != keys.end()) return false;
+  keys.push_back(std::move(key));
+  return true;
+}
+
+void InputBindings::resetToDefault(InputAction action) {
+  const std::lock_guard guard(lock());
+  of(action) = defaults()[static_cast<std::size_t>(action)];
+}
+
 void InputBindings::resetToDefaults() {
   const std::lock_guard guard(lock());
   table() = defaults();
 }
 
-void InputBindings::load(const PreferenceStore& store) {
+void InputBindings::load(const PreferenceStore& store, Log& log) {
   const std::lock_guard guard(lock());
   table() = defaults();
   for (Binding& binding : table()) {
     for (const InputDevice device : {InputDevice::Keyboard, InputDevice::Controller}) {
-      std::vector<std::string> stored = split(store.getString(storeKey(binding, device)));
-      if (!stored.empty()) listOf(binding, device) = std::move(stored);
+      const std::string key = storeKey(binding, device);
+      if (!store.hasKey(key)) continue;
+      // A number stored there reads as a name no device has, so it is damage like any other.
+      std::vector<std::string> stored = split(store.getString(key, "\x01"));
+      if (stored.empty()) continue;
+      if (!std::all_of(stored.begin(), stored.end(), [device](const std::string& name) { return bindable(device, name); })) {
+        log.warning("input bindings: the stored " + key + " names an input that cannot be bound there; the default stays");
+        continue;
+      }
+      listOf(binding, device) = std::move(stored);
     }
   }
 }

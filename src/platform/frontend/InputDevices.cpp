@@ -83,6 +83,7 @@ DeviceRequests InputDevices::poll(engine::Engine& engine, const Window& window) 
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) handle(event, engine, window, requests);
   engine::Input& input = engine.input();
+  axes_.addMouseMotion(touches_.takeDrag());
   const float frame = engine.time().unscaledDeltaTime();
   axes_.apply(input, frame > 0.0f ? frame : 1.0f / 60.0f);
   input.setTouches(touches_.frame());

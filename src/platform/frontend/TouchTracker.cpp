@@ -16,6 +16,10 @@ int TouchTracker::freeId() const {
   }
 }
 
+int TouchTracker::fingersDown() const {
+  return static_cast<int>(std::count_if(fingers_.begin(), fingers_.end(), [](const auto& f) { return !f.second.lifted; }));
+}
+
 int TouchTracker::down(std::int64_t device, std::int64_t finger, glm::vec2 position) {
   const Key key{device, finger};
   // A finger lifted but not yet reported as ended keeps its slot until the frame shows it.
@@ -30,6 +34,7 @@ int TouchTracker::down(std::int64_t device, std::int64_t finger, glm::vec2 posit
 int TouchTracker::move(std::int64_t device, std::int64_t finger, glm::vec2 position) {
   Finger* f = find({device, finger});
   if (!f) return down(device, finger, position);
+  if (fingersDown() == 1) drag_ += position - f->position;
   f->position = position;
   return f->id;
 }
@@ -37,6 +42,7 @@ int TouchTracker::move(std::int64_t device, std::int64_t finger, glm::vec2 posit
 int TouchTracker::up(std::int64_t device, std::int64_t finger, glm::vec2 position) {
   Finger* f = find({device, finger});
   if (!f) return -1;
+  if (fingersDown() == 1) drag_ += position - f->position;
   f->position = position;
   f->lifted = true;
   return f->id;

@@ -1,6 +1,7 @@
 #pragma once
 // Spins a showroom object about the vertical while the player drags it: the horizontal pointer
-// movement turns into torque on its rigid body until the primary button is released.
+// movement ("Mouse X", which a lone finger's drag also feeds) turns into torque on its rigid body
+// until the pointer that pressed it (mouse or finger) or the primary mouse button is released.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
@@ -17,6 +18,8 @@ class Rotater final : public engine::Behaviour {
 
   void awake() override;
   void onDrag(const engine::PointerEvent& event) override;
+  // A finger's lift releases no mouse button.
+  void onPointerUp(const engine::PointerEvent& /*event*/) override { dragging = false; }
   void update() override;
   void fixedUpdate() override;
 

@@ -50,6 +50,10 @@ TEST(Rotater, SpinsAboutTheVerticalWhileDraggedAndStopsPushingOnRelease) {
   const glm::vec3 released = body.angularVelocity();
   scene.frames(3);
   EXPECT_NEAR(body.angularVelocity().y, released.y, 1e-3f) << "no more torque once released";
+
+  engine::deliverDrag(showroomCar, engine::PointerEvent{});
+  engine::deliverPointerUp(showroomCar, engine::PointerEvent{});
+  EXPECT_FALSE(rotater.dragging) << "a finger that lifts releases no mouse button but ends the drag";
 }
 
 TEST(HideObjectIfShadowsEnabled, ShownExactlyWhileShadowsAreOffAndLetsGoWhenDestroyed) {
