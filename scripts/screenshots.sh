@@ -101,6 +101,11 @@ seconds 1
 SCRIPT
   shot settings
   cat <<'SCRIPT'
+click SettingsPanel/ControlsTab
+frames 2
+SCRIPT
+  shot settings-controls
+  cat <<'SCRIPT'
 load Lobby
 seconds 1
 SCRIPT

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/FormWidgets.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/UiBuilders.h"
 #include "foundation/PreferenceKeys.h"
 #include "menus/BindingsPanel.h"
@@ -33,10 +34,8 @@ constexpr float gradingRange = 100.0f;  // the colour grading's white balance an
 
 engine::ui::Slider& addLabelledSlider(engine::SceneObject& panel, std::string name, std::string label, float y) {
   addText(panel, name + "Label", std::move(label), {-330.0f, y}, {260.0f, 50.0f}, 28);
-  engine::ui::Image& track = addImage(panel, std::move(name), {120.0f, y}, {560.0f, 36.0f});
-  auto& slider = track.sceneObject().addComponent<engine::ui::Slider>();
-  slider.setTargetGraphic(&track);
-  return slider;
+  // Drawn by the slider itself (track, fill and knob), as the garage's figures are.
+  return addPanel(panel, std::move(name), {120.0f, y}, {560.0f, 36.0f}).addComponent<engine::ui::Slider>();
 }
 
 engine::ui::Slider& addGradingSlider(engine::SceneObject& panel, std::string name, std::string label, float y) {
@@ -48,7 +47,9 @@ engine::ui::Slider& addGradingSlider(engine::SceneObject& panel, std::string nam
 }
 
 engine::SceneObject& addTabPanel(engine::SceneObject& screen, std::string name, std::string title) {
-  engine::SceneObject& panel = addImage(screen, std::move(name), {0.0f, -60.0f}, tabPanelSize).sceneObject();
+  engine::ui::Image& pane = addImage(screen, std::move(name), {0.0f, -60.0f}, tabPanelSize);
+  theme::apply(pane, theme::Kind::Panel);
+  engine::SceneObject& panel = pane.sceneObject();
   addText(panel, "Title", std::move(title), {0.0f, 170.0f}, {800.0f, 60.0f}, 36);
   return panel;
 }
