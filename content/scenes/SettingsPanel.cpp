@@ -34,8 +34,13 @@ constexpr float gradingRange = 100.0f;  // the colour grading's white balance an
 
 engine::ui::Slider& addLabelledSlider(engine::SceneObject& panel, std::string name, std::string label, float y) {
   addText(panel, name + "Label", std::move(label), {-330.0f, y}, {260.0f, 50.0f}, 28);
-  // Drawn by the slider itself (track, fill and knob), as the garage's figures are.
-  return addPanel(panel, std::move(name), {120.0f, y}, {560.0f, 36.0f}).addComponent<engine::ui::Slider>();
+  // The slider draws its own track, fill and knob; the clear image under them only takes the
+  // pointer.
+  engine::ui::Image& track = addImage(panel, std::move(name), {120.0f, y}, {560.0f, 36.0f});
+  track.setColor(engine::colors::clear);
+  auto& slider = track.sceneObject().addComponent<engine::ui::Slider>();
+  slider.setTargetGraphic(&track);
+  return slider;
 }
 
 engine::ui::Slider& addGradingSlider(engine::SceneObject& panel, std::string name, std::string label, float y) {
