@@ -6,6 +6,7 @@
 // and the network template "PlayerManager" that the room manager makes in each room race.
 #include "LoginFramwork/WhileAlive.h"
 #include "content/scenes/FormWidgets.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/RowStack.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/UiBuilders.h"
@@ -72,7 +73,7 @@ void addRowTemplates(engine::SceneObject& canvas, Launcher& launcher) {
 
 void addTitle(engine::SceneObject& menu, Launcher& launcher) {
   engine::Engine& engine = menu.engine();
-  addText(menu, "Heading", "Online race", {0.0f, 300.0f}, {800.0f, 70.0f}, 48);
+  styleTitle(addText(menu, "Heading", "Online race", {0.0f, 300.0f}, {800.0f, 70.0f}, 48));
   launcher.userName = addText(menu, "UserName", "", {-360.0f, 230.0f}, {400.0f, 50.0f}, 28);
   launcher.Score = addText(menu, "Score", "", {360.0f, 230.0f}, {300.0f, 50.0f}, 28);
   launcher.roomNameInputField = addInputField(menu, "RoomName", "Room name", {-140.0f, 150.0f}, {440.0f, 64.0f});
@@ -95,7 +96,7 @@ void addLoading(engine::SceneObject& menu, Launcher& launcher) {
 }
 
 void addRoom(engine::SceneObject& menu, Launcher& launcher) {
-  launcher.roomNameText = addText(menu, "RoomName", "", {0.0f, 300.0f}, {800.0f, 70.0f}, 44);
+  launcher.roomNameText = styleTitle(addText(menu, "RoomName", "", {0.0f, 300.0f}, {800.0f, 70.0f}, 44));
   launcher.playerListContent = addList(menu, "Players", {0.0f, 60.0f});
   engine::ui::Button& start = addButton(menu, "StartGame", "Start", {-160.0f, -260.0f}, buttonSize);
   start.onClick().addListener(whileAlive(launcher, &Launcher::StartGame));
@@ -139,6 +140,7 @@ void buildLobbyScene(engine::Scene& scene) {
   engine::Engine& engine = scene.engine();
   // Made first: it stays for the whole run (a later copy removes itself).
   engine.createObject("RoomManager").addComponent<multiplayer::RoomManager>();
+  addBackdrop(scene);
   engine::SceneObject& canvas = addCanvas(scene);
   auto& menus = canvas.addComponent<multiplayer::MenuManagerOnline>();
   auto& launcher = engine.createObject("Launcher").addComponent<Launcher>();
