@@ -63,11 +63,16 @@ engine::SceneObject& addCardTemplate(engine::SceneObject& canvas) {
   card.addComponent<engine::ui::Button>();
   card.addComponent<engine::Animator>().setEnabled(false);
   card.addComponent<menus::TrackTemplate>();
-  addImage(card, "Glow", {0.0f, 0.0f}, cardSize);
+  // Baltimore's frame and name plate are the cards' own: its track list sets only the pictures,
+  // the other cities' lists dress their cards in their own.
+  addImage(card, "Glow", {0.0f, 0.0f}, cardSize).setSprite(engine::ui::Sprite::named("track-select/glow-baltimore"));
   addImage(card, "Picture", {0.0f, 20.0f}, {180.0f, 180.0f}).sceneObject().addComponent<engine::ui::Button>();
-  engine::SceneObject& label = addImage(card, "Label", {0.0f, -100.0f}, {180.0f, 36.0f}).sceneObject();
+  engine::ui::Image& plate = addImage(card, "Label", {0.0f, -100.0f}, {180.0f, 36.0f});
+  plate.setSprite(engine::ui::Sprite::named("track-select/name-glow-baltimore"));
+  engine::SceneObject& label = plate.sceneObject();
   addText(label, "TrackText", "", {0.0f, 0.0f}, {180.0f, 36.0f}, 26);
-  addImage(label, "CityName", {0.0f, 0.0f}, {180.0f, 36.0f});
+  // Shown by the city list only; a track card reads its track text instead.
+  addImage(label, "CityName", {0.0f, 0.0f}, {180.0f, 36.0f}).sceneObject().setActive(false);
   return card;
 }
 
