@@ -13,6 +13,7 @@
 #include "content/scenes/NicknamePrompt.h"
 #include "content/scenes/OnlineWindow.h"
 #include "content/scenes/MenuBackdrop.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/ShowroomCamera.h"
@@ -94,6 +95,12 @@ void addShopParts(menus::WindowWithShopLogic& shop, engine::SceneObject& window,
   shop.UnlockedState.ButtonStr = "Select";
   shop.MoneyLockState.ButtonStr = "Buy";
   shop.TrackLockState.ButtonStr = "Locked";
+  // The window sets the button's colours by lock state: select is the screen's main action, buy an
+  // ordinary one, and a locked item looks idle.
+  shop.UnlockedState.ColorBlock = theme::lookOf(theme::Kind::PrimaryButton).states;
+  shop.MoneyLockState.ColorBlock = theme::lookOf(theme::Kind::Button).states;
+  shop.TrackLockState.ColorBlock = theme::lookOf(theme::Kind::Button).states;
+  shop.TrackLockState.ColorBlock.normal = theme::palette::idle;
 }
 
 // The disc the shown car turns on: a stripe across it shows the turn.
@@ -127,11 +134,15 @@ menus::SelectCarMenuUI& addCarChooser(engine::Scene& scene, engine::SceneObject&
 
   chooser.SelectParamsPanelButton = addButton(window, "ParamsTab", "Parameters", {300.0f, 200.0f}, {180.0f, 56.0f});
   chooser.SelectColorPanelButton = addButton(window, "ColorsTab", "Colours", {490.0f, 200.0f}, {180.0f, 56.0f});
-  chooser.SelectedButtonBackground = addImage(window, "TabHighlight", {300.0f, 168.0f}, {180.0f, 8.0f}).transform();
+  engine::ui::Image& tabHighlight = addImage(window, "TabHighlight", {300.0f, 168.0f}, {180.0f, 8.0f});
+  tabHighlight.setColor(theme::palette::accent);
+  chooser.SelectedButtonBackground = tabHighlight.transform();
   chooser.ShownPanelPos = *addPanel(window, "ShownPanelPos", {320.0f, 20.0f}, panelSize).getComponent<engine::ui::RectTransform>();
   chooser.HiddenPanelPos = *addPanel(window, "HiddenPanelPos", {320.0f, -520.0f}, panelSize).getComponent<engine::ui::RectTransform>();
 
-  engine::SceneObject& params = addImage(window, "Params", {320.0f, 20.0f}, panelSize).sceneObject();
+  engine::ui::Image& paramsPane = addImage(window, "Params", {320.0f, 20.0f}, panelSize);
+  theme::apply(paramsPane, theme::Kind::Panel);
+  engine::SceneObject& params = paramsPane.sceneObject();
   auto& texts = params.addComponent<CarParamsTexts>();
   texts.DriveText = addText(params, "Drive", "", {0.0f, 75.0f}, {360.0f, 44.0f}, 28);
   texts.GearsText = addText(params, "Gears", "", {0.0f, 25.0f}, {360.0f, 44.0f}, 28);
@@ -140,7 +151,9 @@ menus::SelectCarMenuUI& addCarChooser(engine::Scene& scene, engine::SceneObject&
   chooser.CarParammsPanel = texts;
 
   // The colour panel starts hidden below the screen.
-  engine::SceneObject& colors = addImage(window, "Colors", {320.0f, -520.0f}, panelSize).sceneObject();
+  engine::ui::Image& colorsPane = addImage(window, "Colors", {320.0f, -520.0f}, panelSize);
+  theme::apply(colorsPane, theme::Kind::Panel);
+  engine::SceneObject& colors = colorsPane.sceneObject();
   engine::ui::Image& swatchImage = addImage(colors, "Swatch", {-160.0f, 0.0f}, swatchSize);
   engine::SceneObject& swatch = swatchImage.sceneObject();
   swatch.addComponent<engine::ui::Button>().setTargetGraphic(&swatchImage);
