@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -16,28 +19,37 @@ std::vector<glm::vec3> fronts(const engine::Mesh& mesh) {
   return out;
 }
 
-TEST(MeshFaces, DropsTheBoxFacesPickedByDirectionAndKeepsOnlyUsedVertices) {
-  const engine::MeshPtr box = engine::meshes::box();
+// Whether the triangle's front faces along the direction.
+bool along(glm::vec3 front, glm::vec3 direction) { return glm::dot(front, direction) > 0.999f; }
+
+TEST(MeshFaces, UnitBoxesKeepOnlyTheFacesTheirUseCanShow) {
   const glm::vec3 up{0, 1, 0}, down{0, -1, 0}, front{0, 0, 1};
   struct Case {
     const char* what;
-    kit::FaceTest drop;
+    kit::BoxFaces faces;
     std::size_t triangles;
+    std::vector<glm::vec3> kept;  // empty: any but `gone`
+    std::vector<glm::vec3> gone;
   };
-  const std::vector<Case> cases{{"standing: no bottom", kit::frontsAlongAnyOf({down}), 10},
-                                {"flat: top only", kit::frontsAlongNoneOf({up}), 2},
-                                {"on a wall: front only", kit::frontsAlongNoneOf({front}), 2},
-                                {"slab: top and under", kit::frontsAlongNoneOf({up, down}), 4}};
+  const std::vector<Case> cases{{"all", kit::BoxFaces::All, 12, {}, {}},
+                                {"standing: no bottom", kit::BoxFaces::Standing, 10, {}, {down}},
+                                {"flat: top only", kit::BoxFaces::Top, 2, {up}, {}},
+                                {"on a wall: front only", kit::BoxFaces::Front, 2, {front}, {}},
+                                {"slab: top and under", kit::BoxFaces::TopAndUnder, 4, {up, down}, {}}};
   for (const Case& c : cases) {
-    const engine::MeshPtr trimmed = kit::withoutFaces(*box, c.drop);
-    ASSERT_EQ(trimmed->triangles().size(), 3 * c.triangles) << c.what;
-    // Each face of the box has its own four corners.
-    EXPECT_EQ(trimmed->vertexCount(), 2 * c.triangles) << c.what;
-    EXPECT_EQ(trimmed->normals().size(), trimmed->vertexCount()) << c.what;
-    EXPECT_EQ(trimmed->uv().size(), trimmed->vertexCount()) << c.what;
-    const auto& v = trimmed->vertices();
-    const auto& t = trimmed->triangles();
-    for (std::size_t i = 0; i < t.size(); i += 3) EXPECT_FALSE(c.drop(v[t[i]], v[t[i + 1]], v[t[i + 2]])) << c.what;
+    const engine::Mesh& box = *kit::unitBox(c.faces);
+    ASSERT_EQ(box.triangles().size(), 3 * c.triangles) << c.what;
+    // Each face of the box has its own four corners; unused ones are gone.
+    EXPECT_EQ(box.vertexCount(), 2 * c.triangles) << c.what;
+    EXPECT_EQ(box.normals().size(), box.vertexCount()) << c.what;
+    EXPECT_EQ(box.uv().size(), box.vertexCount()) << c.what;
+    for (const glm::vec3& f : fronts(box)) {
+      for (const glm::vec3& d : c.gone) EXPECT_FALSE(along(f, d)) << c.what;
+      if (!c.kept.empty()) {
+        EXPECT_TRUE(std::any_of(c.kept.begin(), c.kept.end(), [&](glm::vec3 d) { return along(f, d); })) << c.what;
+      }
+    }
+    for (const glm::vec3& v : box.vertices()) EXPECT_NEAR(std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}), 0.5f, 1e-5f);
   }
 }
 

@@ -59,33 +59,9 @@ const Paint kPaving{"Paving", {0.72f, 0.70f, 0.66f, 1.0f}};
 const Paint kLampPole{"Lamp pole", {0.20f, 0.21f, 0.23f, 1.0f}};
 const Paint kLampLight{"Lamp light", {1.0f, 0.95f, 0.75f, 1.0f}};
 
-// Which faces of a box a prop can show.
-enum class Faces {
-  All,
-  Standing,    // not its bottom, which rests on the ground
-  Top,         // a flat prop lying on the ground
-  Front,       // a strip on a wall (+z), its edges too thin to see
-  TopAndUnder  // a slab as thin as a leaf
-};
 // Which ends of a cylinder a prop can show: a post's foot stands on the ground, a trunk's top is
 // in its crown.
 enum class Ends { Both, Top, None };
-
-const engine::MeshPtr& unitBox(Faces faces) {
-  static const engine::MeshPtr all = engine::meshes::box();
-  static const engine::MeshPtr standing = withoutFaces(*all, frontsAlongAnyOf({{0.0f, -1.0f, 0.0f}}));
-  static const engine::MeshPtr top = withoutFaces(*all, frontsAlongNoneOf({{0.0f, 1.0f, 0.0f}}));
-  static const engine::MeshPtr front = withoutFaces(*all, frontsAlongNoneOf({{0.0f, 0.0f, 1.0f}}));
-  static const engine::MeshPtr slab = withoutFaces(*all, frontsAlongNoneOf({{0.0f, 1.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}));
-  switch (faces) {
-    case Faces::Standing: return standing;
-    case Faces::Top: return top;
-    case Faces::Front: return front;
-    case Faces::TopAndUnder: return slab;
-    case Faces::All: break;
-  }
-  return all;
-}
 
 // Props' cylinders are posts, trunks and stems a hand or two across: six sides read as round at
 // race distance, eight on the thicker ones.
@@ -107,7 +83,7 @@ const engine::MeshPtr& unitCylinder(float radius, Ends ends) {
 class Painter {
  public:
   // A box of the given size whose centre is at `centre` in the frame.
-  void box(const Paint& paint, const glm::mat4& frame, glm::vec3 centre, glm::vec3 size, Faces faces = Faces::All) {
+  void box(const Paint& paint, const glm::mat4& frame, glm::vec3 centre, glm::vec3 size, BoxFaces faces = BoxFaces::All) {
     batch(paint).add(*unitBox(faces), glm::scale(glm::translate(frame, centre), size));
   }
   // Upright, from `base` up `height`.
@@ -177,12 +153,12 @@ std::size_t variant(const PlacedProp& prop, std::size_t count) {
 // Rows of dark windows across the front, a storey apart, up to `top`.
 void windows(Painter& p, const glm::mat4& f, glm::vec3 s, float top) {
   for (float y = 2.2f; y + 1.4f < top; y += kWindowStorey) {
-    p.box(kWindows, f, {0.0f, y + 0.7f, 0.5f * s.z + 0.05f}, {0.82f * s.x, 1.4f, 0.1f}, Faces::Front);
+    p.box(kWindows, f, {0.0f, y + 0.7f, 0.5f * s.z + 0.05f}, {0.82f * s.x, 1.4f, 0.1f}, BoxFaces::Front);
   }
 }
 
 void warehouse(Painter& p, const glm::mat4& f, glm::vec3 s, std::size_t v) {
-  p.box(v == 0 ? kBrick : kBrickDark, f, {0.0f, 0.5f * s.y, 0.0f}, s, Faces::Standing);
+  p.box(v == 0 ? kBrick : kBrickDark, f, {0.0f, 0.5f * s.y, 0.0f}, s, BoxFaces::Standing);
   // Two roof slabs meeting at a ridge along the width.
   const float rise = 0.25f * s.z, slope = std::atan2(rise, 0.5f * s.z);
   const float slab = std::sqrt(rise * rise + 0.25f * s.z * s.z) + 0.6f;
@@ -191,13 +167,13 @@ void warehouse(Painter& p, const glm::mat4& f, glm::vec3 s, std::size_t v) {
                                      {1.0f, 0.0f, 0.0f});
     p.box(kRoofGrey, at, glm::vec3(0.0f), {s.x + 0.6f, 0.3f, slab});
   }
-  p.box(kRoofGrey, f, {0.0f, 0.35f * s.y, 0.5f * s.z + 0.05f}, {0.3f * s.x, 0.7f * s.y, 0.1f}, Faces::Front);  // the loading door
+  p.box(kRoofGrey, f, {0.0f, 0.35f * s.y, 0.5f * s.z + 0.05f}, {0.3f * s.x, 0.7f * s.y, 0.1f}, BoxFaces::Front);  // the loading door
 }
 
 void crane(Painter& p, const glm::mat4& f, glm::vec3 s) {
   const float legHeight = 0.55f * s.y, leg = 0.8f;
   for (const float x : {-0.5f, 0.5f}) {
-    for (const float z : {-0.5f, 0.5f}) p.box(kCraneYellow, f, {x * (s.x - leg), 0.5f * legHeight, z * (s.z - leg)}, {leg, legHeight, leg}, Faces::Standing);
+    for (const float z : {-0.5f, 0.5f}) p.box(kCraneYellow, f, {x * (s.x - leg), 0.5f * legHeight, z * (s.z - leg)}, {leg, legHeight, leg}, BoxFaces::Standing);
   }
   p.box(kCraneYellow, f, {0.0f, legHeight, 0.0f}, {s.x, 1.2f, s.z});
   // The boom reaches out over the water at the back, the counterweight over the quay.
@@ -208,7 +184,7 @@ void crane(Painter& p, const glm::mat4& f, glm::vec3 s) {
 }
 
 void pier(Painter& p, const glm::mat4& f, glm::vec3 s) {
-  p.box(kTimber, f, {0.0f, 0.4f - 0.5f * s.y, 0.0f}, s, Faces::Standing);  // its deck stands a little above the water
+  p.box(kTimber, f, {0.0f, 0.4f - 0.5f * s.y, 0.0f}, s, BoxFaces::Standing);  // its deck stands a little above the water
   for (float z = -0.5f * s.z + 2.0f; z < 0.5f * s.z; z += 6.0f) {
     for (const float x : {-0.5f, 0.5f}) p.cylinder(kTimber, f, {x * (s.x - 0.6f), -1.0f, z}, 0.3f, 2.4f, Ends::Top);
   }
@@ -219,7 +195,7 @@ void containers(Painter& p, const glm::mat4& f, glm::vec3 s, std::size_t v) {
   const float high = s.y / static_cast<float>(layers);
   for (int i = 0; i < layers; ++i) {
     p.box(kContainers[(v + static_cast<std::size_t>(i)) % kContainers.size()], f,
-          {0.0f, high * (static_cast<float>(i) + 0.5f), 0.0f}, {s.x - 0.1f, high - 0.08f, s.z - 0.1f}, Faces::Standing);
+          {0.0f, high * (static_cast<float>(i) + 0.5f), 0.0f}, {s.x - 0.1f, high - 0.08f, s.z - 0.1f}, BoxFaces::Standing);
   }
 }
 
@@ -230,39 +206,39 @@ void palm(Painter& p, const glm::mat4& f, glm::vec3 s) {
     const float yaw = static_cast<float>(i) * 1.047f;
     const glm::mat4 at = glm::rotate(glm::rotate(glm::translate(f, {0.0f, height, 0.0f}), yaw, {0.0f, 1.0f, 0.0f}), 0.35f,
                                      {0.0f, 0.0f, 1.0f});
-    p.box(kPalmLeaves, at, {1.8f, -0.3f, 0.0f}, {3.6f, 0.15f, 0.9f}, Faces::TopAndUnder);
+    p.box(kPalmLeaves, at, {1.8f, -0.3f, 0.0f}, {3.6f, 0.15f, 0.9f}, BoxFaces::TopAndUnder);
   }
   p.smallBlob(kPalmLeaves, f, {0.0f, height, 0.0f}, {0.7f, 0.5f, 0.7f});
 }
 
 void stucco(Painter& p, const glm::mat4& f, glm::vec3 s, std::size_t v) {
-  p.box(kStucco[v % kStucco.size()], f, {0.0f, 0.5f * s.y, 0.0f}, s, Faces::Standing);
+  p.box(kStucco[v % kStucco.size()], f, {0.0f, 0.5f * s.y, 0.0f}, s, BoxFaces::Standing);
   p.box(kTerracotta, f, {0.0f, s.y + 0.15f, 0.0f}, {s.x + 0.8f, 0.3f, s.z + 0.8f});
   windows(p, f, s, s.y);
 }
 
 void tower(Painter& p, const glm::mat4& f, glm::vec3 s, std::size_t v) {
-  p.box(kGlass[v % kGlass.size()], f, {0.0f, 0.5f * s.y, 0.0f}, s, Faces::Standing);
+  p.box(kGlass[v % kGlass.size()], f, {0.0f, 0.5f * s.y, 0.0f}, s, BoxFaces::Standing);
   // Steel bands every few storeys, round all four sides, and a crown.
   for (float y = 12.0f; y < s.y; y += 12.0f) p.box(kSteel, f, {0.0f, y, 0.0f}, {s.x + 0.3f, 0.6f, s.z + 0.3f});
-  p.box(kSteel, f, {0.0f, s.y + 2.0f, 0.0f}, {0.6f * s.x, 4.0f, 0.6f * s.z}, Faces::Standing);
+  p.box(kSteel, f, {0.0f, s.y + 2.0f, 0.0f}, {0.6f * s.x, 4.0f, 0.6f * s.z}, BoxFaces::Standing);
   if (v == 0) p.cylinder(kSteel, f, {0.0f, s.y + 4.0f, 0.0f}, 0.4f, 0.3f * s.y, Ends::Top);  // a spire on some
 }
 
 void building(Painter& p, const glm::mat4& f, glm::vec3 s, std::size_t v) {
   static const std::array<const Paint*, 3> walls{&kBrick, &kSandstone, &kBrickDark};
-  p.box(*walls[v % walls.size()], f, {0.0f, 0.5f * s.y, 0.0f}, s, Faces::Standing);
+  p.box(*walls[v % walls.size()], f, {0.0f, 0.5f * s.y, 0.0f}, s, BoxFaces::Standing);
   p.box(kRoofGrey, f, {0.0f, s.y + 0.3f, 0.0f}, {s.x + 0.4f, 0.6f, s.z + 0.4f});
   windows(p, f, s, s.y);
 }
 
 void street(Painter& p, const glm::mat4& f, glm::vec3 s) {
-  p.box(kAsphalt, f, {0.0f, kFlatTop - 0.01f, 0.0f}, {s.x, 0.02f, s.z}, Faces::Top);
+  p.box(kAsphalt, f, {0.0f, kFlatTop - 0.01f, 0.0f}, {s.x, 0.02f, s.z}, BoxFaces::Top);
   const bool alongZ = s.z >= s.x;
   const float length = alongZ ? s.z : s.x;
   for (float d = -0.5f * length + 2.0f; d < 0.5f * length - 2.0f; d += 6.0f) {
     const glm::vec3 at = alongZ ? glm::vec3(0.0f, kFlatTop + 0.005f, d + 1.5f) : glm::vec3(d + 1.5f, kFlatTop + 0.005f, 0.0f);
-    p.box(kStreetLine, f, at, alongZ ? glm::vec3(0.2f, 0.01f, 3.0f) : glm::vec3(3.0f, 0.01f, 0.2f), Faces::Top);
+    p.box(kStreetLine, f, at, alongZ ? glm::vec3(0.2f, 0.01f, 3.0f) : glm::vec3(3.0f, 0.01f, 0.2f), BoxFaces::Top);
   }
 }
 
@@ -280,7 +256,7 @@ void draw(Painter& p, const PlacedProp& prop) {
     case PropKind::Crane: return crane(p, f, s);
     case PropKind::Pier: return pier(p, f, s);
     case PropKind::Containers: return containers(p, f, s, variant(prop, kContainers.size()));
-    case PropKind::Water: return p.box(kWater, f, {0.0f, kFlatTop - 0.01f, 0.0f}, {s.x, 0.02f, s.z}, Faces::Top);
+    case PropKind::Water: return p.box(kWater, f, {0.0f, kFlatTop - 0.01f, 0.0f}, {s.x, 0.02f, s.z}, BoxFaces::Top);
     case PropKind::Palm: return palm(p, f, s);
     case PropKind::Stucco: return stucco(p, f, s, variant(prop, kStucco.size()));
     case PropKind::Dune: return p.mound(kDune, f, glm::vec3(0.0f), {0.5f * s.x, s.y, 0.5f * s.z});
@@ -292,7 +268,7 @@ void draw(Painter& p, const PlacedProp& prop) {
     case PropKind::Tower: return tower(p, f, s, variant(prop, 3));
     case PropKind::Building: return building(p, f, s, variant(prop, 3));
     case PropKind::Street: return street(p, f, s);
-    case PropKind::Plaza: return p.box(kPaving, f, {0.0f, kFlatTop - 0.005f, 0.0f}, {s.x, 0.01f, s.z}, Faces::Top);
+    case PropKind::Plaza: return p.box(kPaving, f, {0.0f, kFlatTop - 0.005f, 0.0f}, {s.x, 0.01f, s.z}, BoxFaces::Top);
     case PropKind::Lamp: return lamp(p, f, s);
   }
 }

@@ -8,6 +8,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/engine/media/MeshPrimitives.h"
+
 namespace kit {
 
 engine::MeshPtr withoutFaces(const engine::Mesh& mesh, const FaceTest& drop) {
@@ -64,6 +66,23 @@ FaceTest frontsAlongNoneOf(std::initializer_list<glm::vec3> directions) {
 
 FaceTest below(float y) {
   return [y](glm::vec3 a, glm::vec3 b, glm::vec3 c) { return a.y < y && b.y < y && c.y < y; };
+}
+
+const engine::MeshPtr& unitBox(BoxFaces faces) {
+  const glm::vec3 up{0.0f, 1.0f, 0.0f}, down{0.0f, -1.0f, 0.0f}, front{0.0f, 0.0f, 1.0f};
+  static const engine::MeshPtr all = engine::meshes::box();
+  static const engine::MeshPtr standing = withoutFaces(*all, frontsAlongAnyOf({down}));
+  static const engine::MeshPtr top = withoutFaces(*all, frontsAlongNoneOf({up}));
+  static const engine::MeshPtr onWall = withoutFaces(*all, frontsAlongNoneOf({front}));
+  static const engine::MeshPtr slab = withoutFaces(*all, frontsAlongNoneOf({up, down}));
+  switch (faces) {
+    case BoxFaces::Standing: return standing;
+    case BoxFaces::Top: return top;
+    case BoxFaces::Front: return onWall;
+    case BoxFaces::TopAndUnder: return slab;
+    case BoxFaces::All: break;
+  }
+  return all;
 }
 
 }  // namespace kit

@@ -24,4 +24,14 @@ FaceTest frontsAlongNoneOf(std::initializer_list<glm::vec3> directions);
 // Picks the triangles wholly below the height `y`.
 FaceTest below(float y);
 
+// Which faces of a unit box (one metre each way, centred) a placed box can show.
+enum class BoxFaces {
+  All,
+  Standing,    // not its bottom, which rests on the ground
+  Top,         // a flat thing lying on the ground
+  Front,       // a strip on a wall (+z), its edges too thin to see
+  TopAndUnder  // a slab as thin as a leaf
+};
+const engine::MeshPtr& unitBox(BoxFaces faces);
+
 }  // namespace kit
