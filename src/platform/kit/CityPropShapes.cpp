@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/media/MeshPrimitives.h"
 #include "platform/kit/DrawnMesh.h"
+#include "platform/kit/FarLooks.h"
 #include "platform/kit/MeshBatch.h"
 #include "platform/kit/MeshFaces.h"
 #include "platform/kit/PropLayout.h"
@@ -63,11 +65,8 @@ const Paint kLampLight{"Lamp light", {1.0f, 0.95f, 0.75f, 1.0f}};
 // in its crown.
 enum class Ends { Both, Top, None };
 
-// Props' cylinders are posts, trunks and stems a hand or two across: six sides read as round at
-// race distance, eight on the thicker ones.
-const engine::MeshPtr& unitCylinder(float radius, Ends ends) {
+const engine::MeshPtr& unitCylinder(int segments, Ends ends) {
   static std::map<std::pair<int, Ends>, engine::MeshPtr> made;
-  const int segments = radius < 0.3f ? 6 : 8;
   engine::MeshPtr& mesh = made[{segments, ends}];
   if (!mesh) {
     const engine::MeshPtr whole = engine::meshes::cylinder(1.0f, 1.0f, segments);
@@ -86,9 +85,12 @@ class Painter {
   void box(const Paint& paint, const glm::mat4& frame, glm::vec3 centre, glm::vec3 size, BoxFaces faces = BoxFaces::All) {
     batch(paint).add(*unitBox(faces), glm::scale(glm::translate(frame, centre), size));
   }
-  // Upright, from `base` up `height`.
+  // Upright, from `base` up `height`. Props' cylinders are posts, trunks and stems a hand or two
+  // across: six sides read as round at race distance, eight on the thicker ones; far away four,
+  // and their ends are too small to matter.
   void cylinder(const Paint& paint, const glm::mat4& frame, glm::vec3 base, float radius, float height, Ends ends) {
-    batch(paint).add(*unitCylinder(radius, ends), glm::scale(glm::translate(frame, base + glm::vec3(0.0f, 0.5f * height, 0.0f)),
+    const int segments = far_ ? 4 : radius < 0.3f ? 6 : 8;
+    batch(paint).add(*unitCylinder(segments, far_ ? Ends::None : ends), glm::scale(glm::translate(frame, base + glm::vec3(0.0f, 0.5f * height, 0.0f)),
                                                               {radius, height, radius}));
   }
   // A mound with the given half sizes, its centre on the ground: only its upper half shows.
@@ -96,21 +98,34 @@ class Painter {
     static const engine::MeshPtr unit = withoutFaces(*engine::meshes::sphere(1.0f, 12, 8), below(0.01f));
     batch(paint).add(*unit, glm::scale(glm::translate(frame, centre), half));
   }
-  // A small or rough ellipsoid (a palm's crown, a rock) in a quarter of the triangles: on a street
-  // of palms the round crowns were most of the city's triangles.
-  void smallBlob(const Paint& paint, const glm::mat4& frame, glm::vec3 centre, glm::vec3 half) {
+  // A rough ellipsoid (a rock) in a quarter of the triangles of a round one.
+  void rock(const Paint& paint, const glm::mat4& frame, glm::vec3 centre, glm::vec3 half) {
     static const engine::MeshPtr unit = engine::meshes::sphere(1.0f, 6, 4);
+    batch(paint).add(*unit, glm::scale(glm::translate(frame, centre), half));
+  }
+  // A palm's crown, mostly hidden by its leaves: on a street of palms the round crowns were most
+  // of the city's triangles.
+  void crown(const Paint& paint, const glm::mat4& frame, glm::vec3 centre, glm::vec3 half) {
+    static const engine::MeshPtr unit = engine::meshes::sphere(1.0f, 5, 3);
     batch(paint).add(*unit, glm::scale(glm::translate(frame, centre), half));
   }
   // The props drawn from now on stand in the block of ground round this place.
   void standAt(glm::vec3 position) {
     block_ = {static_cast<int>(std::floor(position.x / kBlockSize)), static_cast<int>(std::floor(position.z / kBlockSize))};
+    touched_.clear();
   }
+  // Whether shapes go to the far look of their blocks (drawn from beyond FarLooks' reach).
+  bool far() const noexcept { return far_; }
+  void drawFar(bool far) { far_ = far; }
+  // The prop just drawn near and far looks different far away: its blocks' meshes switch.
+  void farLookDiffers() { farLooked_.insert(touched_.begin(), touched_.end()); }
+
   // One child per colour, holding one mesh per block ("Palm leaves 0", "Palm leaves 1", ...).
   void show(engine::Engine& engine, engine::Transform& parent) const {
     engine::Transform* holder = nullptr;
     std::string holding;
     int number = 0;
+    FarLooks* farLooks = farLooked_.empty() ? nullptr : &parent.sceneObject().addComponent<FarLooks>();
     for (const auto& [key, entry] : batches_) {
       if (entry.first.empty()) continue;
       const std::string& name = key.first;
@@ -120,7 +135,11 @@ class Painter {
         number = 0;
       }
       const std::string piece = name + " " + std::to_string(number++);
-      meshChild(engine, *holder, piece, entry.first.build(piece), plainMaterial(name, entry.second, 0.15f));
+      engine::MeshPtr nearMesh = entry.first.build(piece);
+      engine::SceneObject& shown = meshChild(engine, *holder, piece, nearMesh, plainMaterial(name, entry.second, 0.15f));
+      if (farLooks == nullptr || !farLooked_.contains(key)) continue;
+      const auto far = farBatches_.find(key);
+      farLooks->add(shown, std::move(nearMesh), far == farBatches_.end() || far->second.empty() ? nullptr : far->second.build(piece + " far"));
     }
   }
 
@@ -129,12 +148,21 @@ class Painter {
   // it does not see instead of drawing every palm of the lap.
   static constexpr float kBlockSize = 150.0f;
 
+  using Key = std::pair<std::string, std::pair<int, int>>;  // a colour in a block
+
   MeshBatch& batch(const Paint& paint) {
-    auto [at, added] = batches_.try_emplace({paint.name, block_}, MeshBatch{}, paint.color);
+    const Key key{paint.name, block_};
+    if (far_) return farBatches_[key];
+    touched_.push_back(key);
+    auto [at, added] = batches_.try_emplace(key, MeshBatch{}, paint.color);
     return at->second.first;
   }
   std::pair<int, int> block_{0, 0};
-  std::map<std::pair<std::string, std::pair<int, int>>, std::pair<MeshBatch, Color>> batches_;
+  bool far_ = false;
+  std::map<Key, std::pair<MeshBatch, Color>> batches_;
+  std::map<Key, MeshBatch> farBatches_;
+  std::vector<Key> touched_;  // by the prop being drawn
+  std::set<Key> farLooked_;
 };
 
 // x across the prop's front, y up, z towards the road (its front), origin at the middle of its foot.
@@ -208,7 +236,7 @@ void palm(Painter& p, const glm::mat4& f, glm::vec3 s) {
                                      {0.0f, 0.0f, 1.0f});
     p.box(kPalmLeaves, at, {1.8f, -0.3f, 0.0f}, {3.6f, 0.15f, 0.9f}, BoxFaces::TopAndUnder);
   }
-  p.smallBlob(kPalmLeaves, f, {0.0f, height, 0.0f}, {0.7f, 0.5f, 0.7f});
+  if (!p.far()) p.crown(kPalmLeaves, f, {0.0f, height, 0.0f}, {0.7f, 0.5f, 0.7f});
 }
 
 void stucco(Painter& p, const glm::mat4& f, glm::vec3 s, std::size_t v) {
@@ -244,7 +272,7 @@ void street(Painter& p, const glm::mat4& f, glm::vec3 s) {
 
 void lamp(Painter& p, const glm::mat4& f, glm::vec3 s) {
   p.cylinder(kLampPole, f, glm::vec3(0.0f), std::max(0.1f, 0.5f * s.x), s.y, Ends::Top);
-  p.box(kLampPole, f, {0.0f, s.y, 0.6f}, {0.15f, 0.15f, 1.2f});
+  if (!p.far()) p.box(kLampPole, f, {0.0f, s.y, 0.6f}, {0.15f, 0.15f, 1.2f});  // the arm, thinner than a pixel far away
   p.box(kLampLight, f, {0.0f, s.y - 0.15f, 1.0f}, {0.5f, 0.25f, 0.6f});
 }
 
@@ -260,7 +288,7 @@ void draw(Painter& p, const PlacedProp& prop) {
     case PropKind::Palm: return palm(p, f, s);
     case PropKind::Stucco: return stucco(p, f, s, variant(prop, kStucco.size()));
     case PropKind::Dune: return p.mound(kDune, f, glm::vec3(0.0f), {0.5f * s.x, s.y, 0.5f * s.z});
-    case PropKind::Rock: return p.smallBlob(kRock, f, {0.0f, 0.3f * s.y, 0.0f}, {0.5f * s.x, 0.7f * s.y, 0.5f * s.z});
+    case PropKind::Rock: return p.rock(kRock, f, {0.0f, 0.3f * s.y, 0.0f}, {0.5f * s.x, 0.7f * s.y, 0.5f * s.z});
     case PropKind::Cactus:
       p.cylinder(kCactus, f, glm::vec3(0.0f), std::max(0.2f, 0.5f * s.x), s.y, Ends::Top);
       p.cylinder(kCactus, f, {0.7f, 0.45f * s.y, 0.0f}, 0.18f, 0.35f * s.y, Ends::Both);
@@ -280,6 +308,13 @@ void drawCityProps(engine::Engine& engine, engine::Transform& parent, const std:
   for (const PlacedProp& prop : props) {
     painter.standAt(prop.position);
     draw(painter, prop);
+    // Posts, stems and palms are drawn again in fewer triangles for their blocks' far look.
+    if (prop.kind == PropKind::Palm || prop.kind == PropKind::Lamp || prop.kind == PropKind::Cactus) {
+      painter.drawFar(true);
+      draw(painter, prop);
+      painter.drawFar(false);
+      painter.farLookDiffers();
+    }
   }
   engine::Transform& scenery = engine.createObject("Scenery", &parent).transform();
   painter.show(engine, scenery);
