@@ -35,7 +35,8 @@ TEST(MeshFaces, UnitBoxesKeepOnlyTheFacesTheirUseCanShow) {
                                 {"standing: no bottom", kit::BoxFaces::Standing, 10, {}, {down}},
                                 {"flat: top only", kit::BoxFaces::Top, 2, {up}, {}},
                                 {"on a wall: front only", kit::BoxFaces::Front, 2, {front}, {}},
-                                {"slab: top and under", kit::BoxFaces::TopAndUnder, 4, {up, down}, {}}};
+                                {"slab: top and under", kit::BoxFaces::TopAndUnder, 4, {up, down}, {}},
+                                {"band: sides only", kit::BoxFaces::Sides, 8, {}, {up, down}}};
   for (const Case& c : cases) {
     const engine::Mesh& box = *kit::unitBox(c.faces);
     ASSERT_EQ(box.triangles().size(), 3 * c.triangles) << c.what;

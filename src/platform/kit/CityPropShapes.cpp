@@ -248,7 +248,7 @@ void stucco(Painter& p, const glm::mat4& f, glm::vec3 s, std::size_t v) {
 void tower(Painter& p, const glm::mat4& f, glm::vec3 s, std::size_t v) {
   p.box(kGlass[v % kGlass.size()], f, {0.0f, 0.5f * s.y, 0.0f}, s, BoxFaces::Standing);
   // Steel bands every few storeys, round all four sides, and a crown.
-  for (float y = 12.0f; y < s.y; y += 12.0f) p.box(kSteel, f, {0.0f, y, 0.0f}, {s.x + 0.3f, 0.6f, s.z + 0.3f});
+  for (float y = 12.0f; y < s.y; y += 12.0f) p.box(kSteel, f, {0.0f, y, 0.0f}, {s.x + 0.3f, 0.6f, s.z + 0.3f}, BoxFaces::Sides);
   p.box(kSteel, f, {0.0f, s.y + 2.0f, 0.0f}, {0.6f * s.x, 4.0f, 0.6f * s.z}, BoxFaces::Standing);
   if (v == 0) p.cylinder(kSteel, f, {0.0f, s.y + 4.0f, 0.0f}, 0.4f, 0.3f * s.y, Ends::Top);  // a spire on some
 }

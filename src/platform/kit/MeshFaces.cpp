@@ -75,11 +75,13 @@ const engine::MeshPtr& unitBox(BoxFaces faces) {
   static const engine::MeshPtr top = withoutFaces(*all, frontsAlongNoneOf({up}));
   static const engine::MeshPtr onWall = withoutFaces(*all, frontsAlongNoneOf({front}));
   static const engine::MeshPtr slab = withoutFaces(*all, frontsAlongNoneOf({up, down}));
+  static const engine::MeshPtr sides = withoutFaces(*all, frontsAlongAnyOf({up, down}));
   switch (faces) {
     case BoxFaces::Standing: return standing;
     case BoxFaces::Top: return top;
     case BoxFaces::Front: return onWall;
     case BoxFaces::TopAndUnder: return slab;
+    case BoxFaces::Sides: return sides;
     case BoxFaces::All: break;
   }
   return all;

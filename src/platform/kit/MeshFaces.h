@@ -30,7 +30,8 @@ enum class BoxFaces {
   Standing,    // not its bottom, which rests on the ground
   Top,         // a flat thing lying on the ground
   Front,       // a strip on a wall (+z), its edges too thin to see
-  TopAndUnder  // a slab as thin as a leaf
+  TopAndUnder,  // a slab as thin as a leaf
+  Sides         // a band round a wall: its top and under are ledges thinner than a pixel
 };
 const engine::MeshPtr& unitBox(BoxFaces faces);
 
