@@ -98,9 +98,10 @@ class Painter {
     static const engine::MeshPtr unit = withoutFaces(*engine::meshes::sphere(1.0f, 12, 8), below(0.01f));
     batch(paint).add(*unit, glm::scale(glm::translate(frame, centre), half));
   }
-  // A rough ellipsoid (a rock) in a quarter of the triangles of a round one.
+  // A rough ellipsoid (a rock) in a quarter of the triangles of a round one, sunk to 0.43 of its
+  // half height: the facets wholly under the ground are left out.
   void rock(const Paint& paint, const glm::mat4& frame, glm::vec3 centre, glm::vec3 half) {
-    static const engine::MeshPtr unit = engine::meshes::sphere(1.0f, 6, 4);
+    static const engine::MeshPtr unit = withoutFaces(*engine::meshes::sphere(1.0f, 6, 4), below(-0.43f));
     batch(paint).add(*unit, glm::scale(glm::translate(frame, centre), half));
   }
   // A palm's crown, mostly hidden by its leaves: on a street of palms the round crowns were most
