@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <numbers>
 #include <vector>
 
@@ -55,6 +57,23 @@ TEST(DrawnPathPoints, ARunAcrossTheLoopsStartWrapsAndTheStripStaysOnTheEdges) {
     const auto at = static_cast<std::size_t>((points[k] - (n - 10) + n) % n);
     EXPECT_EQ(drawn.vertices[2 * k], full.vertices[2 * at]);
     EXPECT_EQ(drawn.vertices[2 * k + 1], full.vertices[2 * at + 1]);
+  }
+}
+
+TEST(DrawnPathPoints, ABandWithoutItsFarFaceKeepsTheFaceTowardsTheRoadOnEitherSide) {
+  const kit::TrackPath path = stadium(40, 30);
+  // Along the first straight the centre line runs along +z at x = 20, right is +x.
+  for (const auto& [from, to] : {std::pair{1.0f, 2.0f}, std::pair{-2.0f, -1.0f}}) {
+    const physics::CollisionMesh band = kit::bandMesh(path, from, to, 0.5f, std::vector<int>{5, 10}, false);
+    ASSERT_EQ(band.indices.size(), 12u) << from;  // the near face and the top
+    bool nearFoot = false;
+    for (const std::uint32_t i : band.indices) {
+      const glm::vec3 corner = band.vertices[i];
+      const float lateral = std::abs(corner.x - 20.0f);
+      EXPECT_FALSE(lateral > 1.5f && corner.y < 0.25f) << "the far face's foot is drawn, side " << from;
+      nearFoot = nearFoot || (lateral < 1.5f && corner.y < 0.25f);
+    }
+    EXPECT_TRUE(nearFoot) << "the face towards the road is missing, side " << from;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/kit/TrackBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 #include <string>
@@ -101,7 +102,8 @@ physics::CollisionMesh stripMesh(const TrackPath& path, float fromLateral, float
 }
 
 physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float toLateral, float height,
-                                const std::vector<int>& points) {
+                                const std::vector<int>& points, bool farFace) {
+  const bool fromIsFar = std::abs(fromLateral) > std::abs(toLateral);
   physics::CollisionMesh mesh;
   for (const int i : points) {
     const glm::vec3 inner = offsetAt(path, i, fromLateral), outer = offsetAt(path, i, toLateral);
@@ -110,9 +112,9 @@ physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float 
   }
   for (std::size_t k = 0; k + 1 < points.size(); ++k) {
     const auto a = static_cast<std::uint32_t>(4 * k), b = a + 4;
-    appendQuad(mesh, a, b, b + 1, a + 1);          // inner face
-    appendQuad(mesh, a + 1, b + 1, b + 2, a + 2);  // top
-    appendQuad(mesh, a + 2, b + 2, b + 3, a + 3);  // outer face
+    if (farFace || !fromIsFar) appendQuad(mesh, a, b, b + 1, a + 1);  // the face at fromLateral
+    appendQuad(mesh, a + 1, b + 1, b + 2, a + 2);                     // top
+    if (farFace || fromIsFar) appendQuad(mesh, a + 2, b + 2, b + 3, a + 3);
   }
   return mesh;
 }

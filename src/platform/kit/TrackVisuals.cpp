@@ -36,12 +36,13 @@ constexpr float kEdgeLineWidth = 0.25f;
 
 struct Stripes {
   int segments;  // path segments per stripe
+  bool farFaces;  // the faces away from the road (not a kerb's)
   const char* names[2];
   engine::Color colours[2];
 };
 
-const Stripes kKerbStripes{2, {"Kerb stripes red", "Kerb stripes white"}, {trackLooks::kerbRed, trackLooks::kerbWhite}};
-Stripes wallPanels(const CityLook& look) { return {8, {"Wall panels light", "Wall panels band"}, {look.wall, look.wallBand}}; }
+const Stripes kKerbStripes{2, false, {"Kerb stripes red", "Kerb stripes white"}, {trackLooks::kerbRed, trackLooks::kerbWhite}};
+Stripes wallPanels(const CityLook& look) { return {8, true, {"Wall panels light", "Wall panels band"}, {look.wall, look.wallBand}}; }
 
 // Both sides of the road: the strip from `from` to `to` metres off the centre line and its mirror,
 // all round but over a bridge's span.
@@ -77,8 +78,8 @@ void drawStripedBands(engine::Engine& engine, engine::Transform& holder, const T
   for (int start = 0, stripe = 0; start < n; start += stripes.segments, ++stripe) {
     MeshBatch& batch = batches[stripe % 2];
     for (const auto& [first, count] : runsOffSpan(start, std::min(stripes.segments, n - start), span)) {
-      batch.addFlat(bandMesh(path, -outer, -inner, height, drawnPathPoints(path, -outer, -inner, first, count)));
-      batch.addFlat(bandMesh(path, inner, outer, height, drawnPathPoints(path, inner, outer, first, count)));
+      batch.addFlat(bandMesh(path, -outer, -inner, height, drawnPathPoints(path, -outer, -inner, first, count), stripes.farFaces));
+      batch.addFlat(bandMesh(path, inner, outer, height, drawnPathPoints(path, inner, outer, first, count), stripes.farFaces));
     }
   }
   for (int i = 0; i < 2; ++i) {
