@@ -47,13 +47,14 @@ engine::SceneObject& buildWalker(engine::Engine& engine, const std::string& name
   engine::SceneObject& shirt = part(engine, walker, "Shirt", engine::meshes::box({0.45f, 0.35f * h, 0.26f}),
                                     {1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.625f * h, 0.0f});
   shirt.addComponent<race::SetRandomColorForMaterial>().Colors = shirtColors();
-  part(engine, walker, "Head", engine::meshes::sphere(0.11f * h), {0.85f, 0.66f, 0.5f, 1.0f}, {0.0f, 0.89f * h, 0.0f});
+  // A head a hand across needs few facets: the default sphere was most of a walker's triangles.
+  part(engine, walker, "Head", engine::meshes::sphere(0.11f * h, 10, 7), {0.85f, 0.66f, 0.5f, 1.0f}, {0.0f, 0.89f * h, 0.0f});
   if (look.pack) {
     part(engine, walker, "Pack", engine::meshes::box({0.35f, 0.4f, 0.2f}), {0.35f, 0.3f, 0.15f, 1.0f},
          {0.0f, 0.63f * h, -0.23f});
   }
   if (look.hat) {
-    part(engine, walker, "Hat", engine::meshes::cylinder(0.22f, 0.06f), {0.8f, 0.7f, 0.45f, 1.0f},
+    part(engine, walker, "Hat", engine::meshes::cylinder(0.22f, 0.06f, 10), {0.8f, 0.7f, 0.45f, 1.0f},
          {0.0f, 0.99f * h, 0.0f});
   }
   walker.addComponent<arcade::CharacterMovement>();

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/media/Camera.h"
 #include "platform/engine/media/MeshFilter.h"
 #include "platform/engine/media/MeshRenderer.h"
 #include "platform/kit/CityLooks.h"
@@ -204,6 +206,29 @@ TEST_P(DressedCityTrack, EachSceneryMeshCoversABlockOfGroundNotTheLap) {
   }
   ASSERT_GT(meshes, 0);
   EXPECT_GT(std::max(lap.high.x - lap.low.x, lap.high.z - lap.low.z), 2.0f * block) << "a city spans several blocks";
+}
+
+// From far away a city's palms, posts and stems show in fewer triangles, and every colour of its
+// scenery still shows.
+TEST_P(DressedCityTrack, FarAwayThePropsShowInFewerTrianglesAndEveryColourStays) {
+  engine::SceneObject& camera = engine.createObject("Main Camera");
+  camera.setTag("MainCamera");
+  camera.addComponent<engine::Camera>();
+  const engine::Transform& scenery = part("Scenery");
+  const auto shown = [&](glm::vec3 eye) {
+    camera.transform().setPosition(eye);
+    engine.step(1.0f / 60.0f);
+    std::set<std::string> colours;
+    for (const auto* renderer : scenery.sceneObject().getComponentsInChildren<engine::MeshRenderer>()) {
+      if (renderer->enabled()) colours.insert(renderer->transform().parent()->name());
+    }
+    return std::pair{drawnTriangles(scenery).size(), colours};
+  };
+  const auto [nearTriangles, nearColours] = shown(path().points().front());
+  const auto [farTriangles, farColours] = shown(path().points().front() + glm::vec3(0.0f, 5000.0f, 0.0f));
+  EXPECT_LT(farTriangles, nearTriangles);
+  EXPECT_EQ(farColours, nearColours);
+  EXPECT_EQ(shown(path().points().front()).first, nearTriangles) << "back near, the near look returns";
 }
 
 // The deck carries its drawn road and railings, so they rise with it; the fixed road, walls and

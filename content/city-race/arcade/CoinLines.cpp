@@ -35,7 +35,8 @@ void addPickUpSound(engine::SceneObject& line) {
 
 void placeCoinLines(engine::Engine& engine, const kit::BuiltTrack& built) {
   const engine::MaterialPtr gold = kit::plainMaterial("Coin", {1.0f, 0.8f, 0.15f, 1.0f}, 0.8f);
-  const engine::MeshPtr disc = engine::meshes::cylinder(coinRadius, 0.12f);
+  // Twelve sides read as round at the speed a coin is passed, in half the default's triangles.
+  const engine::MeshPtr disc = engine::meshes::cylinder(coinRadius, 0.12f, 12);
   for (const std::vector<engine::Transform*>& line : built.coinLines) {
     for (engine::Transform* place : line) {
       if (engine::Transform* parent = place->parent()) addPickUpSound(parent->sceneObject());

@@ -36,7 +36,7 @@ void addWheel(engine::Engine& engine, engine::SceneObject& vehicle, int index, T
   // The police wheels roll about their own z axis, so theirs points along the axle.
   if (police) wheel.transform().setLocalEulerAngles({0.0f, 90.0f, 0.0f});
   engine::SceneObject& tyre = kit::meshChild(engine, wheel.transform(), "Tyre",
-                                             engine::meshes::cylinder(Size::wheelRadius, 0.25f, 16), rubber);
+                                             engine::meshes::cylinder(Size::wheelRadius, 0.25f, 10), rubber);
   tyre.transform().setLocalEulerAngles(police ? glm::vec3{90.0f, 0.0f, 0.0f} : glm::vec3{0.0f, 0.0f, 90.0f});
   if (!rolling) return;
   if (police) {

@@ -1,9 +1,12 @@
 #include "platform/kit/TrackBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Engine.h"
@@ -57,39 +60,86 @@ void appendMesh(physics::CollisionMesh& into, const physics::CollisionMesh& from
   for (std::uint32_t index : from.indices) into.indices.push_back(base + index);
 }
 
+namespace {
+
+std::vector<int> everyPoint(const TrackPath& path, int first, int count) {
+  std::vector<int> points;
+  for (int k = 0; k <= count; ++k) points.push_back((first + k) % path.segmentCount());
+  return points;
+}
+
+float distanceToSegment(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
+  const glm::vec3 ab = b - a;
+  const float lengthSquared = glm::dot(ab, ab);
+  const float t = lengthSquared > 0.0f ? std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+  return glm::distance(p, a + t * ab);
+}
+
+}  // namespace
+
 physics::CollisionMesh stripMesh(const TrackPath& path, float fromLateral, float toLateral, float height, int first,
                                  int count) {
+  return stripMesh(path, fromLateral, toLateral, height, everyPoint(path, first, count));
+}
+
+physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float toLateral, float height, int first,
+                                int count) {
+  return bandMesh(path, fromLateral, toLateral, height, everyPoint(path, first, count));
+}
+
+physics::CollisionMesh stripMesh(const TrackPath& path, float fromLateral, float toLateral, float height,
+                                 const std::vector<int>& points) {
   physics::CollisionMesh mesh;
-  const int n = path.segmentCount();
-  for (int k = 0; k <= count; ++k) {
-    const int i = (first + k) % n;
+  for (const int i : points) {
     mesh.vertices.push_back(offsetAt(path, i, fromLateral) + glm::vec3(0.0f, height, 0.0f));
     mesh.vertices.push_back(offsetAt(path, i, toLateral) + glm::vec3(0.0f, height, 0.0f));
   }
-  for (int k = 0; k < count; ++k) {
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) {
     const auto a = static_cast<std::uint32_t>(2 * k), b = a + 2;
     appendQuad(mesh, a, b, b + 1, a + 1);
   }
   return mesh;
 }
 
-physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float toLateral, float height, int first,
-                                int count) {
+physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float toLateral, float height,
+                                const std::vector<int>& points, bool farFace) {
+  const bool fromIsFar = std::abs(fromLateral) > std::abs(toLateral);
   physics::CollisionMesh mesh;
-  const int n = path.segmentCount();
-  for (int k = 0; k <= count; ++k) {
-    const int i = (first + k) % n;
+  for (const int i : points) {
     const glm::vec3 inner = offsetAt(path, i, fromLateral), outer = offsetAt(path, i, toLateral);
     const glm::vec3 up(0.0f, height, 0.0f);
     mesh.vertices.insert(mesh.vertices.end(), {inner, inner + up, outer + up, outer});
   }
-  for (int k = 0; k < count; ++k) {
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) {
     const auto a = static_cast<std::uint32_t>(4 * k), b = a + 4;
-    appendQuad(mesh, a, b, b + 1, a + 1);          // inner face
-    appendQuad(mesh, a + 1, b + 1, b + 2, a + 2);  // top
-    appendQuad(mesh, a + 2, b + 2, b + 3, a + 3);  // outer face
+    if (farFace || !fromIsFar) appendQuad(mesh, a, b, b + 1, a + 1);  // the face at fromLateral
+    appendQuad(mesh, a + 1, b + 1, b + 2, a + 2);                     // top
+    if (farFace || fromIsFar) appendQuad(mesh, a + 2, b + 2, b + 3, a + 3);
   }
   return mesh;
+}
+
+std::vector<int> drawnPathPoints(const TrackPath& path, float fromLateral, float toLateral, int first, int count) {
+  constexpr float tolerance = 0.01f;
+  const std::vector<int> all = everyPoint(path, first, count);
+  const auto straight = [&](std::size_t from, std::size_t to) {
+    for (const float lateral : {fromLateral, toLateral}) {
+      const glm::vec3 a = offsetAt(path, all[from], lateral), b = offsetAt(path, all[to], lateral);
+      for (std::size_t k = from + 1; k < to; ++k) {
+        if (distanceToSegment(offsetAt(path, all[k], lateral), a, b) > tolerance) return false;
+      }
+    }
+    return true;
+  };
+  std::vector<int> kept{all.front()};
+  std::size_t anchor = 0;
+  for (std::size_t k = 2; k < all.size(); ++k) {
+    if (straight(anchor, k)) continue;
+    anchor = k - 1;
+    kept.push_back(all[anchor]);
+  }
+  if (all.size() > 1) kept.push_back(all.back());
+  return kept;
 }
 
 BuiltTrack buildTrack(engine::Engine& engine, const TrackData& data, engine::Transform* parent) {

@@ -82,4 +82,18 @@ physics::CollisionMesh stripMesh(const TrackPath& path, float fromLateral, float
 physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float toLateral, float height, int first,
                                 int count);
 
+// The same through the given path points in order (two or more), each joined to the next; a
+// drawn band may leave out its face further from the centre line (a kerb's, which looks away from
+// the road and is lower than a pixel from where it could show).
+physics::CollisionMesh stripMesh(const TrackPath& path, float fromLateral, float toLateral, float height,
+                                 const std::vector<int>& points);
+physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float toLateral, float height,
+                                const std::vector<int>& points, bool farFace = true);
+
+// The path points from `first` over `count` segments that a drawn strip between the two offsets
+// needs: the ends and each point where an edge bends; points on a straight stretch (each within a
+// centimetre of the line between its neighbours that are kept) are left out, so a straight costs
+// one quad instead of one a segment. Collision meshes keep every point.
+std::vector<int> drawnPathPoints(const TrackPath& path, float fromLateral, float toLateral, int first, int count);
+
 }  // namespace kit

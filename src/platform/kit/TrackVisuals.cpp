@@ -13,6 +13,7 @@
 #include "platform/kit/CityLooks.h"
 #include "platform/kit/DrawnMesh.h"
 #include "platform/kit/MeshBatch.h"
+#include "platform/kit/MeshFaces.h"
 #include "platform/kit/Track.h"
 #include "platform/kit/TrackBuilder.h"
 #include "platform/kit/TrackLooks.h"
@@ -35,20 +36,21 @@ constexpr float kEdgeLineWidth = 0.25f;
 
 struct Stripes {
   int segments;  // path segments per stripe
+  bool farFaces;  // the faces away from the road (not a kerb's)
   const char* names[2];
   engine::Color colours[2];
 };
 
-const Stripes kKerbStripes{2, {"Kerb stripes red", "Kerb stripes white"}, {trackLooks::kerbRed, trackLooks::kerbWhite}};
-Stripes wallPanels(const CityLook& look) { return {8, {"Wall panels light", "Wall panels band"}, {look.wall, look.wallBand}}; }
+const Stripes kKerbStripes{2, false, {"Kerb stripes red", "Kerb stripes white"}, {trackLooks::kerbRed, trackLooks::kerbWhite}};
+Stripes wallPanels(const CityLook& look) { return {8, true, {"Wall panels light", "Wall panels band"}, {look.wall, look.wallBand}}; }
 
 // Both sides of the road: the strip from `from` to `to` metres off the centre line and its mirror,
 // all round but over a bridge's span.
 void addBothSides(MeshBatch& batch, const TrackPath& path, float from, float to, float height,
                   const std::optional<BridgeSpan>& span) {
   for (const auto& [first, count] : runsOffSpan(0, path.segmentCount(), span)) {
-    batch.addFlat(stripMesh(path, from, to, height, first, count));
-    batch.addFlat(stripMesh(path, -to, -from, height, first, count));
+    batch.addFlat(stripMesh(path, from, to, height, drawnPathPoints(path, from, to, first, count)));
+    batch.addFlat(stripMesh(path, -to, -from, height, drawnPathPoints(path, -to, -from, first, count)));
   }
 }
 
@@ -76,8 +78,8 @@ void drawStripedBands(engine::Engine& engine, engine::Transform& holder, const T
   for (int start = 0, stripe = 0; start < n; start += stripes.segments, ++stripe) {
     MeshBatch& batch = batches[stripe % 2];
     for (const auto& [first, count] : runsOffSpan(start, std::min(stripes.segments, n - start), span)) {
-      batch.addFlat(bandMesh(path, -outer, -inner, height, first, count));
-      batch.addFlat(bandMesh(path, inner, outer, height, first, count));
+      batch.addFlat(bandMesh(path, -outer, -inner, height, drawnPathPoints(path, -outer, -inner, first, count), stripes.farFaces));
+      batch.addFlat(bandMesh(path, inner, outer, height, drawnPathPoints(path, inner, outer, first, count), stripes.farFaces));
     }
   }
   for (int i = 0; i < 2; ++i) {
@@ -86,9 +88,10 @@ void drawStripedBands(engine::Engine& engine, engine::Transform& holder, const T
   }
 }
 
-// A flat painted box of the given size whose bottom lies on the holder's ground, at (x, z).
+// A flat painted box of the given size whose bottom lies on the holder's ground, at (x, z): its
+// top only, the sides are thinner than a pixel.
 void addPaint(MeshBatch& batch, const glm::mat4& frame, glm::vec2 size, float x, float z) {
-  static const engine::MeshPtr unit = engine::meshes::box();
+  const engine::MeshPtr& unit = unitBox(BoxFaces::Top);
   const glm::mat4 placement = glm::scale(glm::translate(frame, {x, kPaintHeight * 0.5f, z}), {size.x, kPaintHeight, size.y});
   batch.add(*unit, placement);
 }
