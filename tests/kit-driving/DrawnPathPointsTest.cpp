@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -38,6 +39,47 @@ TEST(DrawnPathPoints, AStraightKeepsItsEndsAndABendEveryPoint) {
   const std::vector<int> bend = kit::drawnPathPoints(path, 5.0f, 6.0f, 42, 20);
   ASSERT_EQ(bend.size(), 21u);
   for (int k = 0; k <= 20; ++k) EXPECT_EQ(bend[static_cast<std::size_t>(k)], 42 + k);
+}
+
+// The distance from p to the segment from a to b.
+float offChord(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
+  const float t = std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+  return glm::distance(p, a + t * (b - a));
+}
+
+TEST(DrawnPathPoints, AGentleCurveKeepsThePointsWhereTheChordWouldStrayOverTwoAndAHalfCentimetres) {
+  // A circle of 200 m radius with points two metres apart: a chord over two segments strays about
+  // 1 cm from the arc, over three 2.2 cm, over four 4 cm.
+  constexpr int count = 628;
+  std::vector<glm::vec3> circle;
+  for (int i = 0; i < count; ++i) {
+    const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
+    circle.push_back({200.0f * std::cos(a), 0.0f, 200.0f * std::sin(a)});
+  }
+  const kit::TrackPath path(circle);
+  constexpr int first = 10, segments = 60;
+  const std::vector<int> kept = kit::drawnPathPoints(path, 5.0f, 6.0f, first, segments);
+  ASSERT_GE(kept.size(), 2u);
+  EXPECT_EQ(kept.front(), first);
+  EXPECT_EQ(kept.back(), first + segments);
+  EXPECT_EQ(kept.size(), 21u) << "one quad every three segments";
+  // Every point left out lies within 2.5 cm of its chord on both edges, and each chord is as long
+  // as it may be: one more segment would stray too far.
+  const physics::CollisionMesh full = kit::stripMesh(path, 5.0f, 6.0f, 0.0f, first, segments);
+  const auto edge = [&](int point, int side) { return full.vertices[static_cast<std::size_t>(2 * (point - first) + side)]; };
+  const auto worst = [&](int from, int to) {
+    float most = 0.0f;
+    for (int side = 0; side < 2; ++side) {
+      for (int k = from + 1; k < to; ++k) most = std::max(most, offChord(edge(k, side), edge(from, side), edge(to, side)));
+    }
+    return most;
+  };
+  for (std::size_t k = 0; k + 1 < kept.size(); ++k) {
+    EXPECT_LE(worst(kept[k], kept[k + 1]), 0.025f) << "chord from " << kept[k];
+    if (kept[k + 1] < first + segments) {
+      EXPECT_GT(worst(kept[k], kept[k + 1] + 1), 0.025f) << "chord from " << kept[k];
+    }
+  }
 }
 
 TEST(DrawnPathPoints, ARunAcrossTheLoopsStartWrapsAndTheStripStaysOnTheEdges) {

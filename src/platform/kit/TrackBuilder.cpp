@@ -120,7 +120,9 @@ physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float 
 }
 
 std::vector<int> drawnPathPoints(const TrackPath& path, float fromLateral, float toLateral, int first, int count) {
-  constexpr float tolerance = 0.01f;
+  // Two and a half centimetres: on a gentle curve a chord that close is the arc to the eye (under a
+  // pixel beyond a few metres) and saves most of the curve's points.
+  constexpr float tolerance = 0.025f;
   const std::vector<int> all = everyPoint(path, first, count);
   const auto straight = [&](std::size_t from, std::size_t to) {
     for (const float lateral : {fromLateral, toLateral}) {

@@ -91,9 +91,9 @@ physics::CollisionMesh bandMesh(const TrackPath& path, float fromLateral, float 
                                 const std::vector<int>& points, bool farFace = true);
 
 // The path points from `first` over `count` segments that a drawn strip between the two offsets
-// needs: the ends and each point where an edge bends; points on a straight stretch (each within a
-// centimetre of the line between its neighbours that are kept) are left out, so a straight costs
-// one quad instead of one a segment. Collision meshes keep every point.
+// needs: the ends and each point where an edge bends; points on a straight stretch or a gentle
+// curve (each within 2.5 cm of the chord between its neighbours that are kept) are left out, so a
+// straight costs one quad instead of one a segment. Collision meshes keep every point.
 std::vector<int> drawnPathPoints(const TrackPath& path, float fromLateral, float toLateral, int first, int count);
 
 }  // namespace kit

@@ -44,14 +44,19 @@ struct Stripes {
 const Stripes kKerbStripes{2, false, {"Kerb stripes red", "Kerb stripes white"}, {trackLooks::kerbRed, trackLooks::kerbWhite}};
 Stripes wallPanels(const CityLook& look) { return {8, true, {"Wall panels light", "Wall panels band"}, {look.wall, look.wallBand}}; }
 
-// Both sides of the road: the strip from `from` to `to` metres off the centre line and its mirror,
-// all round but over a bridge's span.
-void addBothSides(MeshBatch& batch, const TrackPath& path, float from, float to, float height,
-                  const std::optional<BridgeSpan>& span) {
+// The strip from `from` to `to` metres off the centre line, all round but over a bridge's span.
+void addStrip(MeshBatch& batch, const TrackPath& path, float from, float to, float height,
+              const std::optional<BridgeSpan>& span) {
   for (const auto& [first, count] : runsOffSpan(0, path.segmentCount(), span)) {
     batch.addFlat(stripMesh(path, from, to, height, drawnPathPoints(path, from, to, first, count)));
-    batch.addFlat(stripMesh(path, -to, -from, height, drawnPathPoints(path, -to, -from, first, count)));
   }
+}
+
+// Both sides of the road: the strip and its mirror.
+void addBothSides(MeshBatch& batch, const TrackPath& path, float from, float to, float height,
+                  const std::optional<BridgeSpan>& span) {
+  addStrip(batch, path, from, to, height, span);
+  addStrip(batch, path, -to, -from, height, span);
 }
 
 // The collision ground's quad spread out to the horizon and lowered under it.
@@ -139,7 +144,13 @@ void dressTrack(engine::Engine& engine, const BuiltTrack& built, const TrackData
   const CityLook& look = cityLook(built.style);
   const std::optional<BridgeSpan> span = bridgeSpanOf(data, path);
 
-  showPieces(root.find("Road"), built.road, plainMaterial("Road", look.road, 0.15f));
+  // One drawn surface for the whole road, a quad a straight, rather than the collision pieces
+  // with every path point: fewer draw calls and far fewer vertices.
+  if (engine::Transform* road = root.find("Road")) {
+    MeshBatch surface;
+    addStrip(surface, path, -half, half, 0.0f, span);
+    meshChild(engine, *road, "Road surface", surface.build("Road surface"), plainMaterial("Road", look.road, 0.15f));
+  }
   if (engine::Transform* walls = root.find("Walls")) {
     drawStripedBands(engine, *walls, path, wallFrom, data.barrierOffset(), edges.height, wallPanels(look), span);
   }
