@@ -123,8 +123,10 @@ TEST_P(DressedTrack, RoadKerbsAndWallsAreDrawnWhereTheyCollide) {
     for (const WorldTriangle& t : drawnTriangles(part(name))) {
       for (const glm::vec3& p : {t.a, t.b, t.c}) drawn.add(p);
     }
-    EXPECT_LT(glm::distance(collided.low, drawn.low), 0.01f) << name;
-    EXPECT_LT(glm::distance(collided.high, drawn.high), 0.01f) << name;
+    // Drawn strips may cut a gentle curve by a chord up to 2.5 cm inside it (both extremes at once
+    // a little more).
+    EXPECT_LT(glm::distance(collided.low, drawn.low), 0.036f) << name;
+    EXPECT_LT(glm::distance(collided.high, drawn.high), 0.036f) << name;
   }
   for (const auto* renderer : built.root->getComponentsInChildren<engine::MeshRenderer>()) {
     EXPECT_EQ(renderer->sceneObject().getComponents<engine::MeshRenderer>().size(), 1u) << renderer->sceneObject().name();
