@@ -11,14 +11,6 @@
 
 namespace app {
 
-namespace {
-
-std::function<bool(SelfPlayContext&)> sceneIs(std::string name) {
-  return [name = std::move(name)](SelfPlayContext& context) { return context.engine.scenes().activeScene().name() == name; };
-}
-
-}  // namespace
-
 SelfPlayStep singlePlayerStep() {
   return tapThroughStep("single player from the dashboard", {{"Canvas/Dashboard/SinglePlayer"}},
                         sceneIs(foundation::scenes::vehicleSelection));

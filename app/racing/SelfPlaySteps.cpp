@@ -2,14 +2,18 @@
 #include "SelfPlay.h"
 #include "SelfPlaySteps.h"
 
+#include <utility>
+
 namespace app {
 
 std::vector<SelfPlayStep> selfPlaySteps(std::optional<std::uint32_t> seed, RaceTape* tape) {
   const PlayChoice choice = choosePlay(seed);
-  return {
+  std::vector<SelfPlayStep> steps{
       reachSignInStep(),      signInPlayerStep(),  singlePlayerStep(), garageStep(choice), trackStep(choice, tape),
       cityRaceStep(tape),     leaderBoardStep(),
   };
+  for (SelfPlayStep& step : menuTourSteps()) steps.push_back(std::move(step));
+  return steps;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // The self-play steps, one function per step (the menu steps share MenuSteps.cpp).
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "PlayChoice.h"
 #include "SelfPlay.h"
@@ -23,5 +24,8 @@ SelfPlayStep trackStep(const PlayChoice& choice, RaceTape* tape);
 SelfPlayStep cityRaceStep(RaceTape* tape);
 // The results scene: the posted total and the board, then on to the main menu.
 SelfPlayStep leaderBoardStep();
+// From the main menu through the showroom, a kit race, the settings and the launcher's lobby, back
+// to the dashboard (MenuTourSteps.cpp).
+std::vector<SelfPlayStep> menuTourSteps();
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "TapWidget.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 
@@ -14,6 +15,10 @@ struct TapProgress {
 };
 
 }  // namespace
+
+std::function<bool(SelfPlayContext&)> sceneIs(std::string name) {
+  return [name = std::move(name)](SelfPlayContext& context) { return context.engine.scenes().activeScene().name() == name; };
+}
 
 SelfPlayStep tapThroughStep(std::string name, std::vector<Tap> taps, std::function<bool(SelfPlayContext&)> goal,
                             double timeoutSeconds) {

@@ -19,6 +19,9 @@ struct Tap {
   std::function<void(SelfPlayContext&)> before;  // just before each try of the tap (may be empty)
 };
 
+// A step's goal: the named scene is the active one.
+std::function<bool(SelfPlayContext&)> sceneIs(std::string name);
+
 SelfPlayStep tapThroughStep(std::string name, std::vector<Tap> taps,
                             std::function<bool(SelfPlayContext&)> goal, double timeoutSeconds = 60.0);
 

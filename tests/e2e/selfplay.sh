@@ -13,6 +13,10 @@ expect_out "self-play: signing up a local player"
 expect_out "self-play: account created"
 expect_out "scene Dashboard 2"
 expect_out "self-play: signed in"
+# After the results, every other screen by taps, back to the dashboard.
+for scene in "MainManu 6" "Setting 8" "Lobby 3"; do expect_out "scene $scene"; done
+grep -q '^scene Showroom ' <<<"$out" || fail "the tour did not reach the showroom"
+[ "$(tail -2 <<<"$out" | head -1)" = "scene Dashboard 2" ] || fail "the tour did not end on the dashboard"
 expect_out "self-play: done"
 
 # The next self-play signs the same player in again: remember-me kept the account.
